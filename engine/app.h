@@ -1,0 +1,85 @@
+#pragma once
+// The application: window or headless surface, the frame loop and the clock.
+// One frame: input, HTTP completions, scheduler and tweens, component
+// updates, render, end-of-frame (destroyed nodes freed, queued scene switch).
+// Game time is an integer count of microseconds advanced in fixed steps.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+class Renderer;
+
+struct AppConfig {
+  bool headless = false;
+  int windowWidth = 405;   // pixels
+  int windowHeight = 720;
+  std::string title = "Patience Garden";
+  bool debug = false;      // magenta boxes for missing sprites, developer keys
+  bool silentAudio = false;
+};
+
+class App {
+ public:
+  static constexpr int64_t FIXED_STEP_MICROS = 16'667;  // 1/60 s
+  static constexpr float REFERENCE_WIDTH = 720;
+  static constexpr float REFERENCE_HEIGHT = 1280;
+
+  explicit App(AppConfig config);
+  ~App();
+  // The app that is running (one per process at a time); asserts there is one.
+  static App& current();
+  static bool exists();
+
+  // One frame of dt seconds.
+  void step(float dt);
+  // Headless: runs whole fixed steps covering `seconds` of game time.
+  void advance(float seconds);
+  void advanceFrames(int frames);
+  // Windowed loop until the window closes; returns the exit code.
+  int run();
+  void quit();
+
+  int64_t gameTimeMicros() const { return timeMicros_; }
+  double gameTime() const { return static_cast<double>(timeMicros_) / 1e6; }
+  uint64_t frameCount() const { return frames_; }
+
+  // The canvas: its height is always 1280 units; its width follows the window
+  // (720 at 9:16). (0, 0) is the centre, y up.
+  Vec2 canvasSize() const;
+  // The screen adaptation factor: below 1 on screens narrower than 9:16.
+  float adaptationFactor() const;
+  Vec2 windowSize() const;
+
+  Node& root() { return *root_; }                // everything drawn
+  Node& persistentRoot() { return *persistent_; }  // survives scene changes
+  SceneManager& scenes() { return scenes_; }
+  Input& input() { return input_; }
+  Renderer& renderer() { return *renderer_; }
+  const AppConfig& config() const { return config_; }
+
+  // Headless helpers (tests): tap by canvas point or by node path under root().
+  void tap(Vec2 canvasPoint);
+  bool tap(const std::string& nodePath);
+  bool screenshot(const std::string& pngPath);
+
+ private:
+  AppConfig config_;
+  std::unique_ptr<Node> root_;
+  Node* persistent_ = nullptr;
+  SceneManager scenes_;
+  Input input_;
+  std::unique_ptr<Renderer> renderer_;
+  int64_t timeMicros_ = 0;
+  uint64_t frames_ = 0;
+  bool quit_ = false;
+  void* window_ = nullptr;  // SDL_Window*
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Pointer and keyboard input. A press hit-tests the tree from the top: the
+// topmost active, visible node that takes taps and contains the point gets
+// the press and keeps it until release (it swallows it: nothing below sees
+// it). A click needs the release inside the pressed node. A scroll view that
+// holds the pressed node takes the gesture over after a 10-unit drag.
+#include <functional>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/node.h"
+
+namespace engine {
+
+struct PointerEvent {
+  Vec2 position;  // canvas units
+  Vec2 delta;     // since the previous event of this gesture
+  Node* target = nullptr;
+};
+
+class Input {
+ public:
+  // Canvas-space pointer events (the app converts window pixels).
+  void pointerDown(Node& root, Vec2 canvasPoint);
+  void pointerMove(Node& root, Vec2 canvasPoint);
+  void pointerUp(Node& root, Vec2 canvasPoint);
+  // The node a press at this point would reach, or null.
+  static Node* hitTest(Node& root, Vec2 canvasPoint);
+
+  void keyDown(int sdlKeycode);
+  void textInput(const std::string& utf8);
+  // Developer shortcuts (F12 opens the debug overlay, ...).
+  void onKey(int sdlKeycode, std::function<void()> fn);
+  // The input field that receives typed text.
+  void focus(Node* inputField);
+
+ private:
+  NodeRef pressed_;
+  NodeRef focused_;
+  Vec2 pressPoint_{};
+  Vec2 lastPoint_{};
+  bool dragHandedOff_ = false;
+  std::vector<std::pair<int, std::function<void()>>> keyHandlers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Console logging of the engine itself (missing resources, I/O failures).
+// The game's own log facade is DebugMgr; both end on standard error.
+#include <string_view>
+
+namespace engine::log {
+
+void info(std::string_view message);
+void warning(std::string_view message);
+void error(std::string_view message);
+// Logs `message` only the first time `key` is seen in this run (missing sprites, cues).
+void errorOnce(std::string_view key, std::string_view message);
+// Tests may silence the console; lines are still counted.
+void setQuiet(bool quiet);
+
+}  // namespace engine::log

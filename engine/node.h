@@ -1,0 +1,213 @@
+#pragma once
+// The scene tree. A node owns its children; its position is relative to the
+// parent's centre in canvas units, y up, rotation in degrees counter-clockwise.
+// destroy() detaches a node at once (its NodeRefs turn empty) and frees it at
+// the end of the frame, so a node may destroy itself inside its own callback.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+struct PointerEvent;
+
+// A weak handle to a node: empty once the node is destroyed.
+class NodeRef {
+ public:
+  NodeRef() = default;
+  NodeRef(const Node* node);  // NOLINT: implicit on purpose, refs are taken everywhere
+  Node* get() const { return cell_ ? *cell_ : nullptr; }
+  template <class T>
+  T* as() const { return dynamic_cast<T*>(get()); }
+  Node* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const NodeRef& o) const { return get() == o.get(); }
+  void reset() { cell_.reset(); }
+
+ private:
+  std::shared_ptr<Node* const> cell_;
+};
+
+// Behaviour attached to a node (the game's controllers and small behaviours).
+// start() runs before the node's first update after the component was added;
+// update() runs every frame while the node is active in the tree;
+// onDestroy() runs when the node is destroyed (before its refs are cleared).
+class Component {
+ public:
+  virtual ~Component() = default;
+  virtual void start() {}
+  virtual void update(float /*dt*/) {}
+  virtual void onDestroy() {}
+  // Called when the node (or an ancestor) becomes active again / inactive.
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  Node* node() const { return node_; }
+
+ private:
+  friend class Node;
+  Node* node_ = nullptr;
+  bool started_ = false;
+};
+
+class Node {
+ public:
+  explicit Node(std::string name = "Node");
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // ----- identity and tree
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  Node* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  Node* child(size_t index) const;
+  // Takes ownership; appended last (drawn on top of its siblings). Returns the child.
+  Node* addChild(std::unique_ptr<Node> child);
+  template <class T, class... Args>
+  T* add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    addChild(std::move(owned));
+    return raw;
+  }
+  // Moves this node under another parent (keeping its local transform).
+  void setParent(Node* newParent);
+  // Detaches and returns ownership of a direct child.
+  std::unique_ptr<Node> removeChild(Node* child);
+  // Finds a descendant by exact child names, "topBg/coinBg/Image"; null if absent.
+  Node* find(std::string_view path) const;
+  template <class T>
+  T* find(std::string_view path) const { return dynamic_cast<T*>(find(path)); }
+  // "Canvas/popup/bg": names from the root down, for logs and tests.
+  std::string path() const;
+
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsLastSibling();   // drawn on top of its siblings
+  void setAsFirstSibling();
+
+  // ----- lifetime
+  void destroy();  // detach now, free at the end of the frame; idempotent
+  bool isDestroyed() const { return destroyed_; }
+  // Frees every node destroyed so far (the app calls this at the end of a frame).
+  static void flushDestroyed();
+
+  // ----- state
+  bool active() const { return active_; }
+  void setActive(bool active);
+  bool activeInHierarchy() const;
+  // Survives scene changes (kept under the app's persistent root).
+  void markPersistent();
+
+  Vec2 position() const { return position_; }
+  void setPosition(Vec2 p) { position_ = p; }
+  void setPosition(float x, float y) { position_ = {x, y}; }
+  float rotation() const { return rotation_; }  // degrees, counter-clockwise
+  void setRotation(float degrees) { rotation_ = degrees; }
+  Vec2 scale() const { return scale_; }
+  void setScale(Vec2 s) { scale_ = s; }
+  void setScale(float s) { scale_ = {s, s}; }
+  // Tilt about the x and y axes in degrees, drawn as a cosine squash (card flips).
+  Vec2 tilt() const { return tilt_; }
+  void setTilt(Vec2 t) { tilt_ = t; }
+  Vec2 size() const { return size_; }
+  void setSize(Vec2 s) { size_ = s; }
+  // Pivot in the node's own rect, (0.5, 0.5) = centre; the position places the pivot.
+  Vec2 pivot() const { return pivot_; }
+  void setPivot(Vec2 p) { pivot_ = p; }
+  // Colour (tint and own alpha) of what this node draws.
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  void setAlpha(float a) { color_.a = a; }
+  // Alpha multiplied into this node and its whole subtree (a "canvas group").
+  float groupAlpha() const { return groupAlpha_; }
+  void setGroupAlpha(float a) { groupAlpha_ = a; }
+
+  // World (canvas) placement, composed from the ancestors: position, the sum of
+  // rotations and the product of scales (tilt squash included).
+  Vec2 worldPosition() const;
+  void setWorldPosition(Vec2 p);
+  float worldRotation() const;
+  Vec2 worldScale() const;
+  Vec2 toLocal(Vec2 worldPoint) const;   // into this node's own space (pivot at origin)
+  Vec2 toWorld(Vec2 localPoint) const;
+  // True when the canvas point lies inside this node's rect.
+  bool containsWorldPoint(Vec2 worldPoint) const;
+
+  // ----- input: a node that takes taps is a hit-test target and swallows the
+  // tap, whether or not it has handlers. The topmost target under the pointer wins.
+  bool takesTaps() const { return takesTaps_; }
+  void setTakesTaps(bool takes) { takesTaps_ = takes; }
+  std::function<void(const PointerEvent&)> onPointerDown;
+  std::function<void(const PointerEvent&)> onPointerUp;   // also when released outside
+  std::function<void(const PointerEvent&)> onClick;       // released inside after a press
+  std::function<void(const PointerEvent&)> onDrag;        // pointer moved while pressed here
+  // Lets a scroll view take over a press that turned into a drag.
+  virtual bool wantsDragFromChild() const { return false; }
+
+  // ----- components
+  template <class T, class... Args>
+  T* addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    attach(std::move(owned));
+    return raw;
+  }
+  Component* attach(std::unique_ptr<Component> component);
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const Node* n = this; n; n = n->parent())
+      if (auto* t = n->getComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Runs start/update on the components of this subtree (active nodes only).
+  void updateTree(float dt);
+  // Draws this node and its children (the renderer keeps the transform stack).
+  void renderTree(Renderer& renderer, float parentAlpha) const;
+  // What this node itself draws; plain nodes draw nothing.
+  virtual void draw(Renderer& /*renderer*/, float /*alpha*/) const {}
+
+  // Number of live nodes in the process (tests, benchmarks).
+  static size_t liveCount();
+
+ private:
+  void setParentPointer(Node* parent) { parent_ = parent; }
+  void notifyDestroy();
+
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<Node*> cell_;  // shared with NodeRefs; nulled on destroy
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool takesTaps_ = false;
+  Vec2 position_{};
+  float rotation_ = 0;
+  Vec2 scale_{1, 1};
+  Vec2 tilt_{};
+  Vec2 size_{100, 100};
+  Vec2 pivot_{0.5f, 0.5f};
+  Color color_{};
+  float groupAlpha_ = 1;
+
+  friend class NodeRef;
+};
+
+}  // namespace engine

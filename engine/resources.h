@@ -1,0 +1,61 @@
+#pragma once
+// Resources by the game's names, looked up in the asset folders in order
+// (the generated build/assets first, then the committed assets/):
+//   sprite "card/fang_3"      -> sprites/card/fang_3.png
+//   sound "Audios/flip"       -> Audios/flip.wav
+//   text "Maps/map12"         -> Maps/map12.json (or .txt, or the bare name)
+//   template "Prefabs/grade"  -> templates/Prefabs/grade.json
+// Everything is cached for the run. A missing resource is logged once and
+// gives an empty result, never a crash.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/node.h"
+
+namespace engine {
+
+struct SpriteInfo;  // defined by the renderer (texture + pixel size)
+struct SoundClip;   // defined by the audio layer
+
+// Builds a component named in a template: {"type": "ButtonTran", ...params}.
+using ComponentFactory = std::function<std::unique_ptr<Component>(const nlohmann::ordered_json& params)>;
+
+class Resources {
+ public:
+  static Resources& global();
+
+  void setRoots(std::vector<std::string> roots);
+  const std::vector<std::string>& roots() const { return roots_; }
+  // Full path of the first existing file for a relative asset path, or "".
+  std::string locate(const std::string& relativePath) const;
+
+  std::optional<std::string> text(const std::string& name);
+  const SpriteInfo* sprite(const std::string& name);
+  // Sprite size in canvas units (pixels / 2), or (0, 0) when missing.
+  Vec2 spriteSize(const std::string& name);
+  const SoundClip* sound(const std::string& name);
+
+  // Builds a node tree from a template; null (logged once) when missing or malformed.
+  std::unique_ptr<Node> instantiate(const std::string& templateName);
+  // Builds a node tree from template JSON already in memory.
+  std::unique_ptr<Node> build(const nlohmann::ordered_json& tree, const std::string& context);
+  void registerComponent(const std::string& type, ComponentFactory factory);
+
+  // Loads every resource named (scene preloads); unknown kinds are ignored.
+  void warm(const std::string& name);
+  void clearCache();
+
+ private:
+  std::vector<std::string> roots_;
+  std::map<std::string, std::optional<std::string>> texts_;
+  std::map<std::string, ComponentFactory> factories_;
+  std::map<std::string, std::optional<nlohmann::ordered_json>> templates_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Timers and per-frame routines, each bound to an owner node: when the owner
+// dies its timers are dropped silently. Repeating timers subtract their
+// interval, so they never drift and may fire more than once in a long frame.
+// A timer added while timers run waits for the next frame.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+
+using TimerId = uint64_t;
+
+class Scheduler {
+ public:
+  static Scheduler& global();
+
+  // Runs fn once after `seconds` (a null owner = bound to nothing).
+  TimerId after(Node* owner, float seconds, std::function<void()> fn);
+  // Runs fn every `interval` seconds, the first time one interval from now.
+  TimerId every(Node* owner, float interval, std::function<void()> fn);
+  // Runs fn each frame with the frame's dt until it returns false.
+  TimerId everyFrame(Node* owner, std::function<bool(float dt)> fn);
+  void cancel(TimerId id);
+  void cancelAll(Node* owner);
+
+  void update(float dt);
+  size_t count() const;
+  void clear();  // drops everything (tests)
+
+ private:
+  struct Entry {
+    TimerId id;
+    NodeRef owner;
+    bool bound;
+    double due;
+    double interval;  // 0 = once
+    bool perFrame;
+    std::function<void()> fn;
+    std::function<bool(float)> routine;
+    bool cancelled = false;
+  };
+  std::vector<Entry> entries_;
+  std::vector<Entry> pending_;
+  double now_ = 0;
+  TimerId nextId_ = 1;
+  bool updating_ = false;
+};
+
+}  // namespace engine
