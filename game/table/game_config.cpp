@@ -1,0 +1,60 @@
+#include "game/table/game_config.h"
+
+#include <array>
+
+namespace {
+
+struct PriceRow {
+  int32_t below;  // the row applies to levels below this one
+  int32_t cost, wild, undo, add5;
+};
+
+// From level 2000 on the prices follow the per-hundred formulas below.
+constexpr std::array<PriceRow, 12> ROWS = {{
+    {10, 1000, 1000, 100, 250},
+    {20, 1000, 1000, 100, 500},
+    {30, 1500, 1500, 200, 800},
+    {40, 1500, 2500, 200, 1000},
+    {50, 1500, 4000, 200, 1500},
+    {60, 1500, 4000, 200, 2000},
+    {90, 2000, 5500, 300, 3000},
+    {150, 2250, 6750, 500, 4000},
+    {230, 2500, 7500, 600, 4500},
+    {310, 2750, 8250, 700, 5000},
+    {1900, 3000, 8500, 750, 5500},
+    {2000, 3250, 9750, 800, 6500},
+}};
+
+const PriceRow* rowFor(int32_t lv) {
+  for (const auto& row : ROWS)
+    if (lv < row.below) return &row;
+  return nullptr;
+}
+
+int32_t hundreds(int32_t lv) { return lv / 100; }
+
+}  // namespace
+
+int32_t GameConfig::getCostByLv(int32_t lv) {
+  if (const auto* row = rowFor(lv)) return row->cost;
+  return 250 * hundreds(lv) - 1500;
+}
+
+int32_t GameConfig::getWildByLv(int32_t lv) {
+  if (const auto* row = rowFor(lv)) return row->wild;
+  return 750 * hundreds(lv) - 4500;
+}
+
+int32_t GameConfig::getUndoByLv(int32_t lv) {
+  if (const auto* row = rowFor(lv)) return row->undo;
+  return 50 * hundreds(lv) - 150;
+}
+
+int32_t GameConfig::getAdd5ByLv(int32_t lv) {
+  if (const auto* row = rowFor(lv)) return row->add5;
+  return 500 * hundreds(lv) - 3000;
+}
+
+int32_t GameConfig::getClearByLv(int32_t lv) { return getCostByLv(lv) - 100; }
+int32_t GameConfig::getUndoRiseByLv(int32_t lv) { return getUndoByLv(lv) / 2; }
+int32_t GameConfig::getAdd5RiseByLv(int32_t lv) { return getAdd5ByLv(lv) / 2; }

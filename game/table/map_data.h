@@ -1,0 +1,74 @@
+#pragma once
+// The level file: MapData with its tableau CardData entries and the draw-list
+// entries, and the level-map records LvData / LvDataList. The parsers are
+// strict: a malformed file gives an error naming the file and the fault,
+// never a half-filled record.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct Position {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+};
+
+// One tableau card of a level.
+struct CardData {
+  int32_t key = 0;          // index in gameCardList; higher keys lie on top
+  int32_t point = 0;        // rank 1..13, 0 = random
+  int32_t specialType = 0;  // special kind code, 0 = ordinary
+  int32_t color = 1;        // suit 1..4 (0 = random)
+  int32_t direction = 0;    // not read by the game screen
+  int32_t group = 0;        // not read by the game screen
+  float rotate = 0;         // degrees, counter-clockwise
+  Position position;
+  std::vector<int32_t> preCardList;  // keys of the cards lying on this one (0 ignored)
+};
+
+struct MapData {
+  int32_t level = 1;
+  std::vector<int32_t> stars;
+  int32_t drawCardSize = 1;
+  std::vector<std::string> drawCardList;  // "position#value"
+  std::vector<CardData> gameCardList;
+};
+
+// One fixed draw-pile card: position 0 is the bottom, value 1..52 a card
+// number + 1, 100 wild, 101 red wild, 102 black wild.
+struct DrawListEntry {
+  int32_t position = 0;
+  int32_t value = 0;
+};
+
+struct LvData {
+  int32_t lv = 1;
+  int32_t difficulty = 0;
+  int32_t rewardType = 0;
+  int32_t num = 0;
+};
+
+struct LvDataList {
+  std::vector<LvData> list;
+};
+
+// A parsed record or the reason there is none.
+template <class T>
+struct ParseResult {
+  std::optional<T> value;
+  std::string error;  // "Maps/map7: gameCardList[3].key is 4, expected 3"
+  explicit operator bool() const { return value.has_value(); }
+};
+
+// Parses and checks a level file; `fileName` only labels the errors.
+ParseResult<MapData> parseMapData(std::string_view text, const std::string& fileName);
+// Parses one draw-list entry against the pile size (no file name in the error).
+ParseResult<DrawListEntry> parseDrawListEntry(const std::string& entry, int32_t drawCardSize);
+ParseResult<LvDataList> parseLvDataList(std::string_view text, const std::string& fileName);
+
+// The level file as JSON, members in declared order (fixtures, tools).
+nlohmann::ordered_json mapDataToJson(const MapData& map);
