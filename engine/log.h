@@ -1,10 +1,13 @@
 #pragma once
 // Console logging of the engine itself (missing resources, I/O failures).
 // The game's own log facade is DebugMgr; both end on standard error.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine::log {
 
+// One line each on standard error: "[info] ...", "[warning] ...", "[error] ...".
 void info(std::string_view message);
 void warning(std::string_view message);
 void error(std::string_view message);
@@ -12,5 +15,11 @@ void error(std::string_view message);
 void errorOnce(std::string_view key, std::string_view message);
 // Tests may silence the console; lines are still counted.
 void setQuiet(bool quiet);
+bool quiet();
+
+// Lines logged so far in this run and the last one with its prefix (tests check
+// that a failure was reported, and with which context).
+uint64_t lineCount();
+std::string lastLine();
 
 }  // namespace engine::log
