@@ -3,6 +3,11 @@
 // parent's centre in canvas units, y up, rotation in degrees counter-clockwise.
 // destroy() detaches a node at once (its NodeRefs turn empty) and frees it at
 // the end of the frame, so a node may destroy itself inside its own callback.
+//
+// A node's own ("local") space has its origin at the pivot and is not rotated
+// or scaled; its rect spans -pivot*size .. (1-pivot)*size there. World
+// placement composes positions exactly and sums rotations / multiplies scales,
+// which is also how the renderer draws, so hit-tests match what is seen.
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,16 +91,22 @@ class Node {
   Node* find(std::string_view path) const;
   template <class T>
   T* find(std::string_view path) const { return dynamic_cast<T*>(find(path)); }
-  // "Canvas/popup/bg": names from the root down, for logs and tests.
+  // "Canvas/popup/bg": names from below the topmost ancestor down, so that
+  // root.find(node->path()) finds the node again; a node without a parent
+  // gives its own name.
   std::string path() const;
 
-  int siblingIndex() const;
-  void setSiblingIndex(int index);
+  int siblingIndex() const;  // 0 without a parent
+  void setSiblingIndex(int index);  // clamped to the sibling range
   void setAsLastSibling();   // drawn on top of its siblings
   void setAsFirstSibling();
 
   // ----- lifetime
-  void destroy();  // detach now, free at the end of the frame; idempotent
+  // Detach now, free at the end of the frame; idempotent. The onDestroy of the
+  // subtree's components run parent first (a controller still reaches its
+  // children), then every NodeRef of the subtree turns empty. A node without a
+  // parent (a root owned elsewhere) is marked and notified but its owner frees it.
+  void destroy();
   bool isDestroyed() const { return destroyed_; }
   // Frees every node destroyed so far (the app calls this at the end of a frame).
   static void flushDestroyed();
@@ -106,6 +117,8 @@ class Node {
   bool activeInHierarchy() const;
   // Survives scene changes (kept under the app's persistent root).
   void markPersistent();
+  // Where markPersistent() moves nodes; the app sets its persistent root here.
+  static void setPersistentParent(Node* parent);
 
   Vec2 position() const { return position_; }
   void setPosition(Vec2 p) { position_ = p; }
@@ -131,8 +144,18 @@ class Node {
   float groupAlpha() const { return groupAlpha_; }
   void setGroupAlpha(float a) { groupAlpha_ = a; }
 
+  // The scale actually drawn: scale with the tilt squash (cos of tilt y on x,
+  // cos of tilt x on y).
+  Vec2 effectiveScale() const;
+
   // World (canvas) placement, composed from the ancestors: position, the sum of
   // rotations and the product of scales (tilt squash included).
+  struct WorldPlacement {
+    Vec2 position;   // of the pivot
+    float rotation;  // degrees, counter-clockwise
+    Vec2 scale;
+  };
+  WorldPlacement worldPlacement() const;
   Vec2 worldPosition() const;
   void setWorldPosition(Vec2 p);
   float worldRotation() const;
@@ -177,18 +200,28 @@ class Node {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Runs start/update on the components of this subtree (active nodes only).
+  // Children added during the pass wait for the next frame; destroyed ones
+  // (and the rest of a node that destroyed itself) are skipped.
   void updateTree(float dt);
-  // Draws this node and its children (the renderer keeps the transform stack).
+  // Draws this active subtree in child order: draw(), then beginChildren(),
+  // the children, endChildren(). `parentAlpha` is the product of the group
+  // alphas above; a subtree whose product is 0 is skipped.
   void renderTree(Renderer& renderer, float parentAlpha) const;
-  // What this node itself draws; plain nodes draw nothing.
+  // What this node itself draws with `alpha` = the group alphas down to and
+  // including this node (its own colour alpha is the draw's concern).
   virtual void draw(Renderer& /*renderer*/, float /*alpha*/) const {}
+  // Hooks around the children's drawing (a clip push / pop for Mask).
+  virtual void beginChildren(Renderer& /*renderer*/) const {}
+  virtual void endChildren(Renderer& /*renderer*/) const {}
 
   // Number of live nodes in the process (tests, benchmarks).
   static size_t liveCount();
 
  private:
-  void setParentPointer(Node* parent) { parent_ = parent; }
   void notifyDestroy();
+  void clearRefs();
+  void notifyActive(bool active);
+  bool isAncestorOf(const Node* node) const;
 
   std::string name_;
   Node* parent_ = nullptr;

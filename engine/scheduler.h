@@ -2,7 +2,8 @@
 // Timers and per-frame routines, each bound to an owner node: when the owner
 // dies its timers are dropped silently. Repeating timers subtract their
 // interval, so they never drift and may fire more than once in a long frame.
-// A timer added while timers run waits for the next frame.
+// A timer added while timers run waits for the next frame; a timer cancelled
+// inside a callback never fires again, even within a catch-up.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -19,15 +20,16 @@ class Scheduler {
 
   // Runs fn once after `seconds` (a null owner = bound to nothing).
   TimerId after(Node* owner, float seconds, std::function<void()> fn);
-  // Runs fn every `interval` seconds, the first time one interval from now.
+  // Runs fn every `interval` seconds, the first time one interval from now
+  // (an interval <= 0 runs once per update).
   TimerId every(Node* owner, float interval, std::function<void()> fn);
-  // Runs fn each frame with the frame's dt until it returns false.
+  // Runs fn each update, from the next one, with the frame's dt until it returns false.
   TimerId everyFrame(Node* owner, std::function<bool(float dt)> fn);
   void cancel(TimerId id);
   void cancelAll(Node* owner);
 
   void update(float dt);
-  size_t count() const;
+  size_t count() const;  // timers still due to run
   void clear();  // drops everything (tests)
 
  private:
@@ -36,12 +38,17 @@ class Scheduler {
     NodeRef owner;
     bool bound;
     double due;
-    double interval;  // 0 = once
+    double interval;
+    bool repeat;
     bool perFrame;
     std::function<void()> fn;
     std::function<bool(float)> routine;
     bool cancelled = false;
   };
+  TimerId add(Node* owner, Entry entry);
+  static bool live(const Entry& e) { return !e.cancelled && (!e.bound || e.owner); }
+  void fire(Entry& e, float dt);
+
   std::vector<Entry> entries_;
   std::vector<Entry> pending_;
   double now_ = 0;

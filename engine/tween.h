@@ -5,6 +5,13 @@
 // onKill, never onComplete). Start values are taken when the tween starts
 // (after its delay). Leftover time of a finished step carries into the next
 // step of a sequence; the first frame's dt is never discarded.
+//
+// Every tween ends exactly once: onComplete when it reaches its end (or is
+// killed with complete = true), onKill otherwise. The default ease is OutQuad
+// for tweens and Linear for sequences. A tween made inside a callback starts
+// on the next update. Inside a sequence, a step whose target died (or that was
+// killed by id or target) is skipped: its onKill fires, its time still passes,
+// and the sequence goes on to the later steps and completes normally.
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,7 +56,8 @@ class Tween {
   // Binds the tween's life to another node as well (the target binds it already).
   Tween& link(Node* owner);
 
-  // Stops it; with complete = true it first jumps to the end and fires onComplete.
+  // Stops it; with complete = true it first jumps to the end and fires
+  // onComplete (an endless tween: the end of its current loop).
   void kill(bool complete = false);
   bool isActive() const;
   float duration() const;  // one loop, without the delay
@@ -62,7 +70,9 @@ class Tween {
 };
 
 // A timeline of tweens, intervals and callbacks. Tweens added to a sequence
-// stop running on their own and are driven by it.
+// stop running on their own and are driven by it; an endless tween plays one
+// loop there. A sequence takes no new steps once it has started. Callbacks run
+// each time the timeline passes them (every loop, both ways of a yoyo).
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -118,9 +128,12 @@ class TweenManager {
   size_t activeCount() const;
   void clear();  // drops everything without callbacks (tests)
   void add(const std::shared_ptr<TweenState>& state);
+  // Kills every running tween (nested ones included) that `match` accepts; returns how many.
+  int kill(const std::function<bool(const TweenState&)>& match, bool complete);
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  bool updating_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// One microsecond of slack so float frame times summing to an interval count as reaching it.
+constexpr double EPS = 1e-6;
+
+}  // namespace
+
+Scheduler& Scheduler::global() {
+  static Scheduler scheduler;
+  return scheduler;
+}
+
+TimerId Scheduler::add(Node* owner, Entry entry) {
+  entry.id = nextId_++;
+  entry.owner = NodeRef(owner);
+  entry.bound = owner != nullptr;
+  TimerId id = entry.id;
+  (updating_ ? pending_ : entries_).push_back(std::move(entry));
+  return id;
+}
+
+TimerId Scheduler::after(Node* owner, float seconds, std::function<void()> fn) {
+  return add(owner, {0, {}, false, now_ + std::max(0.0f, seconds), 0, false, false, std::move(fn), nullptr});
+}
+
+TimerId Scheduler::every(Node* owner, float interval, std::function<void()> fn) {
+  double step = std::max(0.0f, interval);
+  return add(owner, {0, {}, false, now_ + step, step, true, false, std::move(fn), nullptr});
+}
+
+TimerId Scheduler::everyFrame(Node* owner, std::function<bool(float dt)> fn) {
+  return add(owner, {0, {}, false, now_, 0, true, true, nullptr, std::move(fn)});
+}
+
+void Scheduler::cancel(TimerId id) {
+  for (auto* list : {&entries_, &pending_})
+    for (Entry& e : *list)
+      if (e.id == id) e.cancelled = true;
+}
+
+void Scheduler::cancelAll(Node* owner) {
+  if (!owner) return;
+  for (auto* list : {&entries_, &pending_})
+    for (Entry& e : *list)
+      if (e.bound && e.owner.get() == owner) e.cancelled = true;
+}
+
+// Marks a one-shot done before its call, so a cancel or re-entry inside is harmless.
+void Scheduler::fire(Entry& e, float dt) {
+  if (e.perFrame) {
+    if (e.routine && !e.routine(dt)) e.cancelled = true;
+    return;
+  }
+  if (e.repeat && e.interval <= 0) {
+    if (e.fn) e.fn();
+    return;
+  }
+  while (live(e) && e.due <= now_ + EPS) {
+    if (e.repeat)
+      e.due += e.interval;
+    else
+      e.cancelled = true;
+    if (e.fn) e.fn();
+  }
+}
+
+// New timers go to pending_ while this runs, so entries_ keeps its size and
+// the references into it stay valid.
+void Scheduler::update(float dt) {
+  if (updating_) return;
+  updating_ = true;
+  now_ += dt;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!live(e)) {
+      e.cancelled = true;
+      continue;
+    }
+    fire(e, dt);
+  }
+  updating_ = false;
+  std::erase_if(entries_, [](const Entry& e) { return !live(e); });
+  for (Entry& e : pending_) entries_.push_back(std::move(e));
+  pending_.clear();
+}
+
+size_t Scheduler::count() const {
+  auto n = std::count_if(entries_.begin(), entries_.end(), live) +
+           std::count_if(pending_.begin(), pending_.end(), live);
+  return static_cast<size_t>(n);
+}
+
+void Scheduler::clear() {
+  for (auto* list : {&entries_, &pending_})
+    for (Entry& e : *list) e.cancelled = true;
+  if (!updating_) {
+    entries_.clear();
+    pending_.clear();
+  }
+}
+
+}  // namespace engine
