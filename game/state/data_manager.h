@@ -1,0 +1,20 @@
+#pragma once
+// Owner of the one live GameData: loaded on first request, then changed in
+// place by every screen, which saves right after a change.
+#include <optional>
+
+#include "game/state/game_data.h"
+
+class DataManager {
+ public:
+  static inline std::optional<GameData> m_gameData;
+
+  static GameData& GetGameData();
+  static void SetGameData();
+  // Makes `data` the live record, then saves it.
+  static void SetGameData(const GameData& data);
+  // Makes `data` the live record without saving (the cloud copy's adoption).
+  static void SetGameData2(const GameData& data);
+  // Drops the live record so the next request loads again (tests use a fresh data folder each).
+  static void forget();
+};
