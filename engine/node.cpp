@@ -160,19 +160,22 @@ void Node::setAsFirstSibling() { setSiblingIndex(0); }
 void Node::destroy() {
   if (destroyed_) return;
   std::unique_ptr<Node> owned = parent_ ? parent_->removeChild(this) : nullptr;
+  markDestroyed();
   notifyDestroy();
   clearRefs();
   if (owned) graveyard().push_back(std::move(owned));
 }
 
-// Marks first, so a destroy() called from an onDestroy inside the subtree is a no-op.
-void Node::notifyDestroy() {
+// The whole subtree is marked before any onDestroy runs, so a destroy()
+// called from an onDestroy inside it is a no-op and the child lists hold still.
+void Node::markDestroyed() {
   destroyed_ = true;
+  for (auto& c : children_) c->markDestroyed();
+}
+
+void Node::notifyDestroy() {
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->onDestroy();
-  for (size_t i = 0; i < children_.size(); ++i) {
-    Node* c = children_[i].get();
-    if (!c->destroyed_) c->notifyDestroy();
-  }
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->notifyDestroy();
 }
 
 void Node::clearRefs() {

@@ -218,6 +218,7 @@ class Node {
   static size_t liveCount();
 
  private:
+  void markDestroyed();
   void notifyDestroy();
   void clearRefs();
   void notifyActive(bool active);

@@ -75,7 +75,7 @@ void Scheduler::fire(Entry& e, float dt) {
 void Scheduler::update(float dt) {
   if (updating_) return;
   updating_ = true;
-  now_ += dt;
+  if (dt > 0) now_ += dt;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (!live(e)) {

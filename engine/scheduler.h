@@ -3,7 +3,8 @@
 // dies its timers are dropped silently. Repeating timers subtract their
 // interval, so they never drift and may fire more than once in a long frame.
 // A timer added while timers run waits for the next frame; a timer cancelled
-// inside a callback never fires again, even within a catch-up.
+// inside a callback never fires again, even within a catch-up. In one long
+// frame each timer runs its whole catch-up in turn, in creation order.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -203,10 +203,11 @@ void TweenManager::add(const std::shared_ptr<TweenState>& state) { tweens_.push_
 void TweenManager::update(float dt) {
   if (updating_) return;
   updating_ = true;
+  double step = dt > 0 ? dt : 0;  // a negative or NaN frame time moves nothing
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<TweenState> s = tweens_[i];
-    if (!s->nested) s->step(dt);
+    if (!s->nested) s->step(step);
   }
   updating_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& s) { return s->nested || s->ended(); });

@@ -12,6 +12,7 @@
 // on the next update. Inside a sequence, a step whose target died (or that was
 // killed by id or target) is skipped: its onKill fires, its time still passes,
 // and the sequence goes on to the later steps and completes normally.
+// Tweens keep running while their node is inactive; kill them if that matters.
 #include <functional>
 #include <memory>
 #include <string>

@@ -68,6 +68,17 @@ TEST_F(NodeTest, OnDestroyRunsParentFirstWhileTheRefsStillWork) {
   EXPECT_EQ(log, (std::vector<std::string>{"popup.destroy", "bg reachable", "bg.destroy"}));
 }
 
+TEST_F(NodeTest, DestroyCalledFromOnDestroyNotifiesEveryNodeOnce) {
+  Node* popup = root.add<Node>("popup");
+  Node* first = popup->add<Node>("first");
+  popup->add<Node>("second")->addComponent<Probe>(&log, "second");
+  first->addComponent<Probe>(&log, "first");
+  popup->addComponent<Probe>(&log, "popup")->onDestroyed = [first] { first->destroy(); };
+  popup->destroy();
+  EXPECT_EQ(log, (std::vector<std::string>{"popup.destroy", "first.destroy", "second.destroy"}));
+  EXPECT_EQ(popup->childCount(), 2u);
+}
+
 TEST_F(NodeTest, DestroyInsideAComponentUpdateIsSafe) {
   Node* a = root.add<Node>("a");
   Node* b = root.add<Node>("b");
