@@ -78,7 +78,8 @@ class StreamReader {
     if (major != 1) result.warnings.push_back("unusual format version " + std::to_string(major));
     for (;;) {
       uint8_t type = 0;
-      if (!in_.u8(type)) return in_.fail("stream ends before the end record");
+      if (in_.remaining() == 0) return in_.fail("stream ends before the end record");
+      if (!in_.u8(type)) return false;
       if (type == static_cast<uint8_t>(RecordType::MessageEnd)) break;
       if (type == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
         if (!readLibrary()) return false;

@@ -1,0 +1,47 @@
+#pragma once
+// Each state test gets a fresh temporary data folder, a fake local clock and
+// no loaded records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/date_time.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
+
+class StateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pg-state-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    engine::Files::setDataDir(dir_);
+    engine::LocalClock::setSource([this] { return now_; });
+    engine::log::setQuiet(true);
+    DataManager::forget();
+    TimeManger::forget();
+    ConstValue::reset();
+  }
+
+  void TearDown() override {
+    DataManager::forget();
+    TimeManger::forget();
+    ConstValue::reset();
+    engine::LocalClock::useSystemClock();
+    engine::log::setQuiet(false);
+    std::filesystem::remove_all(dir_);
+  }
+
+  void advance(int seconds) { now_ = now_.addSeconds(seconds); }
+  void setNow(engine::DateTime now) { now_ = now; }
+  engine::DateTime now() const { return now_; }
+  std::string path(const std::string& fileName) const { return dir_ + fileName; }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+  engine::DateTime now_ = engine::DateTime::fromDate(2026, 3, 14, 10, 0, 0);
+};
