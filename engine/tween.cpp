@@ -86,6 +86,10 @@ bool addStep(TweenState& seq, const Tween& child, double start) {
     log::warning("Sequence: the tween already belongs to a sequence");
     return false;
   }
+  if (c->lastT >= 0 || c->ended()) {
+    log::warning("Sequence: a tween that has already run cannot become a step");
+    return false;
+  }
   if (c->endless()) {
     log::warning("Sequence: an endless tween plays one loop inside a sequence");
     c->loops = 1;

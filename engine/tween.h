@@ -72,8 +72,10 @@ class Tween {
 
 // A timeline of tweens, intervals and callbacks. Tweens added to a sequence
 // stop running on their own and are driven by it; an endless tween plays one
-// loop there. A sequence takes no new steps once it has started. Callbacks run
-// each time the timeline passes them (every loop, both ways of a yoyo).
+// loop there. A sequence takes no new steps once it has started, and only
+// tweens that have not run yet become steps. Callbacks run each time the
+// timeline passes them (every loop, both ways of a yoyo); a step's onComplete
+// runs each time the timeline reaches that step's end going forward.
 class Sequence : public Tween {
  public:
   Sequence() = default;

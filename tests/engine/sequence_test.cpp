@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "support/tween_fixture.h"
@@ -142,6 +143,19 @@ TEST_F(SequenceTest, KillingASequenceFromItsOwnCallbackIsSafe) {
   run(20);
   EXPECT_FALSE(later);
   EXPECT_EQ(TweenManager::global().activeCount(), 0u);
+}
+
+TEST_F(SequenceTest, ATweenThatAlreadyRanStaysOnItsOwn) {
+  log::setQuiet(true);
+  Tween running = tween::moveTo(card, {100, 0}, 1).ease(Ease::Linear);
+  run(1, 0.5f);
+  auto seq = tween::sequence();
+  seq.appendInterval(2).append(running);
+  log::setQuiet(false);
+  EXPECT_FLOAT_EQ(seq.duration(), 2);
+  run(1, 0.5f);
+  EXPECT_EQ(card->position(), Vec2(100, 0));
+  EXPECT_FALSE(running.isActive());
 }
 
 }  // namespace

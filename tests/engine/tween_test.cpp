@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/random.h"
 #include "support/tween_fixture.h"
@@ -281,7 +282,9 @@ TEST_F(TweenTest, ValueTweenWithoutOwnerAndDeadOwner) {
 }
 
 TEST_F(TweenTest, EmptyHandleIgnoresEveryCall) {
+  log::setQuiet(true);
   Tween t = tween::moveTo(nullptr, {1, 1}, 1);
+  log::setQuiet(false);
   EXPECT_FALSE(t);
   t.ease(Ease::InQuad).delay(1).loops(2).id("x").kill(true);
   EXPECT_FALSE(t.isActive());
