@@ -1,0 +1,97 @@
+#include "game/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int MAX_WINDOW_SIDE = 16384;
+
+template <class T>
+std::optional<T> parseNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> positive(const std::string& text) {
+  auto value = parseNumber<int>(text);
+  return value && *value > 0 ? value : std::nullopt;
+}
+
+// "405x720": two positive sides.
+bool parseWindow(const std::string& text, CommandLine& out) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto width = positive(text.substr(0, x));
+  auto height = positive(text.substr(x + 1));
+  if (!width || !height || *width > MAX_WINDOW_SIDE || *height > MAX_WINDOW_SIDE) return false;
+  out.windowWidth = *width;
+  out.windowHeight = *height;
+  return true;
+}
+
+using ValueOption = std::function<bool(const std::string&, CommandLine&)>;
+
+const std::map<std::string, ValueOption>& valueOptions() {
+  static const std::map<std::string, ValueOption> options = {
+      {"--data-dir", [](const std::string& v, CommandLine& o) { o.dataDir = v; return !v.empty(); }},
+      {"--assets", [](const std::string& v, CommandLine& o) { o.assetsDir = v; return !v.empty(); }},
+      {"--window", parseWindow},
+      {"--seed", [](const std::string& v, CommandLine& o) { return (o.seed = parseNumber<uint64_t>(v)).has_value(); }},
+      {"--scene", [](const std::string& v, CommandLine& o) { o.scene = v; return !v.empty(); }},
+      {"--level", [](const std::string& v, CommandLine& o) { return (o.level = positive(v)).has_value(); }},
+      {"--screenshot", [](const std::string& v, CommandLine& o) { o.screenshot = v; return !v.empty(); }},
+      {"--frames", [](const std::string& v, CommandLine& o) { return (o.frames = positive(v)).has_value(); }},
+      {"--dump-save", [](const std::string& v, CommandLine& o) { o.dumpSave = v; return !v.empty(); }},
+  };
+  return options;
+}
+
+const std::map<std::string, bool CommandLine::*>& flagOptions() {
+  static const std::map<std::string, bool CommandLine::*> flags = {
+      {"--headless", &CommandLine::headless}, {"--autoplay", &CommandLine::autoplay},
+      {"--debug", &CommandLine::debug},       {"--help", &CommandLine::help},
+  };
+  return flags;
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
+      options.*(flag->second) = true;
+      continue;
+    }
+    auto option = valueOptions().find(arg);
+    if (option == valueOptions().end()) return {std::nullopt, "unknown argument \"" + arg + "\""};
+    if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+    const std::string& value = args[++i];
+    if (!option->second(value, options)) return {std::nullopt, "bad value \"" + value + "\" for " + arg};
+  }
+  return {options, ""};
+}
+
+std::string commandLineUsage() {
+  return "usage: patience [options]\n"
+         "  --data-dir DIR     folder for saves and preferences\n"
+         "                     (default $XDG_DATA_HOME/patience-garden)\n"
+         "  --assets DIR       asset folder to read first\n"
+         "  --window WxH       window size in pixels (default 405x720)\n"
+         "  --seed N           random seed, to replay a session\n"
+         "  --headless         run without a window\n"
+         "  --scene NAME       start scene (default Demo)\n"
+         "  --level N          level to open in the game scene\n"
+         "  --autoplay         let a simple bot play the level\n"
+         "  --screenshot FILE  write a PNG of the last frame\n"
+         "  --frames N         run N frames, then stop (headless default 120)\n"
+         "  --debug            debug mode: log overlay on F12, missing sprites shown\n"
+         "  --dump-save FILE   print a save file as text and exit\n"
+         "  --help             show this help\n";
+}

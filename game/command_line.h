@@ -1,0 +1,35 @@
+#pragma once
+// The program's command line, parsed without touching SDL so it can be tested:
+//   patience [--data-dir DIR] [--assets DIR] [--window WxH] [--seed N]
+//            [--headless] [--scene NAME] [--level N] [--autoplay]
+//            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE] [--help]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assetsDir;
+  int windowWidth = 405;
+  int windowHeight = 720;
+  std::optional<uint64_t> seed;
+  bool headless = false;
+  std::optional<std::string> scene;
+  std::optional<int> level;
+  bool autoplay = false;
+  std::optional<std::string> screenshot;
+  std::optional<int> frames;
+  bool debug = false;
+  std::optional<std::string> dumpSave;
+  bool help = false;
+};
+
+struct CommandLineResult {
+  std::optional<CommandLine> options;  // empty on a bad command line
+  std::string error;                   // why, naming the argument
+};
+
+// `args` are the arguments after the program name.
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+std::string commandLineUsage();

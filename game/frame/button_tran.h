@@ -1,0 +1,18 @@
+#pragma once
+// Press feedback: shrinks to `scale` times the size it had when pressed in
+// 0.1 s and grows back on release, only while interactable. On an engine
+// Button this is the button's own press animation, set to `scale`; on any
+// other node that takes taps it is done here.
+#include "engine/math.h"
+#include "engine/node.h"
+
+class ButtonTran : public engine::Component {
+ public:
+  engine::Vec2 localScale{1, 1};  // the scale remembered at the press
+  float scale = 0.92f;
+  void start() override;
+
+ private:
+  void press();
+  void release();
+};

@@ -1,0 +1,74 @@
+#include "game/frame/frame_components.h"
+
+#include <memory>
+#include <type_traits>
+#include <string>
+
+#include "engine/resources.h"
+#include "game/frame/auto_destroy.h"
+#include "game/frame/auto_move.h"
+#include "game/frame/base_ui.h"
+#include "game/frame/button_tran.h"
+#include "game/frame/pointer_event.h"
+#include "game/frame/swallow_touch.h"
+#include "game/frame/ui_manager.h"
+#include "game/services/fps_display.h"
+
+namespace {
+
+using Params = nlohmann::ordered_json;
+
+// A template field, or the behaviour's own default when absent or of the wrong kind.
+template <class T>
+void read(const Params& params, const char* key, T& field) {
+  auto it = params.find(key);
+  if (it == params.end()) return;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (it->is_boolean()) field = it->template get<bool>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (it->is_string()) field = it->template get<std::string>();
+  } else {
+    if (it->is_number()) field = it->template get<T>();
+  }
+}
+
+template <class T>
+void registerPlain(engine::Resources& resources, const char* type) {
+  resources.registerComponent(type, [](const Params&) { return std::make_unique<T>(); });
+}
+
+}  // namespace
+
+void registerFrameComponents(engine::Resources& resources) {
+  registerPlain<UIInterface>(resources, "UIInterface");
+  registerPlain<SwallowTouch>(resources, "SwallowTouch");
+  registerPlain<PointerEvent>(resources, "PointerEvent");
+  registerPlain<FPSDisplay>(resources, "FPSDisplay");
+  resources.registerComponent("BaseUI", [](const Params& p) {
+    auto ui = std::make_unique<BaseUI>();
+    read(p, "enableUiAni", ui->enableUiAni);
+    read(p, "isPointer", ui->isPointer);
+    return ui;
+  });
+  resources.registerComponent("ButtonTran", [](const Params& p) {
+    auto tran = std::make_unique<ButtonTran>();
+    read(p, "scale", tran->scale);
+    return tran;
+  });
+  resources.registerComponent("AutoDestroy", [](const Params& p) {
+    auto destroy = std::make_unique<AutoDestroy>();
+    read(p, "time", destroy->time);
+    return destroy;
+  });
+  resources.registerComponent("AutoMove", [](const Params& p) {
+    auto move = std::make_unique<AutoMove>();
+    read(p, "obj_bg", move->obj_bgPath);
+    read(p, "time_wait1", move->time_wait1);
+    read(p, "time_wait2", move->time_wait2);
+    read(p, "time_action1", move->time_action1);
+    read(p, "time_action2", move->time_action2);
+    read(p, "y_hide", move->y_hide);
+    read(p, "y_show", move->y_show);
+    return move;
+  });
+}

@@ -1,0 +1,3 @@
+#include "game/frame/swallow_touch.h"
+
+void SwallowTouch::start() { node()->setTakesTaps(true); }

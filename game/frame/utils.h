@@ -1,0 +1,58 @@
+#pragma once
+// The UI helpers every screen uses: toasts, faded scene changes, pop and fade
+// animations, the money format and day counting. Durations are seconds;
+// "pop" is a scale animation, "fade" an alpha animation of a picture or text.
+#include <cstdint>
+#include <string>
+
+#include "engine/date_time.h"
+#include "engine/node.h"
+
+namespace engine {
+class Image;
+}
+
+class Utils {
+ public:
+  static inline bool isLaoding = false;    // a scene change faded out; the next scene fades in
+  static inline bool isLoadAding = false;  // a toast is on screen
+
+  // The current scene's "Canvas" (where popups and toasts go), or null.
+  static engine::Node* canvas();
+  // Builds a template under the Canvas; null (logged) when either is missing.
+  static engine::Node* instantiateOnCanvas(const std::string& templateName);
+
+  // ----- toasts ("Prefabs/noadtxt"); a toast asked for while one shows is dropped
+  static void showTxt(const std::string& text);
+  static void showNoPick(const std::string& text);
+  static void showNoVideo();  // the template's own text, held 1.5 s
+  // "Prefabs/noadtxt2", text in "bg/Text", held for `hold` seconds.
+  static void showTxt2(const std::string& text, float hold);
+
+  // ----- scene changes with a fade picture (may be null: no fade)
+  static void jumpOutScene(engine::Image* fadeImage, const std::string& sceneName);
+  static void jumpInScene(engine::Image* fadeImage);
+
+  // ----- pops
+  static void popScale(engine::Node* node, float delay, float scale = 1);
+  static void PopScaleSoon(engine::Node* node, float delay, float scale = 1);
+  static void PopScale4(engine::Node* node, float startScale, float endScale, float time);
+  static void hideScale(engine::Node* node, float delay);
+
+  // ----- fades
+  static void popTrans(engine::Image* image, float delay);
+  static void popTrans(engine::Node* node, float delay);
+  static void hideTrans(engine::Image* image, float delay);
+  static void hideTransAll(engine::Node* node, float delay);
+  static void hideTransAll2(engine::Node* node, float fadeTime, float delay);
+  static void hideTransAllAndDestroy(engine::Node* node, float delay);
+  static void popTransAll(engine::Node* node, float delay);
+
+  // "1,234,567", "-1,234".
+  static std::string FormatMoney(int32_t money);
+  // Whole days from year-month-day to the date of `time` (negative before it).
+  static int ContnueTime(const engine::DateTime& time, int year, int month, int day);
+
+ private:
+  static void toast(const std::string* text, float hold);
+};

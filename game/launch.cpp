@@ -1,0 +1,9 @@
+#include "game/launch.h"
+
+#include "engine/app.h"
+
+std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
+  if (!app.scenes().has(options.scene)) return "no scene named \"" + options.scene + "\"";
+  app.scenes().load(options.scene);
+  return std::nullopt;
+}

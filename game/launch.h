@@ -1,0 +1,19 @@
+#pragma once
+// What the command line asks the game to open, and the one place that opens
+// it. Areas that start their own screens from the command line (the game
+// scene with --level / --autoplay) extend LaunchOptions and launch().
+#include <optional>
+#include <string>
+
+namespace engine {
+class App;
+}
+
+struct LaunchOptions {
+  std::string scene = "Demo";
+  std::optional<int> level;
+  bool autoplay = false;
+};
+
+// Queues the start scene; an error message (and nothing queued) when it cannot.
+std::optional<std::string> launch(engine::App& app, const LaunchOptions& options);

@@ -1,0 +1,111 @@
+// patience: builds the app from the command line, opens the start scene and
+// runs it in a window, or headless for a number of frames.
+#include <SDL_keycode.h>
+
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/files.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scheduler.h"
+#include "game/command_line.h"
+#include "game/frame/frame_components.h"
+#include "game/launch.h"
+#include "game/scene_registry.h"
+#include "game/services/debug_mgr.h"
+#include "game/services/info_text.h"
+#include "game/state/save_dump.h"
+
+namespace {
+
+constexpr int DEFAULT_HEADLESS_FRAMES = 120;
+
+std::vector<std::string> assetRoots(const CommandLine& options) {
+  if (options.assetsDir) return {*options.assetsDir, PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS};
+  return {PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS};
+}
+
+uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+void toggleDebugOverlay() {
+  if (InfoText::Instance())
+    InfoText::Destroy();
+  else
+    InfoText::Show();
+}
+
+// Stops the window loop after `frames` frames.
+void quitAfter(engine::App& app, int frames) {
+  engine::Scheduler::global().everyFrame(nullptr, [&app, left = frames](float) mutable {
+    if (--left > 0) return true;
+    app.quit();
+    return false;
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLineResult parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "patience: " << parsed.error << "\n" << commandLineUsage();
+    return 2;
+  }
+  const CommandLine& options = *parsed.options;
+  if (options.help) {
+    std::cout << commandLineUsage();
+    return 0;
+  }
+  if (options.dataDir) engine::Files::setDataDir(*options.dataDir);
+  if (options.dumpSave) return dumpSaveFile(*options.dumpSave, std::cout, std::cerr);
+
+  engine::Prefs::global().load();
+  engine::Resources::global().setRoots(assetRoots(options));
+  uint64_t seed = options.seed.value_or(freshSeed());
+  engine::Random::seed(seed);
+  DebugMgr::isDebugMode = options.debug;
+
+  engine::AppConfig config;
+  config.headless = options.headless;
+  config.windowWidth = options.windowWidth;
+  config.windowHeight = options.windowHeight;
+  config.debug = options.debug;
+  engine::App app(config);
+  registerFrameComponents(engine::Resources::global());
+  registerGameScenes(app.scenes());
+  if (options.debug) app.input().onKey(SDLK_F12, toggleDebugOverlay);
+
+  LaunchOptions launchOptions;
+  if (options.scene) launchOptions.scene = *options.scene;
+  launchOptions.level = options.level;
+  launchOptions.autoplay = options.autoplay;
+  if (auto error = launch(app, launchOptions)) {
+    std::cerr << "patience: " << *error << "\n";
+    return 2;
+  }
+
+  if (app.config().headless) {
+    int frames = options.frames.value_or(DEFAULT_HEADLESS_FRAMES);
+    app.advanceFrames(frames);
+    std::cerr << "patience: ran " << frames << " frames headless (seed " << seed << ")\n";
+  } else {
+    if (options.frames) quitAfter(app, *options.frames);
+    app.run();
+  }
+  if (options.screenshot) {
+    if (!app.screenshot(*options.screenshot)) {
+      std::cerr << "patience: cannot write the screenshot " << *options.screenshot << "\n";
+      return 1;
+    }
+    std::cout << "screenshot: " << *options.screenshot << "\n";
+  }
+  return 0;
+}

@@ -1,0 +1,6 @@
+#include "game/scene_registry.h"
+
+#include "engine/scene.h"
+#include "game/screens/demo_scene.h"
+
+void registerGameScenes(engine::SceneManager& scenes) { scenes.registerScene(DemoScene::definition()); }
