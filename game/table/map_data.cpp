@@ -232,6 +232,7 @@ ParseResult<MapData> parseMapData(std::string_view text, const std::string& file
     }
   }
   if (const Json* cards = r.array(doc, "", "gameCardList")) {
+    if (cards->empty()) r.fail("gameCardList is empty, a level needs at least one card");
     for (size_t i = 0; i < cards->size() && !r.failed(); ++i) {
       const std::string path = "gameCardList[" + std::to_string(i) + "].";
       if (!(*cards)[i].is_object()) {

@@ -52,6 +52,7 @@ TEST(MapData, EveryMalformedFileGivesItsError) {
       {"not an object", [](Json& j) { j = Json::array(); }, "not a JSON object"},
       {"missing drawCardSize", [](Json& j) { j.erase("drawCardSize"); }, "drawCardSize is missing"},
       {"missing gameCardList", [](Json& j) { j.erase("gameCardList"); }, "gameCardList is missing"},
+      {"no tableau cards", [](Json& j) { j["gameCardList"] = Json::array(); }, "gameCardList is empty"},
       {"missing card member", [](Json& j) { j["gameCardList"][1].erase("rotate"); },
        "gameCardList[1].rotate is missing"},
       {"missing position member", [](Json& j) { j["gameCardList"][0]["position"].erase("y"); },

@@ -1,0 +1,3 @@
+#include "game/features/missions/task_manager.h"
+
+void TaskManager::DOTask(int32_t /*type*/, int32_t /*kind*/, int32_t /*count*/) {}

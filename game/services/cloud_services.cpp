@@ -1,0 +1,7 @@
+#include "game/services/cloud_services.h"
+
+#include "game/services/debug_mgr.h"
+
+void CloudServices::AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue) {
+  DebugMgr::Log("analytics: " + name + " " + paramName + "=" + std::to_string(paramValue));
+}

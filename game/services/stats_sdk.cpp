@@ -1,0 +1,11 @@
+#include "game/services/stats_sdk.h"
+
+#include <string>
+
+#include "game/services/debug_mgr.h"
+
+void StatsSdk::StartLevel(int32_t level) { DebugMgr::Log("stats: start level=" + std::to_string(level)); }
+
+void StatsSdk::FinishLevel(int32_t level) { DebugMgr::Log("stats: success level=" + std::to_string(level)); }
+
+void StatsSdk::FailLevel(int32_t level) { DebugMgr::Log("stats: fail level=" + std::to_string(level)); }

@@ -1,0 +1,178 @@
+#include "game/table/game_control.h"
+
+#include "engine/app.h"
+#include "engine/scheduler.h"
+#include "engine/widgets.h"
+#include "game/features/challenge/challenge_mgr.h"
+#include "game/frame/utils.h"
+#include "game/services/cloud_services.h"
+#include "game/services/debug_mgr.h"
+#include "game/services/stats_sdk.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
+#include "game/table/game_config.h"
+#include "game/table/game_grade.h"
+
+namespace {
+
+constexpr float PORTRAIT_RATIO = 720.0f / 1280.0f;  // 0.5625
+
+engine::Node* child(engine::Node* root, const char* path) {
+  engine::Node* n = root->find(path);
+  if (!n) DebugMgr::LogError(std::string("GameControl: the screen has no \"") + path + "\"", root);
+  return n;
+}
+
+}  // namespace
+
+GameControl::GameControl() {
+  ConstValue::gameControl = this;
+  ConstValue::main = nullptr;
+}
+
+GameControl::~GameControl() {
+  if (ConstValue::gameControl == this) ConstValue::gameControl = nullptr;
+}
+
+void GameControl::onDestroy() {
+  if (ConstValue::gameControl == this) ConstValue::gameControl = nullptr;
+}
+
+GameData& GameControl::gameData() const { return DataManager::GetGameData(); }
+
+bool GameControl::startGame() {
+  startTime = engine::App::current().gameTime();
+  findScreenParts();
+  initAdapt();
+  initData();
+  initCardState();
+  initUi();
+  if (!loadMap()) {
+    failLoad(loadError);
+    return false;
+  }
+  initGameCard();
+  analyDrawCard();
+  initDrawCard();
+  checkFlipCard();
+  Utils::jumpInScene(loadImage.as<engine::Image>());
+  gameGrade = std::make_unique<GameGrade>(this);
+  if (!ConstValue::isChallenge) {
+    CloudServices::AnalyticsEvent("level_start", "level", curLevel);
+    StatsSdk::StartLevel(curLevel);
+  }
+  if (ConstValue::OpenDiamondGame)
+    if (engine::Node* balloons = node()->find("diamondBg")) balloons->setActive(true);
+  return true;
+}
+
+void GameControl::findScreenParts() {
+  engine::Node* root = node();
+  mainBg = child(root, "bg");
+  topBg = child(root, "topBg");
+  bottomBg = child(root, "bottomBg");
+  gameNode = child(root, "game");
+  actionNode = child(root, "actionNode");
+  gamePanel = child(root, "game/gamePanel");
+  panel = child(root, "panel");
+  loadImage = child(root, "loadImage");
+  logo = child(root, "logo");
+  exitGame = child(root, "exitGame");
+  undoBtn = child(root, "bottomBg/undoBtn");
+  wildBtn = child(root, "bottomBg/wildBtn");
+  add5Btn = child(root, "bottomBg/add5Btn");
+  coinText = child(root, "topBg/coinBg/Text");
+  levelText = child(root, "topBg/levelText");
+}
+
+void GameControl::initAdapt() {
+  const engine::Vec2 canvas = engine::App::current().canvasSize();
+  const float r = canvas.x / canvas.y;
+  const float s = canvas.x / 720.0f;  // (width x 1280) / (height x 720) on a 1280-high canvas
+  if (r > PORTRAIT_RATIO) {
+    if (mainBg) mainBg->setScale(s);
+    return;
+  }
+  for (engine::NodeRef* part : {&topBg, &bottomBg, &gameNode, &actionNode})
+    if (*part) (*part)->setScale(s);
+  if (engine::Node* balloons = node()->find("diamondBg")) balloons->setScale(s);
+  curPosY = -640.0f / s + 170.0f;
+}
+
+void GameControl::initData() {
+  const GameData& data = gameData();
+  curLevel = data.curlevel;
+  gameCards.clear();
+  drawCards.clear();
+  drawDict.clear();
+  undoCards.clear();
+  diamondCardList.clear();
+  toolAdd5Num = data.tool_add5;
+  toolUndoNum = data.tool_back;
+  toolWildNum = data.tool_wild;
+  if (ConstValue::isChallenge) {
+    undoStartCost = ConstValue::undoCost;
+    wildStartCost = ConstValue::windCost;
+    add5StartCost = ConstValue::add5Cost;
+  } else {
+    undoStartCost = GameConfig::getUndoByLv(curLevel);
+    wildStartCost = GameConfig::getWildByLv(curLevel);
+    add5StartCost = GameConfig::getAdd5ByLv(curLevel);
+  }
+  useAdd5_num = useUndo_num = useWild_num = 0;
+}
+
+void GameControl::initCardState() { gameCardState.recoverCard(); }
+
+void GameControl::initUi() {
+  if (curLevel == 1 && topBg) topBg->setActive(false);
+  if (!ConstValue::isChallenge)
+    if (auto* bg = mainBg.as<engine::Image>())
+      bg->setSprite("ui_bg/bg" + std::to_string(TimeManger::GetTimeInfo().mapIndex % 6 + 1));
+  coinNum = gameData().coin;
+  if (auto* text = coinText.as<engine::Text>()) text->setText(Utils::FormatMoney(coinNum));
+  if (auto* text = levelText.as<engine::Text>()) text->setText("Level " + std::to_string(curLevel));
+  if (curLevel == 2)
+    setHitType(2);
+  else
+    setHitType();
+  showBoosterPrice(undoBtn.get(), toolUndoNum, undoStartCost);
+  showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
+  showBoosterPrice(add5Btn.get(), toolAdd5Num, add5StartCost);
+}
+
+void GameControl::showBoosterPrice(engine::Node* button, int32_t owned, int32_t price) {
+  if (!button) return;
+  engine::Node* coinBg = button->find("coinBg");
+  engine::Node* numBg = button->find("numBg");
+  if (engine::Node* freeBg = button->find("freeBg")) freeBg->setActive(false);
+  if (owned > 0) {
+    if (coinBg) coinBg->setActive(false);
+    if (numBg) numBg->setActive(true);
+    if (auto* text = button->find<engine::Text>("numBg/Text")) text->setText(std::to_string(owned));
+  } else {
+    if (coinBg) coinBg->setActive(true);
+    if (numBg) numBg->setActive(false);
+    if (auto* text = button->find<engine::Text>("coinBg/Text")) text->setText(Utils::FormatMoney(price));
+  }
+}
+
+void GameControl::failLoad(const std::string& error) {
+  DebugMgr::LogError("GameControl: level " + std::to_string(curLevel) + " cannot be played: " + error);
+  Utils::showNoPick("This level could not be loaded.");
+  const std::string back = ConstValue::isChallenge ? "ChallengeLevel" : "MainScene";
+  auto& scenes = engine::App::current().scenes();
+  if (!scenes.has(back)) return;
+  // Leave after the toast had a moment on screen.
+  engine::Scheduler::global().after(node(), 1.2f, [back] { engine::App::current().scenes().load(back); });
+}
+
+bool GameControl::boardCleared() const { return cardsLeft() == 0; }
+
+int GameControl::cardsLeft() const {
+  int left = 0;
+  for (const CardRef& slot : gameCards)
+    if (slot) ++left;
+  return left;
+}

@@ -1,0 +1,28 @@
+#include "game/table/game_scene.h"
+
+#include "engine/app.h"
+#include "engine/resources.h"
+#include "game/services/debug_mgr.h"
+#include "game/table/game_control.h"
+
+engine::SceneDefinition GameScene::definition() {
+  engine::SceneDefinition def;
+  def.name = NAME;
+  def.build = [](engine::Node& root) { build(root); };
+  def.preloadResources = {"GameScene", "jiantou", "Audios/flip", "Audios/appear_game_card", "Audios/appear_draw_card"};
+  return def;
+}
+
+GameControl* GameScene::build(engine::Node& sceneRoot) {
+  std::unique_ptr<engine::Node> layout = engine::Resources::global().instantiate("GameScene");
+  if (!layout) {
+    DebugMgr::LogError("GameScene: the layout \"GameScene\" is missing");
+    return nullptr;
+  }
+  layout->setName("Canvas");
+  layout->setSize(engine::App::current().canvasSize());
+  engine::Node* canvas = sceneRoot.addChild(std::move(layout));
+  auto* control = canvas->addComponent<GameControl>();
+  control->startGame();
+  return control;
+}

@@ -1,0 +1,34 @@
+#include "game/table/table_launch.h"
+
+#include <iostream>
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/scheduler.h"
+#include "game/launch.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/table/autoplay_bot.h"
+#include "game/table/game_scene.h"
+
+std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& options) {
+  if (options.level && (*options.level < 1 || *options.level > ConstValue::MaxLevel))
+    return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
+  if (!app.scenes().has(GameScene::NAME)) app.scenes().registerScene(GameScene::definition());
+  // The level is played as a test run: it is not written to the save file.
+  if (options.level) DataManager::GetGameData().curlevel = *options.level;
+  app.scenes().load(GameScene::NAME);
+  if (!options.autoplay) return std::nullopt;
+
+  if (app.config().headless) {
+    std::cout << AutoplayBot::play(app).toJson() << std::endl;
+    return std::nullopt;
+  }
+  auto bot = std::make_shared<AutoplayBot>();
+  engine::Scheduler::global().everyFrame(nullptr, [&app, bot](float) {
+    if (!bot->step(app.gameTime())) return true;
+    std::cout << bot->summary(app.gameTime()).toJson() << std::endl;
+    return false;
+  });
+  return std::nullopt;
+}

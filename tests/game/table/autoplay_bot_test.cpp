@@ -1,0 +1,83 @@
+#include "game/table/autoplay_bot.h"
+
+#include <gtest/gtest.h>
+
+#include "game/table/card_kinds.h"
+#include "game/table/table_fixture.h"
+
+namespace {
+
+using table_test::card;
+using table_test::fixedDraw;
+using table_test::level;
+using table_test::TableFixture;
+
+constexpr int D = CardColor::Diamond, C = CardColor::Club, H = CardColor::Heart, S = CardColor::Spade;
+
+// Two stacks of three: 4-3-2 over 5, then a draw of an A, then K-Q-J over it.
+MapData sixCards() {
+  return level({card(0, 2, S, -120, 0), card(1, 11, D, 120, 0), card(2, 3, H, -120, 40, {}),
+                card(3, 12, S, 120, 40), card(4, 4, C, -120, 80), card(5, 13, H, 120, 80)},
+               3, {fixedDraw(2, D, 5), fixedDraw(1, C, 1)});
+}
+
+MapData withCovers(MapData map) {
+  map.gameCardList[0].preCardList = {2};
+  map.gameCardList[2].preCardList = {4};
+  map.gameCardList[1].preCardList = {3};
+  map.gameCardList[3].preCardList = {5};
+  return map;
+}
+
+TEST(AutoplayBot, PlaysAHandMadeLevelToTheWin) {
+  TableFixture t(9);
+  GameControl& gc = t.start(withCovers(sixCards()), 3);
+  const AutoplaySummary s = AutoplayBot::play(t.app.app(), 60);
+
+  EXPECT_TRUE(s.won);
+  EXPECT_EQ(s.level, 3);
+  EXPECT_EQ(s.cardsLeft, 0);
+  EXPECT_EQ(s.matches, 6);
+  EXPECT_EQ(s.draws, 1);
+  EXPECT_EQ(s.longestStreak, 3);
+  EXPECT_EQ(s.score, 12);  // streaks 1+2+3 twice
+  EXPECT_EQ(s.coinsWon, 12);
+  EXPECT_GT(s.seconds, 2.0);
+  EXPECT_LT(s.seconds, 10.0);
+
+  for (const CardRef& slot : gc.gameCards) EXPECT_FALSE(slot);
+  ASSERT_EQ(gc.undoCards.size(), 8u);  // the opening card, six plays and one draw
+  const int ranks[] = {5, 4, 3, 2, 1, 13, 12, 11};
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(gc.undoCards[i]->m_point, ranks[i]) << i;
+  EXPECT_TRUE(gc.undoCards.back() == gc.curCard);
+  EXPECT_EQ(gc.undoCards[4]->m_group, CardGroup::Draw);
+  EXPECT_EQ(gc.drawCards.size(), 1u);
+  EXPECT_TRUE(gc.panel->active());  // the board is cleared: no more input
+
+  EXPECT_EQ(s.toJson(),
+            "{\"level\":3,\"won\":true,\"cardsLeft\":0,\"draws\":1,\"matches\":6,\"longestStreak\":3,"
+            "\"score\":12,\"coinsWon\":12,\"seconds\":" +
+                nlohmann::json(std::round(s.seconds * 100) / 100).dump() + "}");
+}
+
+TEST(AutoplayBot, StopsWhenNoMoveIsLeft) {
+  TableFixture t(9);
+  // Without covers nothing changes the plan, but the pile holds only the opening card.
+  MapData map = withCovers(sixCards());
+  map.drawCardSize = 1;
+  map.drawCardList = {fixedDraw(0, S, 9)};
+  t.start(map, 4);
+  const AutoplaySummary s = AutoplayBot::play(t.app.app(), 60);
+  EXPECT_FALSE(s.won);
+  EXPECT_EQ(s.cardsLeft, 6);
+  EXPECT_EQ(s.draws, 0);
+}
+
+TEST(AutoplayBot, ALevelOnLevelTwoKeepsOnlyTheOpeningCardInTheHistory) {
+  TableFixture t(9);
+  GameControl& gc = t.start(withCovers(sixCards()), 2);
+  EXPECT_TRUE(AutoplayBot::play(t.app.app(), 60).won);
+  EXPECT_EQ(gc.undoCards.size(), 1u);
+}
+
+}  // namespace

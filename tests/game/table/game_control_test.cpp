@@ -1,0 +1,194 @@
+#include "game/table/game_control.h"
+
+#include <gtest/gtest.h>
+
+#include "game/table/card_kinds.h"
+#include "game/table/table_fixture.h"
+
+namespace {
+
+using table_test::card;
+using table_test::fixedDraw;
+using table_test::level;
+using table_test::TableFixture;
+
+constexpr int S = CardColor::Spade, C = CardColor::Club, H = CardColor::Heart;
+
+// Time of the opening draw: after the deal and the opening flips.
+double openingDraw(const GameControl& gc, int uncovered) {
+  return (gc.mapData.drawCardSize + static_cast<double>(gc.mapData.gameCardList.size())) * 0.05 + 0.4 +
+         uncovered * 0.1;
+}
+
+TEST(GameControlDeal, AFixedCardThatOccursTwiceIsRandomTheSecondTime) {
+  TableFixture t(3);
+  GameControl& gc = t.start(level({card(0, 5, H, -100, 0), card(1, 5, H, 100, 0)}, 3), 6);
+  Card* first = gc.gameCards[0].get();
+  Card* second = gc.gameCards[1].get();
+  EXPECT_EQ(first->m_point, 5);
+  EXPECT_EQ(first->m_color, H);
+  EXPECT_FALSE(second->m_point == 5 && second->m_color == H);
+  EXPECT_NE(second->m_point, 0);  // dealt from the deck at once
+  const auto& deck = gc.gameCardState.cards();
+  EXPECT_EQ(std::count(deck.begin(), deck.end(), cardNumber(H, 5)), 0);
+  EXPECT_EQ(deck.size(), 50u);
+}
+
+TEST(GameControlDeal, CoverListsAndDrawingOrder) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 3, S, 0, 0, {1, 0, 2}), card(1, 4, S, -40, 20), card(2, 6, S, 40, 20)}, 4), 6);
+  EXPECT_EQ(gc.gameCards[0]->aboveCardLists.size(), 2u);  // the 0 entry is ignored
+  EXPECT_EQ(gc.gameCards[1]->belowCardLists.size(), 1u);
+  ASSERT_EQ(gc.drawCards.size(), 4u);
+  engine::Node* board = gc.gameNode.get();
+  EXPECT_LT(gc.drawCards[3]->node()->siblingIndex(), gc.gameCards[0]->node()->siblingIndex());
+  EXPECT_LT(gc.gameCards[0]->node()->siblingIndex(), gc.gameCards[2]->node()->siblingIndex());
+  EXPECT_EQ(gc.gameCards[2]->node()->parent(), board);
+  t.advanceTo(openingDraw(gc, 2) + 1);
+  EXPECT_TRUE(gc.gameCards[1]->isFaceUp());
+  EXPECT_TRUE(gc.gameCards[2]->canClick);
+  EXPECT_FALSE(gc.gameCards[0]->isFaceUp());
+  EXPECT_EQ(gc.gameCards[2]->node()->position(), engine::Vec2(40, 20));
+}
+
+TEST(GameControlDeal, FourteenPileCardsShareTheSpan) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 3, S, 0, 0)}, 15), 6);
+  t.advanceTo(openingDraw(gc, 1) + 0.9);
+  ASSERT_EQ(gc.drawCards.size(), 14u);
+  EXPECT_NEAR(gc.drawCards[0]->node()->position().x, -300, 0.01);
+  EXPECT_NEAR(gc.drawCards[13]->node()->position().x, -105, 0.01);
+  EXPECT_NEAR(gc.drawCards[1]->node()->position().x, -285, 0.01);
+}
+
+TEST(GameControlDeal, OneDrawCardLeadsToTheOutOfCardsStep) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 3, S, -80, 0), card(1, 9, S, 80, 0)}, 1), 6);
+  const double draw = openingDraw(gc, 2);
+  t.advanceTo(draw + 0.05);
+  EXPECT_TRUE(gc.drawCards.empty());
+  EXPECT_TRUE(gc.curCard);
+  t.advanceTo(draw + 0.28);
+  EXPECT_FALSE(gc.add5Btn->active());
+  t.advanceTo(draw + 0.33);
+  EXPECT_TRUE(gc.add5Btn->active());
+}
+
+TEST(GameControlDraw, TheSeventhDrawWithoutAMatchHelpsAndAFixedCardIsKept) {
+  // With 6 fixed cards on top the 7th draw is open and gets the help card; with
+  // 7 the 7th draw keeps its fixed card and the help card comes at the 8th.
+  for (int fixedCount : {6, 7}) {
+    TableFixture t(5);
+    std::vector<std::string> fixed;
+    for (int i = 0; i < fixedCount; ++i) fixed.push_back(fixedDraw(9 - i, C, 2));
+    GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 10, fixed), 6);
+    ASSERT_TRUE(t.untilIdle());
+    for (int draw = 2; draw <= fixedCount; ++draw) {
+      gc.drawCards.back()->clickEvent();
+      ASSERT_TRUE(t.untilIdle());
+      EXPECT_EQ(gc.curCard->m_point, 2) << "draw " << draw << " is fixed";
+    }
+    EXPECT_EQ(gc.missNum, fixedCount);
+    gc.drawCards.back()->clickEvent();  // the first open position
+    ASSERT_TRUE(t.untilIdle());
+    EXPECT_EQ(gc.curCard->m_point, 8) << fixedCount;
+    EXPECT_EQ(gc.missNum, 1);
+  }
+}
+
+TEST(GameControlDraw, HelpCardWrapsAndSkipsIce) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 13, S, -80, 0), card(1, 1, S, 80, 0)}, 3), 6);
+  ASSERT_TRUE(t.untilIdle());
+  EXPECT_EQ(rankOfNumber(gc.getRightCard()), 1);  // K gets an A
+  gc.gameCards[0]->m_specialType = CardCode::Ice;
+  EXPECT_EQ(rankOfNumber(gc.getRightCard()), 13);  // the ice card is skipped; A gets a K
+}
+
+TEST(GameControlDraw, AWildCurrentCardRefusesDrawsAColouredWildDoesNot) {
+  struct Case {
+    int value;
+    bool draws;
+  };
+  for (const Case c : {Case{100, false}, Case{101, true}, Case{102, true}}) {
+    TableFixture t;
+    GameControl& gc = t.start(level({card(0, 7, H, 0, 100, {1}), card(1, 9, S, 0, 140)}, 3,
+                                    {"2#" + std::to_string(c.value)}),
+                              6);
+    ASSERT_TRUE(t.untilIdle());
+    Card* wild = gc.curCard.get();
+    gc.drawCards.back()->clickEvent();
+    t.app.advance(0.5f);
+    EXPECT_EQ(gc.drawCards.size(), c.draws ? 1u : 2u) << c.value;
+    EXPECT_EQ(gc.curCard.get() == wild, !c.draws) << c.value;
+  }
+}
+
+TEST(GameControlDraw, DrawingWhileACardIsPlayableWigglesAndStillDraws) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, H, 8)}), 6);
+  ASSERT_TRUE(t.untilIdle());
+  Card* playable = gc.gameCards[0].get();
+  ASSERT_TRUE(gc.checkPickCard(*playable));
+  gc.drawCards.back()->clickEvent();
+  EXPECT_TRUE(playable->isShake);  // the wiggle that goes with "miss"
+  EXPECT_EQ(gc.drawCards.size(), 1u);
+}
+
+TEST(GameControlDraw, InTutorialModeADrawWhileACardIsPlayableIsRefused) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, H, 8)}), 6);
+  ASSERT_TRUE(t.untilIdle());
+  gc.GuideSwitch = true;
+  gc.drawCards.back()->clickEvent();
+  EXPECT_EQ(gc.drawCards.size(), 2u);
+  EXPECT_FALSE(gc.gameCards[0]->isShake);  // arrows instead of the wiggle
+  EXPECT_EQ(gc.jiantouList.size(), 1u);
+  gc.hideGreadeTip();
+  EXPECT_TRUE(gc.jiantouList.empty());
+}
+
+TEST(GameControlPlay, TappingACoveredFaceUpWildIsRefused) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 0, 1, 0, 0, {1}, CardSpecial::Wild), card(1, 9, S, 0, 60)}, 3), 6);
+  ASSERT_TRUE(t.untilIdle());
+  Card* wild = gc.gameCards[0].get();
+  EXPECT_EQ(wild->m_image->sprite(), "card/wild");  // its face shows while covered
+  const CardRef current = gc.curCard;
+  wild->canClick = true;  // even a card that takes taps is refused while covered
+  wild->clickEvent();
+  EXPECT_TRUE(gc.curCard == current);
+  EXPECT_TRUE(gc.gameCards[0]);
+  EXPECT_TRUE(wild->isShake);
+  EXPECT_EQ(gc.clickNum, 0);
+}
+
+TEST(GameControlPlay, APlayFliesToTheCurrentSpotAndUncovers) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 4, S, 0, 0, {1}), card(1, 9, S, 0, 60)}, 3, {fixedDraw(2, H, 10)}), 6);
+  ASSERT_TRUE(t.untilIdle());
+  Card* top = gc.gameCards[1].get();
+  top->clickEvent();
+  EXPECT_EQ(gc.curCard.get(), top);
+  EXPECT_FALSE(gc.gameCards[1]);
+  EXPECT_EQ(gc.clickNum, 1);
+  EXPECT_EQ(gc.matchNums, 1);
+  t.app.advance(0.21f);
+  EXPECT_TRUE(gc.gameCards[0]->isFaceUp());  // flipped 0.2 s after its last cover left
+  t.app.advance(0.45f);
+  EXPECT_EQ(gc.clickNum, 0);
+  EXPECT_EQ(top->node()->position(), engine::Vec2(gc.curPosX, gc.curPosY));
+}
+
+TEST(GameControlPlay, ACardFlyingIntoThePileDefersTheOutOfCardsStep) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 2, {fixedDraw(1, C, 2), fixedDraw(0, C, 3)}), 6);
+  ASSERT_TRUE(t.untilIdle());
+  gc.addCarding = 1;
+  gc.drawCards.back()->clickEvent();
+  t.app.advance(1);
+  EXPECT_TRUE(gc.drawCards.empty());
+  EXPECT_FALSE(gc.add5Btn->active());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// Small fixture levels and a headless game screen to play them on.
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/resources.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/table/autoplay_bot.h"
+#include "game/table/game_control.h"
+#include "game/table/game_scene.h"
+#include "game/table/map_data.h"
+#include "support/headless_app.h"
+#include "support/temp_assets.h"
+
+namespace table_test {
+
+inline CardData card(int key, int point, int color, float x, float y, std::vector<int32_t> covers = {},
+                     int special = 0) {
+  CardData d;
+  d.key = key;
+  d.point = point;
+  d.color = color;
+  d.specialType = special;
+  d.position = {x, y, 0};
+  d.preCardList = std::move(covers);
+  return d;
+}
+
+inline MapData level(std::vector<CardData> cards, int drawCardSize, std::vector<std::string> drawList = {}) {
+  MapData map;
+  map.stars = {49, 73, 96};
+  map.drawCardSize = drawCardSize;
+  map.drawCardList = std::move(drawList);
+  map.gameCardList = std::move(cards);
+  return map;
+}
+
+// A draw-list value for a suit and rank.
+inline std::string fixedDraw(int position, int suit, int rank) {
+  return std::to_string(position) + "#" + std::to_string(cardNumber(suit, rank) + 1);
+}
+
+class TableFixture {
+ public:
+  explicit TableFixture(uint64_t seed = 1) : app(HeadlessOptions{.seed = seed}) {
+    if (!app.app().scenes().has(GameScene::NAME)) app.app().scenes().registerScene(GameScene::definition());
+  }
+
+  // Writes the level as "Maps/map<n>" of a scratch asset folder, makes n the
+  // player's level and opens the game screen.
+  GameControl& start(const MapData& map, int n) {
+    levels.write("Maps/map" + std::to_string(n) + ".json", mapDataToJson(map).dump());
+    auto roots = engine::Resources::global().roots();
+    roots.insert(roots.begin(), levels.root());
+    engine::Resources::global().setRoots(roots);
+    engine::Resources::global().clearCache();
+    DataManager::GetGameData().curlevel = n;
+    app.loadScene(GameScene::NAME);
+    return *ConstValue::gameControl;
+  }
+
+  GameControl& gc() { return *ConstValue::gameControl; }
+  double now() { return engine::App::current().gameTime(); }
+  // Game time since the level's start sequence ran.
+  double sinceStart() { return now() - gc().startTime; }
+  void advanceTo(double sinceStartSeconds) {
+    const double left = sinceStartSeconds - sinceStart();
+    if (left > 0) app.advance(static_cast<float>(left));
+  }
+  // Runs frames until a player could act again (at most `limit` seconds).
+  bool untilIdle(double limit = 10) {
+    const double end = now() + limit;
+    while (now() < end) {
+      app.advanceFrames(1);
+      if (AutoplayBot::boardIdle(gc())) return true;
+    }
+    return false;
+  }
+
+  HeadlessApp app;
+  TempAssets levels;
+};
+
+}  // namespace table_test
