@@ -23,6 +23,9 @@ struct AppConfig {
   std::string title = "Patience Garden";
   bool debug = false;      // magenta boxes for missing sprites, developer keys
   bool silentAudio = false;
+  // Headless frames skip drawing (tests run many frames nobody sees); a
+  // screenshot always draws. Benchmarks turn this on to measure the frame.
+  bool renderHeadless = false;
 };
 
 class App {
@@ -65,11 +68,23 @@ class App {
   const AppConfig& config() const { return config_; }
 
   // Headless helpers (tests): tap by canvas point or by node path under root().
+  // A tap is a press and a release at the point, dispatched at once. Tapping a
+  // path taps the centre of that node's rect like a finger would: whatever is
+  // on top there gets it. It returns true only when the node itself did
+  // (false when the path is unknown or something covers the node).
   void tap(Vec2 canvasPoint);
   bool tap(const std::string& nodePath);
+  // Draws the current tree and writes it as a PNG of the window's pixel size.
   bool screenshot(const std::string& pngPath);
+  // Window pixels (points) to canvas units.
+  Vec2 windowToCanvas(Vec2 windowPoint) const;
 
  private:
+  void pollEvents();
+  void update(float dt);
+  void drawFrame();
+  void endFrame();
+
   AppConfig config_;
   std::unique_ptr<Node> root_;
   Node* persistent_ = nullptr;
@@ -80,6 +95,9 @@ class App {
   uint64_t frames_ = 0;
   bool quit_ = false;
   void* window_ = nullptr;  // SDL_Window*
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
+  bool videoReady_ = false;
 };
 
 }  // namespace engine

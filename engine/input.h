@@ -20,6 +20,9 @@ struct PointerEvent {
 
 class Input {
  public:
+  // A press turns into a scroll view's drag past this distance (canvas units).
+  static constexpr float DRAG_THRESHOLD = 10;
+
   // Canvas-space pointer events (the app converts window pixels).
   void pointerDown(Node& root, Vec2 canvasPoint);
   void pointerMove(Node& root, Vec2 canvasPoint);
@@ -31,12 +34,19 @@ class Input {
   void textInput(const std::string& utf8);
   // Developer shortcuts (F12 opens the debug overlay, ...).
   void onKey(int sdlKeycode, std::function<void()> fn);
-  // The input field that receives typed text.
+  // The input field that receives typed text (null: none). The field losing
+  // the focus gets its end-of-edit call.
   void focus(Node* inputField);
+  Node* focused() const { return focused_.get(); }
+  // The node holding the current press, or null.
+  Node* pressed() const { return pressed_.get(); }
 
  private:
+  void handOffDrag(Node& pressed, Node& scroller, const PointerEvent& event);
+
   NodeRef pressed_;
   NodeRef focused_;
+  NodeRef dragger_;  // the scroll view that took the gesture over
   Vec2 pressPoint_{};
   Vec2 lastPoint_{};
   bool dragHandedOff_ = false;

@@ -29,6 +29,10 @@ using ComponentFactory = std::function<std::unique_ptr<Component>(const nlohmann
 class Resources {
  public:
   static Resources& global();
+  Resources();
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
 
   void setRoots(std::vector<std::string> roots);
   const std::vector<std::string>& roots() const { return roots_; }
@@ -50,12 +54,23 @@ class Resources {
   // Loads every resource named (scene preloads); unknown kinds are ignored.
   void warm(const std::string& name);
   void clearCache();
+  // The renderer is going away: its textures are freed (sprites load again
+  // into the next one). Called by the renderer itself.
+  void releaseTextures();
+  // The sound device is closing: the clips keep their lengths (pointers to
+  // them stay valid) but lose their mixer chunks.
+  void releaseSoundChunks();
 
  private:
+  std::optional<nlohmann::ordered_json> loadTemplate(const std::string& name);
+
   std::vector<std::string> roots_;
   std::map<std::string, std::optional<std::string>> texts_;
   std::map<std::string, ComponentFactory> factories_;
   std::map<std::string, std::optional<nlohmann::ordered_json>> templates_;
+  std::map<std::string, std::unique_ptr<SpriteInfo>> sprites_;  // null = missing
+  std::map<std::string, Vec2> spriteSizes_;
+  std::map<std::string, std::unique_ptr<SoundClip>> sounds_;   // null = missing
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ class ScenePreload {
   size_t warmed_ = 0;
   size_t total_ = 0;
   bool activated_ = false;
+  bool unknown_ = false;  // no such scene: stays at 0
 };
 
 class SceneManager {
@@ -44,12 +45,21 @@ class SceneManager {
   void load(const std::string& name);
   std::shared_ptr<ScenePreload> preload(const std::string& name);
   const std::string& currentName() const { return current_; }
+  const std::string& queuedName() const { return queued_; }
   Node* sceneRoot() const { return sceneRoot_.get(); }
 
-  // Called by the app: steps preloads, then performs a queued switch.
+  // Called by the app: an empty "Scene" root first in the app root, so the
+  // tree has its shape before any scene is loaded.
+  void createEmptyRoot(Node& appRoot);
+  // Called by the app: steps preloads (one resource each per frame), then
+  // performs a queued switch.
   void endOfFrame(Node& appRoot);
 
  private:
+  const SceneDefinition* definition(const std::string& name) const;
+  void stepPreloads();
+  void switchTo(Node& appRoot, const SceneDefinition& scene);
+
   std::vector<SceneDefinition> scenes_;
   std::string current_;
   std::string queued_;

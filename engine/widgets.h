@@ -4,8 +4,10 @@
 // done by the Renderer, input by the Input dispatcher.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
+#include "engine/tween.h"
 
 namespace engine {
 
@@ -80,13 +82,24 @@ class Button : public Image {
   // Handlers run in the order added; the click sound is the game's concern.
   void addClickListener(std::function<void()> handler);
   void removeAllListeners();
-  // Runs the handlers as a click would (tests, keyboard shortcuts).
+  // Runs the handlers as a click would (tests, keyboard shortcuts); nothing
+  // happens while the button is not interactable.
   void click();
+  // The press animation (the input dispatcher calls these): down scales to
+  // pressScale x the resting scale in 0.1 s, up back to the resting scale.
+  // Repeated presses restart the one animation instead of stacking.
+  void pressDown();
+  void pressUp();
+  bool pressed() const { return pressed_; }
 
  private:
   bool interactable_ = true;
   float pressScale_ = 0.92f;
   std::vector<std::function<void()>> handlers_;
+  bool pressed_ = false;
+  bool animating_ = false;  // the scale is away from restScale_
+  Vec2 restScale_{1, 1};
+  Tween pressTween_;
 };
 
 // Scrolls its "content" child inside its own rect (which it clips).
@@ -95,6 +108,7 @@ class ScrollView : public Node {
   enum class Axis { Horizontal, Vertical };
   explicit ScrollView(std::string name = "ScrollView", Axis axis = Axis::Vertical);
   Axis axis() const { return axis_; }
+  void setAxis(Axis axis) { axis_ = axis; }
   Node* content() const { return content_.get(); }
   void setContent(Node* content) { content_ = content; }
   // 0 = start (left / bottom), 1 = end (right / top), as in the usual toolkits.
@@ -108,8 +122,21 @@ class ScrollView : public Node {
   void beginDrag();
   void endDrag();
   bool dragging() const { return dragging_; }
+  // Scrolled content is clipped to the view's rect.
+  void beginChildren(Renderer& renderer) const override;
+  void endChildren(Renderer& renderer) const override;
 
  private:
+  // The content's scrollable travel along the axis: its low edge's position
+  // at normalized 0 and at 1 (equal when the content fits the view).
+  struct Travel {
+    float atStart;
+    float atEnd;
+  };
+  Travel travel() const;
+  float lowEdge() const;
+  void setLowEdge(float edge);
+
   Axis axis_;
   NodeRef content_;
   bool dragging_ = false;
@@ -134,6 +161,7 @@ class InputField : public Node {
   Text* label() const;
 
  private:
+  void showText();
   std::string text_;
   bool focused_ = false;
 };
@@ -142,6 +170,8 @@ class InputField : public Node {
 class Mask : public Node {
  public:
   explicit Mask(std::string name = "Mask");
+  void beginChildren(Renderer& renderer) const override;
+  void endChildren(Renderer& renderer) const override;
 };
 
 }  // namespace engine

@@ -1,0 +1,160 @@
+// The Image part of the renderer: solid rects, sprites, fills and nine-slices.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/render.h"
+#include "engine/resources.h"
+#include "engine/widgets.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color MISSING_SPRITE{1, 0, 1, 0.6f};  // debug mode's stand-in
+
+LocalRect ownRect(const Node& node) {
+  Vec2 low{-node.pivot().x * node.size().x, -node.pivot().y * node.size().y};
+  return {low, low + node.size()};
+}
+
+// The part of the rect (and of the texture, in pixels) a linear fill shows:
+// horizontal fills grow from the left, vertical ones from the bottom.
+LocalRect cropRect(const LocalRect& rect, FillMethod method, float amount) {
+  LocalRect out = rect;
+  if (method == FillMethod::Horizontal) out.high.x = rect.low.x + rect.size().x * amount;
+  if (method == FillMethod::Vertical) out.high.y = rect.low.y + rect.size().y * amount;
+  return out;
+}
+
+void cropSource(int width, int height, FillMethod method, float amount, int* src) {
+  src[0] = 0;
+  src[1] = 0;
+  src[2] = width;
+  src[3] = height;
+  if (method == FillMethod::Horizontal) src[2] = std::max(1, static_cast<int>(std::lround(width * amount)));
+  if (method == FillMethod::Vertical) {
+    src[3] = std::max(1, static_cast<int>(std::lround(height * amount)));
+    src[1] = height - src[3];
+  }
+}
+
+SDL_Color sdlColor(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+}  // namespace
+
+void Renderer::drawImage(const Image& image, float alpha) {
+  Color color = image.color();
+  color.a *= alpha;
+  float amount = image.fillAmount();
+  if (color.a <= 0 || amount <= 0) return;
+  const LocalRect rect = ownRect(image);
+  const Node::WorldPlacement place = image.worldPlacement();
+  if (image.sprite().empty()) {
+    if (image.fillMethod() == FillMethod::Radial360 && amount < 1)
+      drawRadial(nullptr, amount, rect, place, color);
+    else
+      fillRect(cropRect(rect, image.fillMethod(), amount), place, color);
+    return;
+  }
+  const SpriteInfo* sprite = Resources::global().sprite(image.sprite());
+  if (!sprite || !sprite->texture) {
+    if (debug_) fillRect(rect, place, MISSING_SPRITE.withAlpha(MISSING_SPRITE.a * alpha));
+    return;
+  }
+  drawSprite(image, *sprite, rect, place, color);
+}
+
+void Renderer::drawSprite(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,
+                          const Node::WorldPlacement& place, Color color) {
+  float amount = image.fillAmount();
+  if (amount < 1 && image.fillMethod() == FillMethod::Radial360) {
+    drawRadial(sprite.texture, amount, rect, place, color);
+    return;
+  }
+  float rotation = std::fmod(place.rotation, 360.0f);
+  if (image.sliceBorder() > 0 && amount >= 1 && std::fabs(rotation) < 0.01f) {
+    drawNineSlice(image, sprite, rect, place, color);
+    return;
+  }
+  int src[4];
+  cropSource(sprite.width, sprite.height, image.fillMethod(), amount, src);
+  drawTexture(sprite.texture, src, cropRect(rect, image.fillMethod(), amount), place, color);
+}
+
+// Corners keep their size, edges stretch one way, the middle both ways. The
+// border is in canvas units; the art is 2x, so twice that in texture pixels.
+void Renderer::drawNineSlice(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,
+                             const Node::WorldPlacement& place, Color color) {
+  Vec2 size = rect.size();
+  float border = image.sliceBorder();
+  float bx = std::min(border, std::fabs(size.x) / 2);
+  float by = std::min(border, std::fabs(size.y) / 2);
+  int sx = std::min(static_cast<int>(std::lround(border * 2)), sprite.width / 2);
+  int sy = std::min(static_cast<int>(std::lround(border * 2)), sprite.height / 2);
+  const int srcX[4] = {0, sx, sprite.width - sx, sprite.width};
+  const int srcY[4] = {0, sy, sprite.height - sy, sprite.height};  // top down
+  const float dstX[4] = {rect.low.x, rect.low.x + bx, rect.high.x - bx, rect.high.x};
+  const float dstY[4] = {rect.high.y, rect.high.y - by, rect.low.y + by, rect.low.y};  // top down
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      int src[4] = {srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      if (src[2] <= 0 || src[3] <= 0) continue;
+      LocalRect piece{{dstX[col], dstY[row + 1]}, {dstX[col + 1], dstY[row]}};
+      if (piece.size().x <= 0 || piece.size().y <= 0) continue;
+      drawTexture(sprite.texture, src, piece, place, color);
+    }
+  }
+}
+
+// A clockwise sweep from the bottom centre, drawn as a triangle fan over the
+// rect's outline (its corners included so the fan covers the rect exactly).
+void Renderer::drawRadial(SDL_Texture* texture, float amount, const LocalRect& rect,
+                          const Node::WorldPlacement& place, Color color) {
+  constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+  const Vec2 centre = rect.centre();
+  const Vec2 half = rect.size() * 0.5f;
+  if (half.x <= 0 || half.y <= 0) return;
+  const float sweep = amount * 360.0f;
+  auto direction = [&](float degrees) { return Vec2{-std::sin(degrees * DEG), -std::cos(degrees * DEG)}; };
+  auto onOutline = [&](float degrees) {
+    Vec2 d = direction(degrees);
+    float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f;
+    float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e30f;
+    return centre + d * std::min(tx, ty);
+  };
+  std::vector<float> angles{0};
+  for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+    float a = std::atan2(-corner.x * half.x, -corner.y * half.y) / DEG;
+    if (a < 0) a += 360;
+    if (a > 0 && a < sweep) angles.push_back(a);
+  }
+  std::sort(angles.begin(), angles.end());
+  angles.push_back(sweep);
+
+  SDL_Color c = sdlColor(color);
+  auto vertex = [&](Vec2 local) {
+    Vec2 p = toPixels(place, local);
+    float u = (local.x - rect.low.x) / rect.size().x;
+    float v = (rect.high.y - local.y) / rect.size().y;
+    return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+  };
+  std::vector<SDL_Vertex> vertices{vertex(centre)};
+  for (float a : angles) vertices.push_back(vertex(onOutline(a)));
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+namespace {
+
+// Byte length of the UTF-8 sequence starting with `lead`, 0 for a stray byte.
+size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+size_t codepointCount(const std::string& utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Decodes one well-formed sequence; false for truncated or malformed bytes.
+bool decode(const std::string& utf8, size_t at, size_t length, char32_t& out) {
+  if (at + length > utf8.size()) return false;
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[at + i]); };
+  static constexpr unsigned char LEAD_MASK[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  out = byte(0) & LEAD_MASK[length];
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return false;
+    out = (out << 6) | (byte(i) & 0x3F);
+  }
+  return true;
+}
+
+float axisOf(Vec2 v, ScrollView::Axis axis) { return axis == ScrollView::Axis::Horizontal ? v.x : v.y; }
+
+}  // namespace
+
+// ----- Image
+
+Image::Image(std::string name, std::string sprite) : Node(std::move(name)), sprite_(std::move(sprite)) {}
+
+void Image::setNativeSize() {
+  if (sprite_.empty()) return;
+  Vec2 size = Resources::global().spriteSize(sprite_);
+  if (size.x > 0 && size.y > 0) setSize(size);
+}
+
+void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::draw(Renderer& renderer, float alpha) const { renderer.drawImage(*this, alpha); }
+
+// ----- Text
+
+Text::Text(std::string name, std::string text) : Node(std::move(name)), text_(std::move(text)) {}
+
+void Text::draw(Renderer& renderer, float alpha) const { renderer.drawText(*this, alpha); }
+
+// ----- Button
+
+Button::Button(std::string name, std::string sprite) : Image(std::move(name), std::move(sprite)) {
+  setTakesTaps(true);
+}
+
+void Button::addClickListener(std::function<void()> handler) {
+  if (handler) handlers_.push_back(std::move(handler));
+}
+
+void Button::removeAllListeners() { handlers_.clear(); }
+
+void Button::click() {
+  if (!interactable_) return;
+  // A handler may add or remove listeners (or destroy the button): run a copy.
+  auto handlers = handlers_;
+  for (auto& handler : handlers) handler();
+}
+
+void Button::pressDown() {
+  if (!interactable_ || pressed_) return;
+  pressed_ = true;
+  if (!animating_) restScale_ = scale();
+  animating_ = true;
+  pressTween_.kill();
+  pressTween_ = tween::scaleTo(this, restScale_ * pressScale_, 0.1f);
+}
+
+void Button::pressUp() {
+  if (!pressed_) return;
+  pressed_ = false;
+  pressTween_.kill();
+  pressTween_ = tween::scaleTo(this, restScale_, 0.1f).onComplete([this] { animating_ = false; });
+}
+
+// ----- ScrollView
+
+ScrollView::ScrollView(std::string name, Axis axis) : Node(std::move(name)), axis_(axis) { setTakesTaps(true); }
+
+float ScrollView::lowEdge() const {
+  const Node* c = content_.get();
+  return axisOf(c->position(), axis_) - axisOf(c->pivot(), axis_) * axisOf(c->size(), axis_) * std::fabs(axisOf(c->scale(), axis_));
+}
+
+void ScrollView::setLowEdge(float edge) {
+  Node* c = content_.get();
+  Vec2 p = c->position();
+  float shift = edge - lowEdge();
+  if (axis_ == Axis::Horizontal)
+    p.x += shift;
+  else
+    p.y += shift;
+  c->setPosition(p);
+}
+
+ScrollView::Travel ScrollView::travel() const {
+  const Node* c = content_.get();
+  float half = axisOf(size(), axis_) / 2;
+  float extent = axisOf(c->size(), axis_) * std::fabs(axisOf(c->scale(), axis_));
+  return {-half, std::min(-half, half - extent)};
+}
+
+float ScrollView::normalizedPosition() const {
+  if (!content_) return 0;
+  Travel t = travel();
+  if (t.atStart == t.atEnd) return 0;
+  return std::clamp((t.atStart - lowEdge()) / (t.atStart - t.atEnd), 0.0f, 1.0f);
+}
+
+void ScrollView::setNormalizedPosition(float t) {
+  if (!content_) return;
+  Travel travelled = travel();
+  if (travelled.atStart == travelled.atEnd) return;
+  setLowEdge(travelled.atStart + (travelled.atEnd - travelled.atStart) * std::clamp(t, 0.0f, 1.0f));
+}
+
+void ScrollView::dragBy(Vec2 delta) {
+  if (!content_) return;
+  Travel t = travel();
+  if (t.atStart == t.atEnd) return;
+  setLowEdge(std::clamp(lowEdge() + axisOf(delta, axis_), t.atEnd, t.atStart));
+}
+
+void ScrollView::beginDrag() {
+  if (dragging_) return;
+  dragging_ = true;
+  if (onDragBegin) onDragBegin();
+}
+
+void ScrollView::endDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (onDragEnd) onDragEnd();
+}
+
+void ScrollView::beginChildren(Renderer& renderer) const { renderer.pushClip(*this); }
+
+void ScrollView::endChildren(Renderer& renderer) const { renderer.popClip(); }
+
+// ----- InputField
+
+InputField::InputField(std::string name) : Node(std::move(name)) {
+  setTakesTaps(true);
+  auto* text = add<Text>("Text");
+  text->setAlign(TextAlign::Left);
+  text->setRichText(false);
+  text->setSize(size());
+}
+
+Text* InputField::label() const { return find<Text>("Text"); }
+
+void InputField::showText() {
+  if (Text* text = label()) {
+    text->setText(text_);
+    text->setSize(size());
+  }
+}
+
+void InputField::setText(std::string text) {
+  text_ = std::move(text);
+  showText();
+}
+
+void InputField::typeText(const std::string& utf8) {
+  std::string accepted;
+  size_t count = codepointCount(text_);
+  for (size_t i = 0; i < utf8.size();) {
+    size_t length = sequenceLength(static_cast<unsigned char>(utf8[i]));
+    char32_t codepoint = 0;
+    if (length == 0 || !decode(utf8, i, length, codepoint)) {
+      ++i;  // a stray or broken byte is dropped
+      continue;
+    }
+    bool fits = characterLimit == 0 || count < characterLimit;
+    if (fits && (!characterFilter || characterFilter(codepoint))) {
+      accepted.append(utf8, i, length);
+      ++count;
+    }
+    i += length;
+  }
+  if (accepted.empty()) return;
+  text_ += accepted;
+  showText();
+  if (onValueChanged) onValueChanged(text_);
+}
+
+void InputField::backspace() {
+  if (text_.empty()) return;
+  size_t end = text_.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+  text_.erase(end);
+  showText();
+  if (onValueChanged) onValueChanged(text_);
+}
+
+// ----- Mask
+
+Mask::Mask(std::string name) : Node(std::move(name)) {}
+
+void Mask::beginChildren(Renderer& renderer) const { renderer.pushClip(*this); }
+
+void Mask::endChildren(Renderer& renderer) const { renderer.popClip(); }
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scheduler.h"
+#include "engine/tween.h"
+#include "support/headless_app.h"
+
+namespace engine {
+namespace {
+
+struct ScreenCase {
+  int width, height;
+  float canvasWidth;
+  float factor;
+};
+
+TEST(App, CanvasSizeAndAdaptationFactorFollowTheWindow) {
+  const ScreenCase cases[] = {
+      {720, 1280, 720, 1},
+      {405, 720, 720, 1},
+      {1080, 2340, 1280.0f * 1080 / 2340, (1080.0f * 1280) / (2340.0f * 720)},
+      {1536, 2048, 960, 1},
+  };
+  for (const auto& c : cases) {
+    HeadlessApp app({.width = c.width, .height = c.height});
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_FLOAT_EQ(app.app().canvasSize().x, c.canvasWidth);
+    EXPECT_FLOAT_EQ(app.app().canvasSize().y, 1280);
+    EXPECT_FLOAT_EQ(app.app().adaptationFactor(), c.factor);
+  }
+  HeadlessApp narrow({.width = 1080, .height = 2340});
+  EXPECT_LT(narrow.app().adaptationFactor(), 1);
+}
+
+TEST(App, AdvanceRunsWholeFixedSteps) {
+  HeadlessApp app;
+  app.advance(0.5f);
+  EXPECT_EQ(app.app().frameCount(), 30u);
+  EXPECT_EQ(app.app().gameTimeMicros(), 30 * App::FIXED_STEP_MICROS);
+  app.advanceFrames(3);
+  EXPECT_EQ(app.app().frameCount(), 33u);
+}
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::vector<std::string>& log) : log_(log) {}
+  void update(float) override { log_.push_back("component"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(App, AFrameRunsTimersThenTweensThenComponents) {
+  HeadlessApp app;
+  std::vector<std::string> order;
+  Node* node = app.app().root().add<Node>("probe");
+  node->addComponent<Recorder>(order);
+  tween::value(node, 0, 1, 1, [&](float) { order.push_back("tween"); });
+  Scheduler::global().everyFrame(node, [&](float) {
+    order.push_back("timer");
+    return true;
+  });
+  app.advanceFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"timer", "tween", "component"}));
+}
+
+TEST(App, TheTreeHasTheSceneRootBeforeThePersistentRoot) {
+  HeadlessApp app;
+  Node& root = app.app().root();
+  ASSERT_EQ(root.childCount(), 2u);
+  EXPECT_EQ(root.child(0)->name(), "Scene");
+  EXPECT_EQ(root.child(1), &app.app().persistentRoot());
+  EXPECT_EQ(app.app().persistentRoot().name(), "Persistent");
+}
+
+TEST(App, TheLocalClockReadsTheStartPlusGameTime) {
+  HeadlessApp app;
+  DateTime start = DateTime::fromDate(2026, 3, 2, 10, 0, 0);
+  EXPECT_EQ(app.now().secondStamp(), start.secondStamp());
+  app.advance(90);
+  EXPECT_EQ(app.now().secondStamp(), start.secondStamp() + 90);
+  EXPECT_EQ(app.now().minute(), 1);
+}
+
+TEST(App, TheDataFolderIsFreshAndRemovedAfterwards) {
+  std::string dir;
+  {
+    HeadlessApp app;
+    dir = app.dataDir();
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST(App, WindowPointsMapToCanvasUnits) {
+  HeadlessApp app({.width = 405, .height = 720});
+  Vec2 centre = app.app().windowToCanvas({202.5f, 360});
+  EXPECT_NEAR(centre.x, 0, 1e-3);
+  EXPECT_NEAR(centre.y, 0, 1e-3);
+  Vec2 topLeft = app.app().windowToCanvas({0, 0});
+  EXPECT_FLOAT_EQ(topLeft.x, -360);
+  EXPECT_FLOAT_EQ(topLeft.y, 640);
+}
+
+}  // namespace
+}  // namespace engine

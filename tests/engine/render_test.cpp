@@ -1,0 +1,188 @@
+#include "engine/render.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/widgets.h"
+#include "support/headless_app.h"
+#include "support/temp_assets.h"
+
+namespace engine {
+namespace {
+
+// A screenshot read back, sampled at canvas points.
+class Shot {
+ public:
+  Shot(HeadlessApp& app, const std::string& path) : app_(app) {
+    EXPECT_TRUE(app.screenshot(path));
+    surface_ = IMG_Load(path.c_str());
+    EXPECT_NE(surface_, nullptr);
+  }
+  ~Shot() { SDL_FreeSurface(surface_); }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  SDL_Color at(Vec2 canvas) const {
+    float ppu = static_cast<float>(surface_->h) / 1280;
+    int x = static_cast<int>(static_cast<float>(surface_->w) / 2 + canvas.x * ppu);
+    int y = static_cast<int>(static_cast<float>(surface_->h) / 2 - canvas.y * ppu);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + x * surface_->format->BytesPerPixel, surface_->format->BytesPerPixel);
+    SDL_Color c{};
+    SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+
+ private:
+  HeadlessApp& app_;
+  SDL_Surface* surface_ = nullptr;
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  std::string shotPath() const { return assets.root() + "/shot.png"; }
+  Node& canvas() { return *app.app().root().child(0); }
+  Image* rect(Vec2 pos, Vec2 size, Color color) {
+    auto* image = canvas().add<Image>("rect");
+    image->setPosition(pos);
+    image->setSize(size);
+    image->setColor(color);
+    return image;
+  }
+  TempAssets assets;
+  HeadlessApp app;
+};
+
+TEST(Render, AScreenshotIsWrittenAtTheWindowSize) {
+  TempAssets assets;
+  HeadlessApp app({.width = 405, .height = 720});
+  app.app().root().child(0)->add<Text>("label", "Hello")->setSize({300, 60});
+  Shot shot(app, assets.root() + "/shot.png");
+  EXPECT_EQ(shot.width(), 405);
+  EXPECT_EQ(shot.height(), 720);
+}
+
+TEST_F(RenderTest, HalfTransparentWhiteOverBlackIsMidGrey) {
+  rect({}, {2000, 2000}, Color(1, 1, 1, 0.5f));
+  SDL_Color c = Shot(app, shotPath()).at({0, 0});
+  EXPECT_NEAR(c.r, 128, 2);
+  EXPECT_NEAR(c.g, 128, 2);
+  EXPECT_EQ(c.a, 255);
+}
+
+TEST_F(RenderTest, ASolidRectIsDrawnAtItsCanvasPlace) {
+  rect({100, 200}, {50, 50}, Color(1, 0, 0));
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({100, 200}).r, 255);
+  EXPECT_EQ(shot.at({100, 200}).g, 0);
+  EXPECT_EQ(shot.at({100, 240}).r, 0);   // above it: y is up
+  EXPECT_EQ(shot.at({-100, 200}).r, 0);
+}
+
+TEST_F(RenderTest, GroupAlphaFadesTheWholeSubtree) {
+  Node* group = canvas().add<Node>("group");
+  group->setGroupAlpha(0.5f);
+  auto* child = group->add<Image>("child");
+  child->setSize({200, 200});
+  SDL_Color c = Shot(app, shotPath()).at({0, 0});
+  EXPECT_NEAR(c.r, 128, 2);
+}
+
+TEST_F(RenderTest, AMaskClipsItsChildren) {
+  auto* mask = canvas().add<Mask>("mask");
+  mask->setSize({100, 100});
+  auto* inside = mask->add<Image>("big");
+  inside->setSize({600, 600});
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({0, 0}).r, 255);
+  EXPECT_EQ(shot.at({40, -40}).r, 255);
+  EXPECT_EQ(shot.at({150, 0}).r, 0);
+  EXPECT_EQ(shot.at({0, 150}).r, 0);
+}
+
+TEST_F(RenderTest, ARotatedRectIsDrawnTurned) {
+  Image* bar = rect({}, {400, 20}, Color(0, 1, 0));
+  bar->setRotation(90);
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({0, 150}).g, 255);
+  EXPECT_EQ(shot.at({150, 0}).g, 0);
+}
+
+TEST_F(RenderTest, AHorizontalFillShowsTheLeftPart) {
+  Image* bar = rect({}, {200, 40}, Color(1, 1, 1));
+  bar->setFillAmount(0.5f);
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({-50, 0}).r, 255);
+  EXPECT_EQ(shot.at({50, 0}).r, 0);
+}
+
+TEST_F(RenderTest, ARadialFillSweepsClockwiseFromTheBottom) {
+  Image* dial = rect({}, {200, 200}, Color(1, 1, 1));
+  dial->setFillMethod(FillMethod::Radial360);
+  dial->setFillAmount(0.5f);
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({-50, 20}).r, 255);
+  EXPECT_EQ(shot.at({50, 20}).r, 0);
+}
+
+TEST_F(RenderTest, ASpriteIsDrawnTintedAtHalfItsPixelSize) {
+  assets.writePng("sprites/ui/block.png", 100, 100, Color(1, 1, 1));
+  Resources::global().setRoots({assets.root()});
+  auto* image = canvas().add<Image>("block", "ui/block");
+  image->setNativeSize();
+  image->setColor(Color(0, 0, 1));
+  EXPECT_EQ(image->size(), Vec2(50, 50));
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({0, 0}).b, 255);
+  EXPECT_EQ(shot.at({0, 0}).r, 0);
+  EXPECT_EQ(shot.at({40, 0}).b, 0);
+}
+
+TEST_F(RenderTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
+  log::setQuiet(true);
+  uint64_t before = log::lineCount();
+  canvas().add<Image>("ghost", "ui/no_such_sprite_either")->setSize({200, 200});
+  Shot first(app, shotPath());
+  Shot second(app, shotPath());
+  log::setQuiet(false);
+  EXPECT_EQ(first.at({0, 0}).r, 0);
+  EXPECT_EQ(log::lineCount(), before + 1) << log::lastLine();
+}
+
+TEST(Render, DebugModeShowsAMissingSpriteAsAMagentaBox) {
+  TempAssets assets;
+  HeadlessApp app({.debug = true});
+  log::setQuiet(true);
+  app.app().root().child(0)->add<Image>("ghost", "ui/no_such_sprite")->setSize({200, 200});
+  Shot shot(app, assets.root() + "/shot.png");
+  log::setQuiet(false);
+  SDL_Color c = shot.at({0, 0});
+  EXPECT_GT(c.r, 100);
+  EXPECT_EQ(c.g, 0);
+  EXPECT_GT(c.b, 100);
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsColourInsideItsRect) {
+  auto* label = canvas().add<Text>("label", "<color=red>WWWW</color>");
+  label->setSize({400, 100});
+  label->setFontSize(60);
+  label->setBold(true);
+  Shot shot(app, shotPath());
+  int red = 0;
+  for (float x = -200; x < 200; x += 2) {
+    SDL_Color c = shot.at({x, 0});
+    if (c.r > 200 && c.g < 60) ++red;
+  }
+  EXPECT_GT(red, 20);
+  EXPECT_EQ(shot.at({0, 100}).r, 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "support/headless_app.h"
+
+#include <atomic>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/files.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scheduler.h"
+#include "engine/tween.h"
+
+#if __has_include("game/scene_registry.h")
+#include "game/scene_registry.h"
+#define PG_HAS_GAME_SCENES 1
+#endif
+
+namespace {
+
+std::string makeDataDir() {
+  static std::atomic<int> counter{0};
+  namespace fs = std::filesystem;
+  fs::path base = fs::temp_directory_path();
+  for (;;) {
+    fs::path dir = base / ("patience-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ec;
+    if (fs::create_directory(dir, ec)) return dir.string();
+    if (ec) return (base / "patience-test-fallback").string();
+  }
+}
+
+}  // namespace
+
+void HeadlessApp::resetEngineState() {
+  engine::TweenManager::global().clear();
+  engine::Scheduler::global().clear();
+  engine::Node::flushDestroyed();
+}
+
+HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(makeDataDir()) {
+  resetEngineState();
+  engine::Files::setDataDir(dataDir_);
+  engine::Prefs::global().load();
+  engine::Random::seed(options_.seed);
+  engine::Resources::global().setRoots({PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
+
+  engine::AppConfig config;
+  config.headless = true;
+  config.silentAudio = true;
+  config.windowWidth = options_.width;
+  config.windowHeight = options_.height;
+  config.debug = options_.debug;
+  config.renderHeadless = options_.renderEveryFrame;
+  app_ = std::make_unique<engine::App>(config);
+
+  const engine::DateTime start = options_.start;
+  engine::LocalClock::setSource([start] {
+    double seconds = engine::App::exists() ? engine::App::current().gameTime() : 0.0;
+    return start.addSeconds(seconds);
+  });
+#ifdef PG_HAS_GAME_SCENES
+  if (options_.registerGameScenes) registerGameScenes(app_->scenes());
+#endif
+}
+
+HeadlessApp::~HeadlessApp() {
+  app_.reset();
+  resetEngineState();
+  engine::LocalClock::useSystemClock();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+engine::DateTime HeadlessApp::now() const { return engine::LocalClock::now(); }
+
+void HeadlessApp::advance(float seconds) { app_->advance(seconds); }
+
+void HeadlessApp::advanceFrames(int frames) { app_->advanceFrames(frames); }
+
+bool HeadlessApp::tap(const std::string& path) { return app_->tap(path); }
+
+void HeadlessApp::tapAt(engine::Vec2 canvasPoint) { app_->tap(canvasPoint); }
+
+engine::Node* HeadlessApp::find(const std::string& path) const { return app_->root().find(path); }
+
+bool HeadlessApp::screenshot(const std::string& pngPath) { return app_->screenshot(pngPath); }
+
+bool HeadlessApp::loadScene(const std::string& name) {
+  if (!app_->scenes().has(name)) return false;
+  app_->scenes().load(name);
+  app_->advanceFrames(1);
+  return app_->scenes().currentName() == name;
+}
+

@@ -1,0 +1,23 @@
+#pragma once
+// A throwaway asset folder for tests: write texts, templates and small PNGs
+// into it, use it as a resource root, and it is removed afterwards.
+#include <string>
+
+#include "engine/math.h"
+
+class TempAssets {
+ public:
+  TempAssets();
+  ~TempAssets();
+  TempAssets(const TempAssets&) = delete;
+  TempAssets& operator=(const TempAssets&) = delete;
+
+  const std::string& root() const { return root_; }
+  // Writes `bytes` at the relative path (folders are made); returns the full path.
+  std::string write(const std::string& relativePath, const std::string& bytes);
+  // A PNG of one colour, `width` x `height` pixels, at the relative path.
+  std::string writePng(const std::string& relativePath, int width, int height, engine::Color color);
+
+ private:
+  std::string root_;
+};
