@@ -1,0 +1,85 @@
+// The standard .NET serializer's side of the save-file interop test.
+//   check.exe roundtrip IN OUT   reads IN (any save record) and writes it again to OUT
+//   check.exe write DIR          writes the reference files the C++ reader must read
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Runtime.Serialization.Formatters.Binary;
+
+public static class Check {
+  static object Read(string path) {
+    using (var stream = File.OpenRead(path)) return new BinaryFormatter().Deserialize(stream);
+  }
+
+  static void Write(string path, object record) {
+    using (var stream = File.Create(path)) new BinaryFormatter().Serialize(stream, record);
+  }
+
+  static DateTime Local(long ticks) { return new DateTime(ticks, DateTimeKind.Local); }
+
+  // Must equal changedGameData() of interop_test.cpp.
+  static GameData ChangedGameData() {
+    var g = new GameData();
+    g.curlevel = 1950; g.coin = 123456; g.stars = 19; g.life = 3; g.tool_back = 4; g.tool_wild = 5;
+    g.tool_add5 = 6; g.championLevel = 13; g.freeUndo = true; g.freeAdd5 = true; g.removeAds = true;
+    g.name = "Rosa Blüte"; g.icon = 15; g.flowerNum = 16; g.cardBgId = 3;
+    g.haveCardbgList.Add(0); g.haveCardbgList.Add(3); g.haveCardbgList.Add(5); g.haveCardbgList.Add(1);
+    g.haveCardbgList.Add(2);
+    g.challengeLevel = 70; g.todayHelps = 2;
+    return g;
+  }
+
+  // Must equal changedTimeInfo() of interop_test.cpp.
+  static TimeInfo ChangedTimeInfo() {
+    var t = new TimeInfo();
+    t.harvestTime = 63900000000; t.taskDay = 73; t.completeMissionNum = 9; t.packetLv = 2; t.changeCount = 1;
+    t.lockPaster = true; t.pasterStartDate = Local(638738000000000000); t.pasterStartDateStr = "2025-02-01 08:30:00";
+    t.pasterReward[0] = true; t.pasterReward[2] = true; t.bigReward = true; t.recoveryStar = 39; t.mapIndex = 28;
+    t.adsDay = 366; t.packTime1 = 63900001234; t.packId = 4; t.firstVideo = false; t.winStreakTime = 63900005678;
+    t.winCount = 7; t.welcomeDay = 12; t.showpacktime = 5;
+    t.packDate = new DateTime(637135310450000000, DateTimeKind.Utc); t.isRate = true; t.clubId = "club-7";
+    t.sendLifeTime = -9; t.speedNum = 3; t.passLv = 30; t.passExp = 27; t.buyGoldPass = true;
+    t.passFreeClaimList = new List<int>();
+    for (int i = 1; i <= 5; i++) t.passFreeClaimList.Add(i);
+    t.passGoldClaimList = new List<int>();
+    t.startMonth = 12;
+    t.treasureData = new TreasureData();
+    t.treasureData.diamondNum = 120;
+    t.treasureData.isOver = true;
+    t.treasureData.exchangeDict = new Dictionary<int, int>();
+    t.treasureData.exchangeDict.Add(1, 5);
+    t.treasureData.exchangeDict.Add(4, 9);
+    t.treasureData.exchangeDict.Add(22, 1);
+    t.treasureData.exchangeDict.Add(31, 2);
+    t.CostUnlimitTime = Local(639090000000000000); t.CostContinueCount = 1200;
+    t.exchangeCodeList = new List<string>();
+    t.exchangeCodeList.Add("SPRING26");
+    t.exchangeCodeList.Add("GARDEN");
+    t.noAdsPackData = new PackCountdown(Local(639080000000000000), 86400);
+    t.teamHelpsTime = 73;
+    return t;
+  }
+
+  public static int Main(string[] args) {
+    try {
+      if (args.Length == 3 && args[0] == "roundtrip") {
+        object record = Read(args[1]);
+        Write(args[2], record);
+        Console.WriteLine(record.GetType().FullName);
+        return 0;
+      }
+      if (args.Length == 2 && args[0] == "write") {
+        Write(Path.Combine(args[1], "game_initial.bin"), new GameData());
+        Write(Path.Combine(args[1], "game_changed.bin"), ChangedGameData());
+        Write(Path.Combine(args[1], "time_initial.bin"), new TimeInfo());
+        Write(Path.Combine(args[1], "time_changed.bin"), ChangedTimeInfo());
+        return 0;
+      }
+      Console.Error.WriteLine("usage: check.exe roundtrip IN OUT | write DIR");
+      return 2;
+    } catch (Exception e) {
+      Console.Error.WriteLine(e.ToString());
+      return 1;
+    }
+  }
+}

@@ -1,0 +1,203 @@
+// Our save files against the standard .NET serializer (Mono's BinaryFormatter):
+// it must read every file our writer produces (checked by writing it back and
+// comparing field by field and byte for byte), and we must read the files it
+// writes and produce the same bytes for the same values. Skipped when Mono is
+// not installed, unless PG_REQUIRE_MONO is set (scripts/interop sets it).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "game/state/game_data.h"
+#include "game/state/nrbf_serializer.h"
+#include "game/state/time_info.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DateTime;
+using engine::DateTimeKind;
+
+// Must equal Check.ChangedGameData() of check.cs.
+GameData changedGameData() {
+  GameData g;
+  g.curlevel = 1950;
+  g.coin = 123456;
+  g.stars = 19;
+  g.life = 3;
+  g.tool_back = 4;
+  g.tool_wild = 5;
+  g.tool_add5 = 6;
+  g.championLevel = 13;
+  g.freeUndo = true;
+  g.freeAdd5 = true;
+  g.removeAds = true;
+  g.name = "Rosa Blüte";
+  g.icon = 15;
+  g.flowerNum = 16;
+  g.cardBgId = 3;
+  g.haveCardbgList = std::vector<int32_t>{0, 3, 5, 1, 2};
+  g.challengeLevel = 70;
+  g.todayHelps = 2;
+  return g;
+}
+
+DateTime local(int64_t ticks) { return DateTime(ticks, DateTimeKind::Local); }
+
+// Must equal Check.ChangedTimeInfo() of check.cs.
+TimeInfo changedTimeInfo() {
+  TimeInfo t;
+  t.harvestTime = 63900000000;
+  t.taskDay = 73;
+  t.completeMissionNum = 9;
+  t.packetLv = 2;
+  t.changeCount = 1;
+  t.lockPaster = true;
+  t.pasterStartDate = local(638738000000000000);
+  t.pasterStartDateStr = "2025-02-01 08:30:00";
+  t.pasterReward = {true, false, true, false, false};
+  t.bigReward = true;
+  t.recoveryStar = 39;
+  t.mapIndex = 28;
+  t.adsDay = 366;
+  t.packTime1 = 63900001234;
+  t.packId = 4;
+  t.firstVideo = false;
+  t.winStreakTime = 63900005678;
+  t.winCount = 7;
+  t.welcomeDay = 12;
+  t.showpacktime = 5;
+  t.packDate = DateTime(637135310450000000, DateTimeKind::Utc);
+  t.isRate = true;
+  t.clubId = "club-7";
+  t.sendLifeTime = -9;
+  t.speedNum = 3;
+  t.passLv = 30;
+  t.passExp = 27;
+  t.buyGoldPass = true;
+  t.passFreeClaimList = std::vector<int32_t>{1, 2, 3, 4, 5};
+  t.passGoldClaimList = std::vector<int32_t>{};
+  t.startMonth = 12;
+  t.treasureData = TreasureData{120, true, std::map<int32_t, int32_t>{{1, 5}, {4, 9}, {22, 1}, {31, 2}}};
+  t.CostUnlimitTime = local(639090000000000000);
+  t.CostContinueCount = 1200;
+  t.exchangeCodeList = std::vector<std::string>{"SPRING26", "GARDEN"};
+  t.noAdsPackData = PackCountdown(local(639080000000000000), 86400);
+  t.teamHelpsTime = 73;
+  return t;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+bool haveCommand(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class Interop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!haveCommand("mcs") || !haveCommand("mono")) return;
+    work_ = fs::temp_directory_path() / ("pg-interop-" + std::to_string(::getpid()));
+    fs::create_directories(work_ / "ref");
+    std::string sources = std::string(PG_SOURCE_DIR) + "/tests/interop/";
+    std::string build = "cd '" + work_.string() + "' && mcs -target:library -out:Assembly-CSharp.dll '" + sources +
+                        "records.cs' && mcs -r:Assembly-CSharp.dll -out:check.exe '" + sources +
+                        "check.cs' && mono check.exe write ref";
+    ready_ = run(build);
+  }
+
+  static void TearDownTestSuite() {
+    if (!work_.empty()) fs::remove_all(work_);
+  }
+
+  void SetUp() override {
+    if (!ready_ && std::getenv("PG_REQUIRE_MONO")) FAIL() << "Mono (mcs, mono) is required but not usable";
+    if (!ready_) GTEST_SKIP() << "Mono is not installed";
+  }
+
+  static bool run(const std::string& command) {
+    std::string full = command + " >'" + (work_ / "log.txt").string() + "' 2>&1";
+    bool ok = std::system(full.c_str()) == 0;
+    if (!ok) std::cerr << command << "\n" << readFile(work_ / "log.txt");
+    return ok;
+  }
+
+  // Writes `record` with our writer, has the standard serializer read it and
+  // write it again, and returns what it wrote.
+  template <class T>
+  std::string throughStandardSerializer(const T& record, const std::string& name) {
+    writeFile(work_ / (name + ".ours"), nrbf::serialize(record));
+    std::string command = "cd '" + work_.string() + "' && mono check.exe roundtrip '" + name + ".ours' '" + name + ".theirs'";
+    EXPECT_TRUE(run(command)) << name;
+    return readFile(work_ / (name + ".theirs"));
+  }
+
+  template <class T>
+  void expectStandardSerializerReads(const T& record, const std::string& name) {
+    std::string theirs = throughStandardSerializer(record, name);
+    auto decoded = nrbf::deserialize<T>(theirs);
+    ASSERT_TRUE(decoded.value) << name << ": " << decoded.error;
+    EXPECT_EQ(*decoded.value, record) << name;
+    EXPECT_EQ(theirs, nrbf::serialize(record)) << name << ": the standard serializer wrote other bytes";
+  }
+
+  template <class T>
+  void expectReferenceFile(const std::string& file, const T& expected) {
+    std::string theirs = readFile(work_ / "ref" / file);
+    auto decoded = nrbf::deserialize<T>(theirs);
+    ASSERT_TRUE(decoded.value) << file << ": " << decoded.error;
+    EXPECT_EQ(*decoded.value, expected) << file;
+    EXPECT_TRUE(decoded.problems.empty()) << file;
+    EXPECT_EQ(nrbf::serialize(expected), theirs) << file << ": our bytes differ from the standard serializer's";
+  }
+
+  static inline fs::path work_;
+  static inline bool ready_ = false;
+};
+
+TEST_F(Interop, StandardSerializerReadsOurGameData) {
+  GameData nullList = changedGameData();
+  nullList.haveCardbgList.reset();
+  GameData emptyList = changedGameData();
+  emptyList.haveCardbgList = std::vector<int32_t>{};
+  expectStandardSerializerReads(GameData{}, "game_initial");
+  expectStandardSerializerReads(changedGameData(), "game_changed");
+  expectStandardSerializerReads(nullList, "game_null_list");
+  expectStandardSerializerReads(emptyList, "game_empty_list");
+}
+
+TEST_F(Interop, StandardSerializerReadsOurTimeInfo) {
+  TimeInfo firstAccess;
+  firstAccess.treasureData = TreasureData{};
+  firstAccess.CostUnlimitTime = local(639090000000000000);
+  TimeInfo emptyNested = changedTimeInfo();
+  emptyNested.treasureData->exchangeDict = std::map<int32_t, int32_t>{};
+  emptyNested.exchangeCodeList = std::vector<std::string>{};
+  emptyNested.passFreeClaimList = std::vector<int32_t>{};
+  emptyNested.pasterStartDateStr.reset();
+  emptyNested.noAdsPackData.reset();
+  expectStandardSerializerReads(TimeInfo{}, "time_initial");
+  expectStandardSerializerReads(firstAccess, "time_first_access");
+  expectStandardSerializerReads(changedTimeInfo(), "time_changed");
+  expectStandardSerializerReads(emptyNested, "time_empty_nested");
+}
+
+TEST_F(Interop, WeReadTheStandardSerializersFilesAndWriteTheSameBytes) {
+  expectReferenceFile("game_initial.bin", GameData{});
+  expectReferenceFile("game_changed.bin", changedGameData());
+  expectReferenceFile("time_initial.bin", TimeInfo{});
+  expectReferenceFile("time_changed.bin", changedTimeInfo());
+}
+
+}  // namespace
