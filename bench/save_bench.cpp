@@ -1,0 +1,97 @@
+// Save and load of the two player records: the serializer alone (bytes in
+// memory) and the whole file round (atomic write with fsync, read and parse).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "game/state/nrbf_serializer.h"
+#include "game/state/storage_util.h"
+#include "game/state/time_manger.h"
+
+namespace {
+
+GameData playedGameData() {
+  GameData g;
+  g.curlevel = 1234;
+  g.coin = 98765;
+  g.name = "Rosa";
+  g.haveCardbgList = std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6};
+  return g;
+}
+
+TimeInfo playedTimeInfo() {
+  TimeInfo t;
+  t.pasterStartDateStr = "2026-02-01 08:30:00";
+  t.passFreeClaimList = std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  t.passGoldClaimList = std::vector<int32_t>{1, 2, 3};
+  t.treasureData = TreasureData{120, false, std::map<int32_t, int32_t>{{1, 5}, {4, 9}, {22, 1}, {31, 2}}};
+  t.exchangeCodeList = std::vector<std::string>{"SPRING26", "GARDEN"};
+  t.noAdsPackData = PackCountdown(engine::DateTime::fromDate(2026, 3, 1), 86400);
+  return t;
+}
+
+template <class T>
+void encode(benchmark::State& state, const T& record) {
+  for (auto _ : state) benchmark::DoNotOptimize(nrbf::serialize(record));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nrbf::serialize(record).size()));
+}
+
+template <class T>
+void decode(benchmark::State& state, const T& record) {
+  std::string bytes = nrbf::serialize(record);
+  for (auto _ : state) benchmark::DoNotOptimize(nrbf::deserialize<T>(bytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+struct TempDataDir {
+  TempDataDir() {
+    dir = (std::filesystem::temp_directory_path() / "pg-save-bench").string();
+    std::filesystem::create_directories(dir);
+    engine::Files::setDataDir(dir);
+    engine::log::setQuiet(true);
+  }
+  ~TempDataDir() { std::filesystem::remove_all(dir); }
+  std::string dir;
+};
+
+void BM_GameDataEncode(benchmark::State& state) { encode(state, playedGameData()); }
+void BM_GameDataDecode(benchmark::State& state) { decode(state, playedGameData()); }
+void BM_TimeInfoEncode(benchmark::State& state) { encode(state, playedTimeInfo()); }
+void BM_TimeInfoDecode(benchmark::State& state) { decode(state, playedTimeInfo()); }
+
+void BM_GameDataSaveFile(benchmark::State& state) {
+  TempDataDir temp;
+  GameData g = playedGameData();
+  for (auto _ : state) benchmark::DoNotOptimize(StorageUtil::SaveData(g));
+}
+
+void BM_GameDataLoadFile(benchmark::State& state) {
+  TempDataDir temp;
+  StorageUtil::SaveData(playedGameData());
+  for (auto _ : state) benchmark::DoNotOptimize(StorageUtil::LoadData());
+}
+
+void BM_TimeInfoSaveFile(benchmark::State& state) {
+  TempDataDir temp;
+  TimeInfo t = playedTimeInfo();
+  for (auto _ : state) benchmark::DoNotOptimize(TimeManger::SaveData(t));
+}
+
+void BM_TimeInfoLoadFile(benchmark::State& state) {
+  TempDataDir temp;
+  TimeManger::SaveData(playedTimeInfo());
+  for (auto _ : state) benchmark::DoNotOptimize(TimeManger::LoadData());
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameDataEncode);
+BENCHMARK(BM_GameDataDecode);
+BENCHMARK(BM_TimeInfoEncode);
+BENCHMARK(BM_TimeInfoDecode);
+BENCHMARK(BM_GameDataSaveFile);
+BENCHMARK(BM_GameDataLoadFile);
+BENCHMARK(BM_TimeInfoSaveFile);
+BENCHMARK(BM_TimeInfoLoadFile);
