@@ -9,7 +9,7 @@ out=$2
 scale=${3:-0.5}
 shift $(( $# < 3 ? $# : 3 ))
 patterns=("$@")
-[ ${#patterns[@]} -eq 0 ] && patterns=("**")
+[ ${#patterns[@]} -eq 0 ] && patterns=("**/*")
 
 shopt -s globstar nullglob
 cd "$dir"
