@@ -110,7 +110,7 @@ bool Codec<std::map<int32_t, int32_t>>::read(ReadContext& ctx, const Value& v, s
   if (!dictionary) return false;
   const Value* pairsValue = ctx.member(*dictionary, "KeyValuePairs");
   if (!pairsValue || pairsValue->isNull()) return true;  // never filled
-  const Object* pairs = ctx.vector(*pairsValue);
+  const Object* pairs = ctx.oneDimensional(*pairsValue);
   if (!pairs) return false;
   for (const Value& element : pairs->values) {
     const Object* pair = ctx.classObject(element, pairCanonical);

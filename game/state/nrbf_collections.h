@@ -89,7 +89,7 @@ struct Codec<std::vector<E>> {
     const Value* sizeValue = ctx.member(*list, "_size");
     int32_t size = 0;
     if (!itemsValue || !sizeValue || !Codec<int32_t>::read(ctx, *sizeValue, size)) return false;
-    const Object* items = ctx.vector(*itemsValue);
+    const Object* items = ctx.oneDimensional(*itemsValue);
     if (!items || size < 0 || static_cast<size_t>(size) > items->values.size()) return false;
     out.reserve(static_cast<size_t>(size));
     for (int32_t i = 0; i < size; ++i) {
@@ -117,7 +117,7 @@ struct Codec<std::array<bool, N>> {
   static bool read(ReadContext& ctx, const Value& v, std::array<bool, N>& out) {
     out = {};
     if (v.isNull()) return true;
-    const Object* array = ctx.vector(v);
+    const Object* array = ctx.oneDimensional(v);
     if (!array || array->element != TypeInfo::of(PrimitiveType::Boolean)) return false;
     for (size_t i = 0; i < N && i < array->values.size(); ++i) out[i] = array->values[i].bits != 0;
     return true;

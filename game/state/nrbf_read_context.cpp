@@ -15,7 +15,7 @@ const Object* ReadContext::classObject(const Value& v, std::string_view canonica
   return o;
 }
 
-const Object* ReadContext::vector(const Value& v) const {
+const Object* ReadContext::oneDimensional(const Value& v) const {
   const Object* o = object(v);
   if (!o || !o->isArray() || o->lengths.size() != 1) return nullptr;
   return o;

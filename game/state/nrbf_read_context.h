@@ -13,14 +13,13 @@ class ReadContext {
  public:
   explicit ReadContext(const Graph& graph) : graph_(graph) {}
 
-  const Graph& graph() const { return graph_; }
   // The object `v` refers to, or null.
   const Object* object(const Value& v) const;
   // The class object `v` refers to when its type name, without assembly
   // qualifications, is `canonicalName`; else null.
   const Object* classObject(const Value& v, std::string_view canonicalName) const;
   // The one-dimensional array `v` refers to, or null.
-  const Object* vector(const Value& v) const;
+  const Object* oneDimensional(const Value& v) const;
   // The text of a string value, or null.
   const std::string* text(const Value& v) const;
   // The member called `name` of a class object, or null when it is absent.

@@ -1,7 +1,7 @@
 #include "game/state/save_file.h"
 
 #include "engine/files.h"
-#include "engine/log.h"
+#include "game/services/debug_mgr.h"
 
 std::string SaveFile::pathOf(std::string_view fileName) {
   std::string path = engine::Files::dataDir();
@@ -20,19 +20,19 @@ std::optional<std::string> SaveFile::readExisting(const std::string& path) {
 void SaveFile::setAside(const std::string& path, const std::string& reason) {
   std::string moved = engine::Files::moveAside(path);
   if (moved.empty()) {
-    engine::log::error("save file " + path + " is unusable: " + reason + "; it could not be moved aside either");
+    DebugMgr::LogError("save file " + path + " is unusable: " + reason + "; it could not be moved aside either");
     return;
   }
-  engine::log::warning("save file " + path + " is unusable: " + reason + "; kept as " + moved +
+  DebugMgr::LogError("save file " + path + " is unusable: " + reason + "; kept as " + moved +
                        ", starting from a fresh record");
 }
 
 void SaveFile::reportProblems(const std::string& path, const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) engine::log::warning("save file " + path + ": " + problem);
+  for (const std::string& problem : problems) DebugMgr::Log("save file " + path + ": " + problem);
 }
 
 bool SaveFile::writeBytes(const std::string& path, const std::string& bytes) {
   engine::FileResult result = engine::Files::writeAtomic(path, bytes);
-  if (!result) engine::log::error("cannot save " + path + ": " + result.error);
+  if (!result) DebugMgr::LogError("cannot save " + path + ": " + result.error);
   return result.ok;
 }
