@@ -2,5 +2,9 @@
 
 #include "engine/scene.h"
 #include "game/screens/demo_scene.h"
+#include "game/table/game_scene.h"
 
-void registerGameScenes(engine::SceneManager& scenes) { scenes.registerScene(DemoScene::definition()); }
+void registerGameScenes(engine::SceneManager& scenes) {
+  scenes.registerScene(DemoScene::definition());
+  scenes.registerScene(GameScene::definition());
+}

@@ -94,8 +94,18 @@ void GameControl::initAdapt() {
     if (mainBg) mainBg->setScale(s);
     return;
   }
-  for (engine::NodeRef* part : {&topBg, &bottomBg, &gameNode, &actionNode})
+  for (engine::NodeRef* part : {&gameNode, &actionNode})
     if (*part) (*part)->setScale(s);
+  // The bars shrink toward the screen edge they belong to, so no gap opens there.
+  const float edge = canvas.y / 2;
+  if (topBg) {
+    topBg->setScale(s);
+    topBg->setPosition(topBg->position().x, edge - (edge - topBg->position().y) * s);
+  }
+  if (bottomBg) {
+    bottomBg->setScale(s);
+    bottomBg->setPosition(bottomBg->position().x, -edge - (-edge - bottomBg->position().y) * s);
+  }
   if (engine::Node* balloons = node()->find("diamondBg")) balloons->setScale(s);
   curPosY = -640.0f / s + 170.0f;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/frame/utils.h"
 #include "game/table/card_kinds.h"
 #include "game/table/table_fixture.h"
 
@@ -189,6 +190,26 @@ TEST(GameControlPlay, ACardFlyingIntoThePileDefersTheOutOfCardsStep) {
   t.app.advance(1);
   EXPECT_TRUE(gc.drawCards.empty());
   EXPECT_FALSE(gc.add5Btn->active());
+}
+
+TEST(GameControlLoad, AMalformedLevelShowsAToastAndGoesBack) {
+  TableFixture t;
+  bool mainBuilt = false;
+  t.app.app().scenes().registerScene({"MainScene", [&mainBuilt](engine::Node&) { mainBuilt = true; }, {}});
+  MapData broken = level({card(0, 5, S, 0, 0, {3})}, 2);  // covered by a card that does not exist
+  GameControl& gc = t.start(broken, 7);
+  EXPECT_NE(gc.loadError.find("Maps/map7: gameCardList[0].preCardList names key 3"), std::string::npos) << gc.loadError;
+  EXPECT_TRUE(gc.gameCards.empty());
+  EXPECT_TRUE(Utils::isLoadAding);  // the toast is up
+  t.app.advance(1.5f);
+  EXPECT_TRUE(mainBuilt);
+}
+
+TEST(GameControlLoad, AMissingLevelFileIsAnErrorToo) {
+  TableFixture t;
+  DataManager::GetGameData().curlevel = 2399;
+  t.app.loadScene(GameScene::NAME);
+  EXPECT_EQ(t.gc().loadError, "Maps/map2399: the level file is missing");
 }
 
 }  // namespace

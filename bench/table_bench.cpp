@@ -1,0 +1,88 @@
+// The card table's start: reading and dealing a 60-card level (the whole
+// scene build: layout, level file, tableau and pile), and one frame in the
+// middle of the deal with 60 cards and the pile in flight.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/files.h"
+#include "engine/resources.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/table/game_control.h"
+#include "game/table/game_scene.h"
+#include "game/table/map_data.h"
+
+namespace {
+
+constexpr int LEVEL = 60;
+
+// Five rows of twelve overlapping cards, each row covering the one below.
+MapData sixtyCards() {
+  MapData map;
+  map.drawCardSize = 24;
+  map.drawCardList = {"23#5", "10#100"};
+  for (int i = 0; i < 60; ++i) {
+    CardData d;
+    d.key = i;
+    const int row = i / 12, col = i % 12;
+    d.position = {-275.0f + 50.0f * static_cast<float>(col), -250.0f + 110.0f * static_cast<float>(row), 0};
+    d.rotate = static_cast<float>((col % 3) - 1) * 4.0f;
+    d.point = i % 4 == 0 ? i % 13 + 1 : 0;
+    d.color = i % 4 + 1;
+    if (row < 4) {
+      d.preCardList.push_back(i + 12);
+      if (col < 11) d.preCardList.push_back(i + 13);
+    }
+    map.gameCardList.push_back(d);
+  }
+  return map;
+}
+
+// One headless app per benchmark, the level served from a scratch asset root.
+std::unique_ptr<engine::App> makeApp(bool render) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/pg-table-bench";
+  engine::Files::setDataDir(dir);
+  engine::Files::makeDirs(dir + "/assets/Maps");
+  engine::Files::writeAtomic(dir + "/assets/Maps/map" + std::to_string(LEVEL) + ".json",
+                             mapDataToJson(sixtyCards()).dump());
+  engine::Resources::global().setRoots({dir + "/assets", PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
+  engine::AppConfig config;
+  config.headless = true;
+  config.silentAudio = true;
+  config.renderHeadless = render;
+  auto app = std::make_unique<engine::App>(config);
+  app->scenes().registerScene(GameScene::definition());
+  DataManager::GetGameData().curlevel = LEVEL;
+  return app;
+}
+
+// Leaving the previous deal is part of the frame that builds the next one.
+void BM_LoadMapAndDeal(benchmark::State& state) {
+  auto app = makeApp(false);
+  for (auto _ : state) {
+    app->scenes().load(GameScene::NAME);
+    app->scenes().endOfFrame(app->root());
+    benchmark::DoNotOptimize(ConstValue::gameControl->drawCards.size());
+  }
+}
+BENCHMARK(BM_LoadMapAndDeal)->Unit(benchmark::kMicrosecond);
+
+// state.range(0): 1 = the frame is drawn too (software renderer, 720 x 1280).
+void BM_FrameDuringTheDeal(benchmark::State& state) {
+  auto app = makeApp(state.range(0) != 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    app->scenes().load(GameScene::NAME);
+    app->advanceFrames(60);  // 1 s in: the tableau lands, the pile is in flight
+    state.ResumeTiming();
+    app->advanceFrames(1);
+  }
+}
+BENCHMARK(BM_FrameDuringTheDeal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

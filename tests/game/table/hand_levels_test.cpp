@@ -1,0 +1,402 @@
+// The twelve hand-made levels: every file keeps the level-file contract, its
+// cover lists agree with what the table shows, and the tutorial levels deal
+// the cards their tips point at.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/table/card_kinds.h"
+#include "game/table/map_data.h"
+#include "game/table/match_rule.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int LEVEL_COUNT = 12;
+constexpr double CARD_HALF_W = 47;
+constexpr double CARD_HALF_H = 71;
+
+std::string levelText(int n) {
+  std::ifstream in(std::string(PG_SOURCE_ASSETS) + "/levels/map" + std::to_string(n) + ".json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<MapData> levelMap(int n) {
+  auto parsed = parseMapData(levelText(n), "Maps/map" + std::to_string(n));
+  EXPECT_TRUE(parsed) << parsed.error;
+  return parsed.value;
+}
+
+// A card-sized rectangle on the table, turned counter-clockwise by rot degrees.
+struct Placed {
+  double x = 0, y = 0, rot = 0;
+  double halfW = CARD_HALF_W, halfH = CARD_HALF_H;
+};
+
+Placed placed(const Json& card) {
+  return {card["position"]["x"].get<double>(), card["position"]["y"].get<double>(), card["rotate"].get<double>()};
+}
+
+std::array<std::array<double, 2>, 4> corners(const Placed& p) {
+  const double a = p.rot * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+  std::array<std::array<double, 2>, 4> out{};
+  const double dx[4] = {-p.halfW, p.halfW, p.halfW, -p.halfW};
+  const double dy[4] = {-p.halfH, -p.halfH, p.halfH, p.halfH};
+  for (int i = 0; i < 4; ++i) out[i] = {p.x + dx[i] * c - dy[i] * s, p.y + dx[i] * s + dy[i] * c};
+  return out;
+}
+
+// How deep two rectangles overlap along their separating axes: above 0 they
+// overlap by that much, otherwise it is minus the gap between them.
+double overlapDepth(const Placed& a, const Placed& b) {
+  const auto ca = corners(a), cb = corners(b);
+  double depth = 1e9;
+  for (double rot : {a.rot, a.rot + 90, b.rot, b.rot + 90}) {
+    const double ax = std::cos(rot * std::numbers::pi / 180), ay = std::sin(rot * std::numbers::pi / 180);
+    double minA = 1e9, maxA = -1e9, minB = 1e9, maxB = -1e9;
+    for (const auto& p : ca) minA = std::min(minA, p[0] * ax + p[1] * ay), maxA = std::max(maxA, p[0] * ax + p[1] * ay);
+    for (const auto& p : cb) minB = std::min(minB, p[0] * ax + p[1] * ay), maxB = std::max(maxB, p[0] * ax + p[1] * ay);
+    depth = std::min(depth, std::min(maxA, maxB) - std::max(minA, minB));
+  }
+  return depth;
+}
+
+class HandLevel : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    level = Json::parse(levelText(GetParam()), nullptr, false);
+    ASSERT_FALSE(level.is_discarded()) << "map" << GetParam() << ".json is not JSON";
+    ASSERT_TRUE(level.contains("gameCardList") && level["gameCardList"].is_array());
+    cards = level["gameCardList"];
+  }
+  Json level;
+  Json cards;
+};
+
+TEST_P(HandLevel, HasEveryMemberWithItsType) {
+  EXPECT_TRUE(level["level"].is_number_integer());
+  EXPECT_EQ(level["level"], GetParam());
+  ASSERT_TRUE(level["stars"].is_array());
+  for (const auto& s : level["stars"]) EXPECT_TRUE(s.is_number_integer());
+  EXPECT_TRUE(level["drawCardSize"].is_number_integer());
+  ASSERT_TRUE(level["drawCardList"].is_array());
+  for (const auto& e : level["drawCardList"]) EXPECT_TRUE(e.is_string());
+  for (const auto& c : cards) {
+    for (const char* name : {"key", "point", "specialType", "color", "direction", "group"})
+      EXPECT_TRUE(c.contains(name) && c[name].is_number_integer()) << name << " in " << c.dump();
+    EXPECT_TRUE(c.contains("rotate") && c["rotate"].is_number()) << c.dump();
+    ASSERT_TRUE(c.contains("position") && c["position"].is_object()) << c.dump();
+    for (const char* axis : {"x", "y", "z"}) EXPECT_TRUE(c["position"][axis].is_number()) << c.dump();
+    ASSERT_TRUE(c.contains("preCardList") && c["preCardList"].is_array()) << c.dump();
+    for (const auto& k : c["preCardList"]) EXPECT_TRUE(k.is_number_integer()) << c.dump();
+    EXPECT_EQ(c["position"]["z"], 0);
+    EXPECT_EQ(c["direction"], 0);
+    EXPECT_EQ(c["group"], 0);
+    const bool fixedOrdinary = c["point"] != 0 && c["specialType"] == 0;
+    if (fixedOrdinary) {
+      EXPECT_GE(c["color"], CardColor::Diamond);
+      EXPECT_LE(c["color"], CardColor::Spade);
+      EXPECT_LE(c["point"], RANK_KING);
+    } else {
+      EXPECT_EQ(c["color"], 1) << "an unused suit is written as 1: " << c.dump();
+    }
+  }
+}
+
+TEST_P(HandLevel, KeysAreIndicesAndCoversLieAbove) {
+  for (size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_EQ(cards[i]["key"], i);
+    std::set<int> seen;
+    for (int k : cards[i]["preCardList"]) {
+      EXPECT_GT(k, static_cast<int>(i)) << "card " << i;
+      EXPECT_LT(k, static_cast<int>(cards.size())) << "card " << i;
+      EXPECT_TRUE(seen.insert(k).second) << "card " << i << " lists " << k << " twice";
+    }
+  }
+}
+
+TEST_P(HandLevel, DrawListEntriesAreWellFormed) {
+  const int size = level["drawCardSize"];
+  EXPECT_GE(size, 1);
+  const std::regex entry("([0-9]+)#([0-9]+)");
+  std::set<int> positions;
+  for (const std::string e : level["drawCardList"]) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(e, m, entry)) << e;
+    const int pos = std::stoi(m[1]), value = std::stoi(m[2]);
+    EXPECT_LT(pos, size) << e;
+    EXPECT_TRUE(positions.insert(pos).second) << "position used twice: " << e;
+    EXPECT_TRUE((value >= 1 && value <= CARD_COUNT) || (value >= DrawValue::Wild && value <= DrawValue::BlackWild))
+        << e;
+  }
+}
+
+// Cards listed as covers really lie on the card, every overlap on the table is
+// a cover (directly or through a chain, so no card is ever drawn over one that
+// still covers it), and no two cards merely touch: an overlap is plain to see.
+TEST_P(HandLevel, CoverListsAgreeWithTheTable) {
+  const size_t n = cards.size();
+  std::vector<std::set<size_t>> coveredBy(n);  // transitive, filled from the top down
+  for (size_t i = n; i-- > 0;) {
+    for (size_t k : cards[i]["preCardList"]) {
+      EXPECT_GT(overlapDepth(placed(cards[i]), placed(cards[k])), 0) << "card " << k << " does not lie on " << i;
+      coveredBy[i].insert(k);
+      coveredBy[i].insert(coveredBy[k].begin(), coveredBy[k].end());
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = i + 1; j < n; ++j) {
+      const double depth = overlapDepth(placed(cards[i]), placed(cards[j]));
+      if (depth > 0) {
+        EXPECT_TRUE(coveredBy[i].count(j)) << "card " << j << " overlaps " << i << " without covering it";
+      }
+      EXPECT_TRUE(depth >= 10 || depth <= -2) << "cards " << i << " and " << j << " touch (depth " << depth << ")";
+    }
+  }
+}
+
+TEST_P(HandLevel, CardsStayOnTheBoard) {
+  for (const auto& c : cards) {
+    const Placed p = placed(c);
+    EXPECT_LE(std::fabs(p.x), 313) << c.dump();
+    EXPECT_GE(p.y, -330) << c.dump();
+    EXPECT_LE(p.y, 480) << c.dump();
+    for (const auto& q : corners(p)) {
+      EXPECT_LE(std::fabs(q[0]), 361) << "a corner leaves the screen: " << c.dump();
+      EXPECT_GE(q[1], -402) << "a corner reaches the draw row: " << c.dump();
+      EXPECT_LE(q[1], 552) << "a corner reaches the top bar: " << c.dump();
+    }
+  }
+}
+
+// A fixed card that occurs twice would be dealt once and become random the second time.
+TEST_P(HandLevel, FixedTableauCardsAreDistinct) {
+  std::set<int> numbers;
+  for (const auto& c : cards) {
+    if (c["point"] != 0 && c["specialType"] == 0) {
+      EXPECT_TRUE(numbers.insert(cardNumber(c["color"], c["point"])).second) << c.dump();
+    }
+  }
+}
+
+TEST_P(HandLevel, TheGameReadsIt) {
+  const auto map = levelMap(GetParam());
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->level, GetParam());
+  EXPECT_EQ(map->gameCardList.size(), cards.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HandLevel, ::testing::Range(1, LEVEL_COUNT + 1));
+
+TEST(HandLevels, FixedAndSpecialCardsOnlyWhereATipNeedsThem) {
+  const std::set<int> tutorial = {1, 2, 5, 10};
+  for (int n = 1; n <= LEVEL_COUNT; ++n) {
+    const auto map = levelMap(n);
+    ASSERT_TRUE(map);
+    int fixed = 0, plus = 0, other = 0;
+    for (const auto& d : map->gameCardList) {
+      fixed += d.point != 0;
+      plus += d.specialType == CardCode::PlusFirst;
+      other += d.specialType != 0 && d.specialType != CardCode::PlusFirst;
+    }
+    EXPECT_EQ(other, 0) << "level " << n;
+    EXPECT_EQ(plus, n == 10 ? 1 : 0) << "level " << n;
+    if (!tutorial.count(n)) {
+      EXPECT_EQ(fixed, 0) << "level " << n;
+      EXPECT_TRUE(map->drawCardList.empty()) << "level " << n;
+    }
+  }
+}
+
+TEST(HandLevels, GrowWhileTheirPilesShrink) {
+  size_t lastCards = 0;
+  int lastDraws = 1000;
+  for (int n = 1; n <= LEVEL_COUNT; ++n) {
+    const auto map = levelMap(n);
+    ASSERT_TRUE(map);
+    EXPECT_GT(map->gameCardList.size(), lastCards) << "level " << n;
+    lastCards = map->gameCardList.size();
+    if (n == 1) continue;
+    EXPECT_LE(map->drawCardSize, lastDraws) << "level " << n;
+    EXPECT_GE(map->drawCardSize, 14) << "level " << n;
+    lastDraws = map->drawCardSize;
+  }
+  EXPECT_GE(lastCards, 34u);
+}
+
+// The table as the tips see it: the cards still there, which of them are open
+// (nothing left on them) and the current card, judged by the game's match rule.
+class Board {
+ public:
+  explicit Board(const MapData& map) : map_(map), present_(map.gameCardList.size(), true) {}
+
+  MatchCard card(size_t i) const {
+    const CardData& d = map_.gameCardList[i];
+    return {d.specialType, d.specialType != 0 ? CardColor::Diamond : d.color, d.point};
+  }
+  bool open(size_t i) const {
+    if (!present_[i]) return false;
+    for (int32_t k : map_.gameCardList[i].preCardList)
+      if (k != 0 && present_[k]) return false;
+    return true;
+  }
+  std::vector<size_t> openCards() const {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < present_.size(); ++i)
+      if (open(i)) out.push_back(i);
+    return out;
+  }
+  std::vector<size_t> playable() const {
+    std::vector<size_t> out;
+    for (size_t i : openCards())
+      if (matchRuleAllows(card(i), current)) out.push_back(i);
+    return out;
+  }
+  void play(size_t i) {
+    present_[i] = false;
+    current = card(i);
+  }
+  // The fixed pile card at that draw position becomes the current card.
+  void draw(int32_t position) {
+    for (const std::string& e : map_.drawCardList) {
+      const auto entry = parseDrawListEntry(e, map_.drawCardSize);
+      if (entry && entry.value->position == position) {
+        const int32_t n = entry.value->value - 1;
+        current = {CardSpecial::Normal, suitOfNumber(n), rankOfNumber(n)};
+        return;
+      }
+    }
+    ADD_FAILURE() << "draw position " << position << " is not fixed";
+  }
+  bool cleared() const { return openCards().empty(); }
+  const CardData& data(size_t i) const { return map_.gameCardList[i]; }
+
+  MatchCard current;
+
+ private:
+  const MapData& map_;
+  std::vector<bool> present_;
+};
+
+void expectAt(const CardData& d, double x, double y) {
+  EXPECT_NEAR(d.position.x, x, 5) << "card " << d.key;
+  EXPECT_NEAR(d.position.y, y, 5) << "card " << d.key;
+}
+
+// True when every order of plays from here clears the board without a draw.
+bool everyOrderClears(const Board& board) {
+  const auto next = board.playable();
+  if (next.empty()) return board.cleared();
+  for (size_t i : next) {
+    Board after = board;
+    after.play(i);
+    if (!everyOrderClears(after)) return false;
+  }
+  return true;
+}
+
+// Level 1: tips 1-1 and 1-2 light (-56, -111) and (41, -111); after the third
+// play nothing matches and tip 1-3 sends the player to the pile, whose next
+// card opens the rest of the board.
+TEST(HandLevels, LevelOneFollowsItsTips) {
+  const auto map = levelMap(1);
+  ASSERT_TRUE(map);
+  for (const auto& d : map->gameCardList) EXPECT_NE(d.point, 0) << "every rank of level 1 is fixed";
+  Board board(*map);
+  board.draw(map->drawCardSize - 1);
+  const std::array<std::array<double, 2>, 2> tipWindows = {{{-56, -111}, {41, -111}}};
+  for (const auto& window : tipWindows) {
+    const auto next = board.playable();
+    ASSERT_EQ(next.size(), 1u);
+    expectAt(board.data(next[0]), window[0], window[1]);
+    board.play(next[0]);
+  }
+  const auto third = board.playable();
+  ASSERT_EQ(third.size(), 1u);
+  board.play(third[0]);
+  EXPECT_TRUE(board.playable().empty()) << "tip 1-3 asks for a draw";
+  board.draw(map->drawCardSize - 2);
+  EXPECT_TRUE(everyOrderClears(board));
+}
+
+// Level 2: whatever the player picks, the first four plays come without a
+// draw, so the coin meter fills by the fourth card, where tip 2-2 praises it.
+TEST(HandLevels, LevelTwoOpensWithAStreakOfFour) {
+  const auto map = levelMap(2);
+  ASSERT_TRUE(map);
+  Board board(*map);
+  board.draw(map->drawCardSize - 1);
+  std::function<void(const Board&, int)> walk = [&](const Board& b, int plays) {
+    if (plays == 4) return;
+    for (size_t i : b.openCards()) EXPECT_NE(b.data(i).point, 0) << "card " << i << " is open before play 4";
+    const auto next = b.playable();
+    EXPECT_FALSE(next.empty()) << "stuck after " << plays << " plays";
+    for (size_t i : next) {
+      Board after = b;
+      after.play(i);
+      walk(after, plays + 1);
+    }
+  };
+  walk(board, 0);
+}
+
+// Level 5: nothing open matches the opening card, as the free-wild tip says;
+// on the wild the open cards then make one unbroken run.
+TEST(HandLevels, LevelFiveNeedsTheWildAndThenRuns) {
+  const auto map = levelMap(5);
+  ASSERT_TRUE(map);
+  Board board(*map);
+  board.draw(map->drawCardSize - 1);
+  const auto open = board.openCards();
+  for (size_t i : open) EXPECT_NE(board.data(i).point, 0) << "card " << i;
+  EXPECT_TRUE(board.playable().empty());
+  std::function<size_t(const Board&)> longest = [&](const Board& b) {
+    size_t best = 0;
+    for (size_t i : b.playable()) {
+      if (b.data(i).point == 0) continue;  // only the fixed run counts
+      Board after = b;
+      after.play(i);
+      best = std::max(best, 1 + longest(after));
+    }
+    return best;
+  };
+  board.current = {CardSpecial::Wild, CardColor::Diamond, RANK_ACE};
+  EXPECT_EQ(longest(board), open.size());
+}
+
+// Level 10: the plus-card tip lights (-190, -129) and lifts the first playable
+// card, which is the plus card; nothing is drawn over its enlarged face.
+TEST(HandLevels, LevelTenLiftsThePlusCard) {
+  const auto map = levelMap(10);
+  ASSERT_TRUE(map);
+  Board board(*map);
+  board.draw(map->drawCardSize - 1);
+  const auto next = board.playable();
+  ASSERT_FALSE(next.empty());
+  const CardData& plus = board.data(next[0]);
+  EXPECT_EQ(plus.specialType, CardCode::PlusFirst);
+  expectAt(plus, -190, -129);
+  const Placed face{plus.position.x, plus.position.y, plus.rotate, 121.0 / 2, 188.0 / 2};
+  for (const auto& d : map->gameCardList) {
+    if (d.key > plus.key) {
+      EXPECT_LE(overlapDepth(face, Placed{d.position.x, d.position.y, d.rotate}), 0) << "card " << d.key;
+    }
+  }
+}
+
+}  // namespace
