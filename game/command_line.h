@@ -11,8 +11,9 @@
 struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
-  int windowWidth = 405;
-  int windowHeight = 720;
+  // Window (or headless surface) pixels; unset: 405 x 720 windowed, 720 x 1280 headless.
+  std::optional<int> windowWidth;
+  std::optional<int> windowHeight;
   std::optional<uint64_t> seed;
   bool headless = false;
   std::optional<std::string> scene;

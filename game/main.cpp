@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
 
   engine::AppConfig config;
   config.headless = options.headless;
-  config.windowWidth = options.windowWidth;
-  config.windowHeight = options.windowHeight;
+  // Headless output is for screenshots: full reference resolution unless asked otherwise.
+  config.windowWidth = options.windowWidth.value_or(options.headless ? 720 : 405);
+  config.windowHeight = options.windowHeight.value_or(options.headless ? 1280 : 720);
   config.debug = options.debug;
   engine::App app(config);
   registerFrameComponents(engine::Resources::global());

@@ -1,0 +1,76 @@
+#include "game/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, NoArgumentsGiveTheDefaults) {
+  CommandLineResult r = parseCommandLine({});
+  ASSERT_TRUE(r.options);
+  EXPECT_FALSE(r.options->headless);
+  EXPECT_FALSE(r.options->debug);
+  EXPECT_FALSE(r.options->scene);
+  EXPECT_FALSE(r.options->windowWidth);
+  EXPECT_FALSE(r.options->frames);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  CommandLineResult r = parseCommandLine({"--data-dir", "/tmp/d", "--assets", "/a", "--window", "720x1280",
+                                          "--seed", "18446744073709551615", "--headless", "--scene", "Demo",
+                                          "--level", "5", "--autoplay", "--screenshot", "out.png", "--frames",
+                                          "120", "--debug", "--dump-save", "game_data.fun", "--help"});
+  ASSERT_TRUE(r.options) << r.error;
+  const CommandLine& o = *r.options;
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.assetsDir, "/a");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_EQ(o.seed, UINT64_MAX);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.scene, "Demo");
+  EXPECT_EQ(o.level, 5);
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.screenshot, "out.png");
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_TRUE(o.debug);
+  EXPECT_EQ(o.dumpSave, "game_data.fun");
+  EXPECT_TRUE(o.help);
+}
+
+TEST(CommandLine, RefusesBadArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"level", "3"}, "level"},
+      {{"--level"}, "--level"},
+      {{"--level", "0"}, "--level"},
+      {{"--level", "-2"}, "--level"},
+      {{"--level", "3x"}, "--level"},
+      {{"--frames", ""}, "--frames"},
+      {{"--frames", "99999999999"}, "--frames"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--window", "720"}, "--window"},
+      {{"--window", "0x100"}, "--window"},
+      {{"--window", "100x"}, "--window"},
+      {{"--window", "100000x100"}, "--window"},
+      {{"--scene", ""}, "--scene"},
+      {{"--screenshot"}, "--screenshot"},
+  };
+  for (const Case& c : cases) {
+    CommandLineResult r = parseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << c.args[0];
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+  std::string usage = commandLineUsage();
+  for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
+                             "--autoplay", "--screenshot", "--frames", "--debug", "--dump-save", "--help"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
