@@ -380,7 +380,8 @@ TEST(HandLevels, LevelFiveNeedsTheWildAndThenRuns) {
 }
 
 // Level 10: the plus-card tip lights (-190, -129) and lifts the first playable
-// card, which is the plus card; nothing is drawn over its enlarged face.
+// card, which is the plus card; nothing is drawn over its enlarged face. Its
+// rank is A, so a help card dealt from it is a K, which it accepts.
 TEST(HandLevels, LevelTenLiftsThePlusCard) {
   const auto map = levelMap(10);
   ASSERT_TRUE(map);
@@ -390,6 +391,8 @@ TEST(HandLevels, LevelTenLiftsThePlusCard) {
   ASSERT_FALSE(next.empty());
   const CardData& plus = board.data(next[0]);
   EXPECT_EQ(plus.specialType, CardCode::PlusFirst);
+  EXPECT_EQ(plus.point, RANK_ACE);
+  EXPECT_TRUE(plusSetContains(plus.specialType, rankBelow(plus.point)));
   expectAt(plus, -190, -129);
   const Placed face{plus.position.x, plus.position.y, plus.rotate, 121.0 / 2, 188.0 / 2};
   for (const auto& d : map->gameCardList) {
