@@ -42,6 +42,17 @@ bool upright(float degrees) {
 // Fully transparent pixels take the mean colour of their visible neighbours,
 // so linear filtering at sprite edges blends towards the edge colour instead
 // of towards black.
+bool isOpaque(SDL_Surface* surface) {
+  if (SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 void bleedTransparentEdges(SDL_Surface* surface) {
   if (SDL_LockSurface(surface) != 0) return;
   const int w = surface->w;
@@ -70,6 +81,40 @@ void bleedTransparentEdges(SDL_Surface* surface) {
     }
   }
   SDL_UnlockSurface(surface);
+}
+
+// Halves a surface with a 2x2 box filter weighted by alpha, so transparent
+// neighbours do not darken the edges.
+SDL_Surface* halve(SDL_Surface* source) {
+  const int w = std::max(1, source->w / 2);
+  const int h = std::max(1, source->h / 2);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out || SDL_LockSurface(source) != 0) return out;
+  const auto* in = static_cast<const Uint32*>(source->pixels);
+  const int inStride = source->pitch / 4;
+  auto* dst = static_cast<Uint32*>(out->pixels);
+  const int outStride = out->pitch / 4;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Uint32 a = 0, r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          int sx = std::min(2 * x + dx, source->w - 1);
+          int sy = std::min(2 * y + dy, source->h - 1);
+          Uint32 p = in[sy * inStride + sx];
+          Uint32 pa = p >> 24;
+          a += pa;
+          r += ((p >> 16) & 0xFF) * pa;
+          g += ((p >> 8) & 0xFF) * pa;
+          b += (p & 0xFF) * pa;
+        }
+      }
+      Uint32 colour = a > 0 ? (((r + a / 2) / a) << 16) | (((g + a / 2) / a) << 8) | ((b + a / 2) / a) : 0;
+      dst[y * outStride + x] = (((a + 2) / 4) << 24) | colour;
+    }
+  }
+  SDL_UnlockSurface(source);
+  return out;
 }
 
 }  // namespace
@@ -110,6 +155,8 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface, bool debug)
     : sdl_(sdl), surface_(surface), debug_(debug) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   currentRenderer() = this;
   updateOutputSize();
   text_ = std::make_unique<TextRenderer>(*this);
@@ -134,11 +181,22 @@ std::unique_ptr<SpriteInfo> Renderer::loadSprite(const std::string& path) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return nullptr;
-  bleedTransparentEdges(argb);
   auto sprite = std::make_unique<SpriteInfo>();
   sprite->width = argb->w;
   sprite->height = argb->h;
   sprite->owner = this;
+  // The software renderer scales slowly and only bilinearly: at one pixel per
+  // unit or less the 2x art is stored at 1x, filtered once here.
+  if (software_ && pixelsPerUnit() <= 1.0f && argb->w >= 2 && argb->h >= 2) {
+    SDL_Surface* half = halve(argb);
+    SDL_FreeSurface(argb);
+    argb = half;
+    if (!argb) return nullptr;
+  }
+  sprite->opaque = isOpaque(argb);
+  if (!sprite->opaque) bleedTransparentEdges(argb);
+  sprite->textureWidth = argb->w;
+  sprite->textureHeight = argb->h;
   sprite->texture = SDL_CreateTextureFromSurface(sdl_, argb);
   SDL_FreeSurface(argb);
   if (!sprite->texture) {
@@ -200,7 +258,7 @@ bool Renderer::savePng(const std::string& path) {
 }
 
 void Renderer::drawTexture(SDL_Texture* texture, const int* srcRect, const LocalRect& rect,
-                           const Node::WorldPlacement& place, Color color) {
+                           const Node::WorldPlacement& place, Color color, bool opaque) {
   if (color.a <= 0) return;
   Vec2 centre = toPixels(place, rect.centre());
   Vec2 size = multiply(rect.size(), place.scale) * pixelsPerUnit();
@@ -217,9 +275,14 @@ void Renderer::drawTexture(SDL_Texture* texture, const int* srcRect, const Local
   }
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
   SDL_SetTextureAlphaMod(texture, channel(color.a));
+  // Blending an opaque picture changes nothing but costs a read per pixel.
+  bool solid = opaque && color.a >= 1.0f && upright(place.rotation) && flip == 0;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright(place.rotation) && flip == 0) {
-    // Whole pixels keep unscaled text and sprites sharp under linear filtering.
-    dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+    // Whole pixels keep unscaled text and sprites sharp under linear filtering;
+    // rounding the edges (not the size) leaves no seams between nine-slice parts.
+    float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
     SDL_RenderCopyF(sdl_, texture, srcPtr, &dst);
   } else {
     SDL_RenderCopyExF(sdl_, texture, srcPtr, &dst, -place.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -32,8 +32,13 @@ struct SpriteInfo {
   SpriteInfo& operator=(const SpriteInfo&) = delete;
 
   SDL_Texture* texture = nullptr;
-  int width = 0;
+  int width = 0;   // PNG pixels
   int height = 0;
+  // The texture may be stored smaller than the PNG (the software renderer
+  // keeps it at the size it is drawn, so most draws need no scaling).
+  int textureWidth = 0;
+  int textureHeight = 0;
+  bool opaque = false;  // no transparent pixel: drawn without blending when not faded
   const void* owner = nullptr;  // the Renderer whose texture this is
   Vec2 size() const { return {static_cast<float>(width) / 2, static_cast<float>(height) / 2}; }
 };
@@ -87,7 +92,7 @@ class Renderer {
   // ----- building blocks (text layout, nine-slice): a texture (or a solid
   // colour when null) over a rect in the node's own space.
   void drawTexture(SDL_Texture* texture, const int* srcRect, const LocalRect& rect,
-                   const Node::WorldPlacement& place, Color color);
+                   const Node::WorldPlacement& place, Color color, bool opaque = false);
   void fillRect(const LocalRect& rect, const Node::WorldPlacement& place, Color color);
 
   SDL_Renderer* sdl() const { return sdl_; }
@@ -106,6 +111,7 @@ class Renderer {
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target, owned
+  bool software_ = false;
   Vec2 output_{};
   bool debug_ = false;
   std::vector<SDL_Rect> clips_;  // pushed clips, innermost last

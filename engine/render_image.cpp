@@ -84,22 +84,25 @@ void Renderer::drawSprite(const Image& image, const SpriteInfo& sprite, const Lo
     return;
   }
   int src[4];
-  cropSource(sprite.width, sprite.height, image.fillMethod(), amount, src);
-  drawTexture(sprite.texture, src, cropRect(rect, image.fillMethod(), amount), place, color);
+  cropSource(sprite.textureWidth, sprite.textureHeight, image.fillMethod(), amount, src);
+  drawTexture(sprite.texture, src, cropRect(rect, image.fillMethod(), amount), place, color, sprite.opaque);
 }
 
 // Corners keep their size, edges stretch one way, the middle both ways. The
-// border is in canvas units; the art is 2x, so twice that in texture pixels.
+// border is in canvas units; the art is 2x, so twice that in PNG pixels.
 void Renderer::drawNineSlice(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,
                              const Node::WorldPlacement& place, Color color) {
   Vec2 size = rect.size();
   float border = image.sliceBorder();
   float bx = std::min(border, std::fabs(size.x) / 2);
   float by = std::min(border, std::fabs(size.y) / 2);
-  int sx = std::min(static_cast<int>(std::lround(border * 2)), sprite.width / 2);
-  int sy = std::min(static_cast<int>(std::lround(border * 2)), sprite.height / 2);
-  const int srcX[4] = {0, sx, sprite.width - sx, sprite.width};
-  const int srcY[4] = {0, sy, sprite.height - sy, sprite.height};  // top down
+  const float texels = static_cast<float>(sprite.textureWidth) / static_cast<float>(sprite.width);
+  const int tw = sprite.textureWidth;
+  const int th = sprite.textureHeight;
+  int sx = std::min(static_cast<int>(std::lround(border * 2 * texels)), tw / 2);
+  int sy = std::min(static_cast<int>(std::lround(border * 2 * texels)), th / 2);
+  const int srcX[4] = {0, sx, tw - sx, tw};
+  const int srcY[4] = {0, sy, th - sy, th};  // top down
   const float dstX[4] = {rect.low.x, rect.low.x + bx, rect.high.x - bx, rect.high.x};
   const float dstY[4] = {rect.high.y, rect.high.y - by, rect.low.y + by, rect.low.y};  // top down
   for (int row = 0; row < 3; ++row) {

@@ -22,7 +22,8 @@ constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr Color OUTLINE_INK{0x22 / 255.0f, 0x31 / 255.0f, 0x3F / 255.0f, 0.85f};
 constexpr size_t FONT_LIMIT = 64;  // open font instances (sizes change with the window)
 
-int outlinePixels(int fontPixels) { return std::max(1, static_cast<int>(std::lround(fontPixels / 14.0))); }
+// A slight edge: about 1/24 of the glyph height, 1 to 3 pixels.
+int outlinePixels(int fontPixels) { return std::clamp(static_cast<int>(std::lround(fontPixels / 24.0)), 1, 3); }
 
 // One run placed in its line, in pixels from the line's left edge and top.
 struct PlacedRun {
