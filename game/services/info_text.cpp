@@ -18,6 +18,8 @@ constexpr float TAB_ROW_HEIGHT = 40;
 constexpr float CLEAR_WIDTH = 150;
 constexpr float LINE_HEIGHT = 28;
 constexpr float LINE_FONT_SIZE = 20;
+constexpr engine::Color TAB{0.227f, 0.275f, 0.329f};
+constexpr engine::Color SELECTED_TAB{0.42f, 0.5f, 0.58f};
 
 // True when the line has `c` at the 0-based position `at`.
 bool charAt(const std::string& line, size_t at, char c) { return line.size() > at && line[at] == c; }
@@ -175,7 +177,7 @@ void InfoText::layout() {
     for (size_t i = 0; i < selections.size(); ++i) {
       engine::Node* tab = tabs->find("tab" + std::to_string(i));
       place(tab, left + tabWidth * static_cast<float>(i), top - TOGGLE_HEIGHT, tabWidth, TAB_ROW_HEIGHT);
-      if (tab) tab->setColor(static_cast<int>(i) == selectedIndex ? engine::Color::white() : engine::Color(0.6f, 0.6f, 0.6f));
+      if (tab) tab->setColor(static_cast<int>(i) == selectedIndex ? SELECTED_TAB : TAB);
     }
     place(tabs->find("clear"), left + width - CLEAR_WIDTH, top - TOGGLE_HEIGHT, CLEAR_WIDTH, TAB_ROW_HEIGHT);
   }
