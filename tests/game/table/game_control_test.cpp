@@ -132,7 +132,8 @@ TEST(GameControlDraw, DrawingWhileACardIsPlayableWigglesAndStillDraws) {
   Card* playable = gc.gameCards[0].get();
   ASSERT_TRUE(gc.checkPickCard(*playable));
   gc.drawCards.back()->clickEvent();
-  EXPECT_TRUE(playable->isShake);  // the wiggle that goes with "miss"
+  EXPECT_TRUE(TableFixture::cuePlaying("miss"));
+  EXPECT_TRUE(playable->isShake);  // every playable card wiggles
   EXPECT_EQ(gc.drawCards.size(), 1u);
 }
 
@@ -142,6 +143,7 @@ TEST(GameControlDraw, InTutorialModeADrawWhileACardIsPlayableIsRefused) {
   ASSERT_TRUE(t.untilIdle());
   gc.GuideSwitch = true;
   gc.drawCards.back()->clickEvent();
+  EXPECT_TRUE(TableFixture::cuePlaying("miss"));
   EXPECT_EQ(gc.drawCards.size(), 2u);
   EXPECT_FALSE(gc.gameCards[0]->isShake);  // arrows instead of the wiggle
   EXPECT_EQ(gc.jiantouList.size(), 1u);
@@ -158,10 +160,38 @@ TEST(GameControlPlay, TappingACoveredFaceUpWildIsRefused) {
   const CardRef current = gc.curCard;
   wild->canClick = true;  // even a card that takes taps is refused while covered
   wild->clickEvent();
+  EXPECT_TRUE(TableFixture::cuePlaying("nopick"));
   EXPECT_TRUE(gc.curCard == current);
   EXPECT_TRUE(gc.gameCards[0]);
   EXPECT_TRUE(wild->isShake);
   EXPECT_EQ(gc.clickNum, 0);
+}
+
+TEST(GameControlPlay, InTutorialModeARefusedTapPointsAtThePile) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, C, 2)}), 6);
+  ASSERT_TRUE(t.untilIdle());
+  gc.GuideSwitch = true;
+  gc.gameCards[0]->clickEvent();
+  EXPECT_TRUE(gc.gameCards[0]);
+  EXPECT_TRUE(gc.hasShowDrawCardTip);
+  ASSERT_EQ(gc.jiantouList.size(), 1u);
+  EXPECT_NEAR(gc.jiantouList[0]->position().x, gc.drawCards.back()->node()->position().x, 0.01);
+  gc.gameCards[0]->clickEvent();  // the pile arrow is shown once
+  EXPECT_EQ(gc.jiantouList.size(), 1u);
+}
+
+TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
+  for (int levelNumber : {69, 70}) {
+    TableFixture t;
+    GameControl& gc =
+        t.start(level({card(0, 6, H, 0, 100, {}, CardSpecial::Red)}, 3, {fixedDraw(2, S, 7)}), levelNumber);
+    ASSERT_TRUE(t.untilIdle());
+    Utils::isLoadAding = false;
+    gc.gameCards[0]->clickEvent();
+    EXPECT_TRUE(gc.gameCards[0]) << levelNumber;  // red colour card on a black 7: refused
+    EXPECT_EQ(Utils::isLoadAding, levelNumber == 70);
+  }
 }
 
 TEST(GameControlPlay, APlayFliesToTheCurrentSpotAndUncovers) {

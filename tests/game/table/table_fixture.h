@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/audio.h"
 #include "engine/resources.h"
+#include "game/frame/audio_manger.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/autoplay_bot.h"
@@ -75,6 +77,17 @@ class TableFixture {
     while (now() < end) {
       app.advanceFrames(1);
       if (AutoplayBot::boardIdle(gc())) return true;
+    }
+    return false;
+  }
+
+  // True while a source of the sound player plays this cue.
+  static bool cuePlaying(const std::string& cue) {
+    engine::Node* host = AudioManger::audioPlayObject.get();
+    if (!host) return false;
+    for (const auto& child : host->children()) {
+      const auto* source = child->getComponent<engine::AudioSource>();
+      if (source && source->isPlaying() && source->clip() && source->clip()->name == "Audios/" + cue) return true;
     }
     return false;
   }
