@@ -155,8 +155,6 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface, bool debug)
     : sdl_(sdl), surface_(surface), debug_(debug) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   currentRenderer() = this;
   updateOutputSize();
   text_ = std::make_unique<TextRenderer>(*this);
@@ -185,9 +183,7 @@ std::unique_ptr<SpriteInfo> Renderer::loadSprite(const std::string& path) {
   sprite->width = argb->w;
   sprite->height = argb->h;
   sprite->owner = this;
-  // The software renderer scales slowly and only bilinearly: at one pixel per
-  // unit or less the 2x art is stored at 1x, filtered once here.
-  if (software_ && pixelsPerUnit() <= 1.0f && argb->w >= 2 && argb->h >= 2) {
+  if (halveSprites_ && argb->w >= 2 && argb->h >= 2) {
     SDL_Surface* half = halve(argb);
     SDL_FreeSurface(argb);
     argb = half;
@@ -212,6 +208,10 @@ void Renderer::updateOutputSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   output_ = {static_cast<float>(w), static_cast<float>(h)};
+  bool halve = pixelsPerUnit() <= 1.0f;
+  // Crossing the threshold (a resized window): sprites load again at the right size.
+  if (halve != halveSprites_) Resources::global().releaseTextures();
+  halveSprites_ = halve;
 }
 
 Vec2 Renderer::toPixels(Vec2 canvas) const {

@@ -34,8 +34,10 @@ struct SpriteInfo {
   SDL_Texture* texture = nullptr;
   int width = 0;   // PNG pixels
   int height = 0;
-  // The texture may be stored smaller than the PNG (the software renderer
-  // keeps it at the size it is drawn, so most draws need no scaling).
+  // The texture may be stored at half the PNG's size: at one pixel per canvas
+  // unit or less the 2x art is filtered down once at load, so most draws need
+  // no scaling (the software renderer's is slow) and none shrinks it more than
+  // bilinear filtering handles cleanly.
   int textureWidth = 0;
   int textureHeight = 0;
   bool opaque = false;  // no transparent pixel: drawn without blending when not faded
@@ -111,7 +113,7 @@ class Renderer {
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target, owned
-  bool software_ = false;
+  bool halveSprites_ = false;
   Vec2 output_{};
   bool debug_ = false;
   std::vector<SDL_Rect> clips_;  // pushed clips, innermost last
