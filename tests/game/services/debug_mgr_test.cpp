@@ -7,6 +7,7 @@
 
 #include "engine/date_time.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "game/frame/event_manager.h"
 
 namespace {
@@ -59,6 +60,13 @@ TEST_F(DebugMgrTest, WithDebugOffOnlyTheConsoleHearsLogsAndErrors) {
   EXPECT_EQ(engine::log::lastLine(), "[error] bad");
   EXPECT_EQ(engine::log::lineCount(), before + 2);
   EXPECT_TRUE(overlay.empty());
+}
+
+TEST_F(DebugMgrTest, TheConsoleNamesTheContextNode) {
+  engine::Node parent("Canvas");
+  engine::Node* child = parent.add<engine::Node>("popup");
+  DebugMgr::LogError("no bg", child);
+  EXPECT_EQ(engine::log::lastLine(), "[error] no bg (at popup)");
 }
 
 TEST_F(DebugMgrTest, WithDebugOffWarningsAndExceptionsWriteNothing) {
