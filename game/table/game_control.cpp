@@ -4,6 +4,7 @@
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/features/challenge/challenge_mgr.h"
+#include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
@@ -84,6 +85,10 @@ void GameControl::findScreenParts() {
   add5Btn = child(root, "bottomBg/add5Btn");
   coinText = child(root, "topBg/coinBg/Text");
   levelText = child(root, "topBg/levelText");
+  if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([this] {
+      AudioManger::getInstance().PlaySound("button");
+      ExitGame();
+    });
 }
 
 void GameControl::initAdapt() {

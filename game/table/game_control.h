@@ -80,6 +80,10 @@ class GameControl : public engine::Component {
   void showWildTip();
   void setHitType(std::optional<int32_t> type = std::nullopt);
   void showWin();
+  void ExitGame();
+
+  // A level opened from the command line: its result is not written to the save file.
+  static inline bool isTestRun = false;
 
   GameData& gameData() const;
   // True once every tableau slot is empty.

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
+#include "engine/widgets.h"
 #include "game/features/challenge/challenge_mgr.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
@@ -114,8 +115,14 @@ void GameControl::showWin() {
     if (panel) panel->setActive(false);
     if (!ConstValue::isChallenge) {
       gameData().curlevel = std::min(curLevel + 1, ConstValue::MaxLevel);
-      DataManager::SetGameData();
+      if (!isTestRun) DataManager::SetGameData();
     }
     Utils::jumpOutScene(loadImage.as<engine::Image>(), engine::App::current().scenes().currentName());
   });
+}
+
+void GameControl::ExitGame() {
+  // Until the give-up confirmation exists, giving up goes straight back.
+  const auto& scenes = engine::App::current().scenes();
+  Utils::jumpOutScene(loadImage.as<engine::Image>(), scenes.has("MainScene") ? "MainScene" : scenes.currentName());
 }

@@ -9,6 +9,7 @@
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/autoplay_bot.h"
+#include "game/table/game_control.h"
 #include "game/table/game_scene.h"
 
 std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& options) {
@@ -16,7 +17,10 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
     return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
   if (!app.scenes().has(GameScene::NAME)) app.scenes().registerScene(GameScene::definition());
   // The level is played as a test run: it is not written to the save file.
-  if (options.level) DataManager::GetGameData().curlevel = *options.level;
+  if (options.level) {
+    DataManager::GetGameData().curlevel = *options.level;
+    GameControl::isTestRun = true;
+  }
   app.scenes().load(GameScene::NAME);
   if (!options.autoplay) return std::nullopt;
 
