@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,10 +26,11 @@ using Clock = std::chrono::steady_clock;
 
 // Serves one connection on 127.0.0.1: reads the request, then sends the canned
 // reply, or with no reply holds the connection open and says nothing (time-outs).
-// Every wait is bounded, so a broken client cannot hang the test.
+// A held server sends its reply only once released. Every wait is bounded, so
+// a broken client cannot hang the test.
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::optional<std::string> reply) {
+  explicit LoopbackServer(std::optional<std::string> reply, bool held = false) : released_(!held) {
     listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -41,12 +43,19 @@ class LoopbackServer {
   }
   ~LoopbackServer() {
     stop_ = true;
+    release();
     thread_.join();
     ::close(listen_);
   }
 
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   bool answered() const { return answered_; }
+  bool requestSeen() const { return requestSeen_; }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    releasedChanged_.notify_all();
+  }
   std::string request() const {
     std::lock_guard lock(mutex_);
     return request_;
@@ -83,8 +92,10 @@ class LoopbackServer {
       got.append(buffer, static_cast<size_t>(n));
     }
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       request_ = got;
+      requestSeen_ = true;
+      releasedChanged_.wait_for(lock, std::chrono::seconds(5), [&] { return released_; });
     }
     if (reply) {
       ::send(connection, reply->data(), reply->size(), MSG_NOSIGNAL);
@@ -101,7 +112,10 @@ class LoopbackServer {
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<bool> answered_{false};
+  std::atomic<bool> requestSeen_{false};
   mutable std::mutex mutex_;
+  std::condition_variable releasedChanged_;
+  bool released_;
   std::string request_;
   std::thread thread_;
 };
@@ -220,22 +234,23 @@ TEST_F(HttpTest, RefusedRequestsFailInALaterPollNeverInsideSend) {
 TEST_F(HttpTest, AnAnswerForADestroyedOwnerIsDropped) {
   for (bool destroyOwner : {false, true}) {
     SCOPED_TRACE(destroyOwner ? "owner destroyed" : "owner alive");
-    LoopbackServer server(reply("200 OK", "late"));
+    LoopbackServer server(reply("200 OK", "late"), /*held=*/true);
     engine::Node root("Scene");
     engine::Node* teamView = root.add<engine::Node>("teamView");
     bool called = false;
     http.send(teamView, get(server.url("/team")), [&](const HttpResponse&) { called = true; });
-    // The server has answered before the owner goes: only delivery is left.
+    // The request is out; the owner goes before the answer comes.
     const auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (!server.answered() && Clock::now() < deadline) {
+    while (!server.requestSeen() && Clock::now() < deadline) {
       http.poll();
       http.waitForActivity(20);
     }
-    ASSERT_TRUE(server.answered());
+    ASSERT_TRUE(server.requestSeen());
     if (destroyOwner) {
       teamView->destroy();
       engine::Node::flushDestroyed();
     }
+    server.release();
     while (http.inFlight() > 0 && Clock::now() < deadline) {
       http.poll();
       http.waitForActivity(20);
