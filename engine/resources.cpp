@@ -180,6 +180,8 @@ void Resources::clearCache() {
   templates_.clear();
   sprites_.clear();
   spriteSizes_.clear();
+  for (auto& [name, clip] : sounds_)
+    if (clip) retiredSounds_.push_back(std::move(clip));
   sounds_.clear();
 }
 
@@ -188,6 +190,7 @@ void Resources::releaseTextures() { sprites_.clear(); }
 void Resources::releaseSoundChunks() {
   for (auto& [name, clip] : sounds_)
     if (clip) Audio::global().free(*clip);
+  for (auto& clip : retiredSounds_) Audio::global().free(*clip);
 }
 
 }  // namespace engine

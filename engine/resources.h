@@ -43,6 +43,7 @@ class Resources {
   const SpriteInfo* sprite(const std::string& name);
   // Sprite size in canvas units (pixels / 2), or (0, 0) when missing.
   Vec2 spriteSize(const std::string& name);
+  // The clip stays valid for the whole run, even across clearCache().
   const SoundClip* sound(const std::string& name);
 
   // Builds a node tree from a template; null (logged once) when missing or malformed.
@@ -71,6 +72,8 @@ class Resources {
   std::map<std::string, std::unique_ptr<SpriteInfo>> sprites_;  // null = missing
   std::map<std::string, Vec2> spriteSizes_;
   std::map<std::string, std::unique_ptr<SoundClip>> sounds_;   // null = missing
+  // Clips dropped from the cache stay alive: sound players keep pointers to them.
+  std::vector<std::unique_ptr<SoundClip>> retiredSounds_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "support/temp_assets.h"
@@ -49,6 +50,28 @@ TEST_F(ResourcesTest, AMissingResourceIsEmptyAndLoggedOnce) {
   EXPECT_EQ(res.instantiate("Prefabs/none"), nullptr);
   EXPECT_EQ(res.instantiate("Prefabs/none"), nullptr);
   EXPECT_EQ(log::lineCount(), before + 4);
+}
+
+// A mono 16-bit PCM WAV of `samples` silent samples at 8 kHz.
+std::string silentWav(uint32_t samples) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+  };
+  uint32_t data = samples * 2;
+  return "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) +
+         le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\0');
+}
+
+TEST_F(ResourcesTest, AClipStaysValidAfterTheCacheIsCleared) {
+  first.write("Audios/flip.wav", silentWav(4000));
+  const SoundClip* clip = res.sound("Audios/flip");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(res.sound("Audios/flip"), clip);
+  res.clearCache();
+  EXPECT_NEAR(clip->seconds, 0.5f, 1e-3);
+  EXPECT_EQ(clip->name, "Audios/flip");
 }
 
 TEST_F(ResourcesTest, SpriteSizesAreHalfThePixels) {
