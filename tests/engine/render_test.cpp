@@ -145,6 +145,41 @@ TEST_F(RenderTest, ASpriteIsDrawnTintedAtHalfItsPixelSize) {
   EXPECT_EQ(shot.at({40, 0}).b, 0);
 }
 
+TEST_F(RenderTest, ANineSliceKeepsItsBorderWhenStretched) {
+  // 40 x 40 PNG pixels with a 10-pixel red frame: a 5-unit border at 2x.
+  assets.writeFramedPng("sprites/ui/frame.png", 40, 40, 10, Color(1, 0, 0), Color(1, 1, 1));
+  Resources::global().setRoots({assets.root()});
+  auto* panel = canvas().add<Image>("panel", "ui/frame");
+  panel->setSize({200, 100});
+  panel->setSliceBorder(5);
+  Shot sliced(app, shotPath());
+  EXPECT_EQ(sliced.at({-98, 0}).g, 0);      // inside the 5-unit frame: red
+  EXPECT_EQ(sliced.at({-80, 0}).g, 255);    // past it: the white middle
+  EXPECT_EQ(sliced.at({0, 47}).g, 0);
+  panel->setSliceBorder(0);
+  Shot stretched(app, shotPath());
+  EXPECT_EQ(stretched.at({-80, 0}).g, 0);   // a stretched frame is 50 units wide
+}
+
+TEST_F(RenderTest, TextLinesAlignInTheirRect) {
+  struct Case {
+    TextAlign align;
+    float inkX;    // a point that has ink
+    float emptyX;  // a point that has none
+  };
+  const Case cases[] = {{TextAlign::Left, -190, 190}, {TextAlign::Right, 190, -190}, {TextAlign::Center, 0, -190}};
+  for (const auto& c : cases) {
+    auto* label = canvas().add<Text>("label", "\xE2\x96\x88\xE2\x96\x88");  // two full blocks: solid ink
+    label->setSize({400, 60});
+    label->setFontSize(40);
+    label->setAlign(c.align);
+    Shot shot(app, shotPath());
+    EXPECT_GT(shot.at({c.inkX, 0}).r, 200) << static_cast<int>(c.align);
+    EXPECT_EQ(shot.at({c.emptyX, 0}).r, 0) << static_cast<int>(c.align);
+    label->destroy();
+  }
+}
+
 TEST_F(RenderTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
   log::setQuiet(true);
   uint64_t before = log::lineCount();

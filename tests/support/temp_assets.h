@@ -17,6 +17,9 @@ class TempAssets {
   std::string write(const std::string& relativePath, const std::string& bytes);
   // A PNG of one colour, `width` x `height` pixels, at the relative path.
   std::string writePng(const std::string& relativePath, int width, int height, engine::Color color);
+  // A PNG filled with `fill` inside a frame `border` pixels wide in `frame`.
+  std::string writeFramedPng(const std::string& relativePath, int width, int height, int border,
+                             engine::Color frame, engine::Color fill);
 
  private:
   std::string root_;
