@@ -79,7 +79,7 @@ void addFpsLabel(engine::Node& canvas) {
   auto* fps = canvas.add<engine::Text>("fps");
   fps->setFontSize(22);
   fps->setAlign(engine::TextAlign::Left);
-  fps->setColor(INK);
+  fps->setOutline(true);  // white on the meadow, readable under a popup's dim too
   fps->setSize({320, 32});
   fps->setPosition(-canvas.size().x / 2 + 180, -620);
   fps->addComponent<FPSDisplay>();
