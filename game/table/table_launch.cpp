@@ -25,7 +25,9 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   if (!options.autoplay) return std::nullopt;
 
   if (app.config().headless) {
-    std::cout << AutoplayBot::play(app).toJson() << std::endl;
+    const AutoplaySummary summary = AutoplayBot::play(app);
+    std::cout << summary.toJson() << std::endl;
+    if (!summary.error.empty()) return summary.error;
     return std::nullopt;
   }
   auto bot = std::make_shared<AutoplayBot>();

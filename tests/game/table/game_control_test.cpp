@@ -197,9 +197,13 @@ TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
 TEST(GameControlPlay, APlayFliesToTheCurrentSpotAndUncovers) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 4, S, 0, 0, {1}), card(1, 9, S, 0, 60)}, 3, {fixedDraw(2, H, 10)}), 6);
-  ASSERT_TRUE(t.untilIdle());
   Card* top = gc.gameCards[1].get();
-  top->clickEvent();
+  t.advanceTo(openingDraw(gc, 1) + 0.2);
+  ASSERT_TRUE(top->canClick);
+  t.app.tapAt(top->node()->worldPosition());  // the blocker is up until the after-deal step
+  EXPECT_TRUE(gc.gameCards[1]);
+  ASSERT_TRUE(t.untilIdle());
+  t.app.tapAt(top->node()->worldPosition());  // a real tap reaches the card's handler
   EXPECT_EQ(gc.curCard.get(), top);
   EXPECT_FALSE(gc.gameCards[1]);
   EXPECT_EQ(gc.clickNum, 1);
