@@ -61,6 +61,13 @@ std::unique_ptr<engine::App> makeApp(bool render) {
   return app;
 }
 
+// The level file alone: text to a checked MapData.
+void BM_ParseMapData(benchmark::State& state) {
+  const std::string text = mapDataToJson(sixtyCards()).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(parseMapData(text, "Maps/map60").value->gameCardList.size());
+}
+BENCHMARK(BM_ParseMapData)->Unit(benchmark::kMicrosecond);
+
 // Leaving the previous deal is part of the frame that builds the next one.
 void BM_LoadMapAndDeal(benchmark::State& state) {
   auto app = makeApp(false);
