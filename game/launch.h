@@ -13,6 +13,9 @@ struct LaunchOptions {
   std::string scene = "Demo";
   std::optional<int> level;
   bool autoplay = false;
+  // The frames a headless run lasts (--frames); with --autoplay the bot then
+  // plays only that long and reports where it got to.
+  std::optional<int> frames;
 };
 
 // Queues the start scene; an error message (and nothing queued) when it cannot.

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   if (options.scene) launchOptions.scene = *options.scene;
   launchOptions.level = options.level;
   launchOptions.autoplay = options.autoplay;
+  launchOptions.frames = options.frames;
   if (auto error = launch(app, launchOptions)) {
     std::cerr << "patience: " << *error << "\n";
     return 2;

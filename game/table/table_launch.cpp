@@ -24,15 +24,20 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   app.scenes().load(GameScene::NAME);
   if (!options.autoplay) return std::nullopt;
 
-  if (app.config().headless) {
+  // Headless without a frame count: play to the end now, as a test tool.
+  if (app.config().headless && !options.frames) {
     const AutoplaySummary summary = AutoplayBot::play(app);
     std::cout << summary.toJson() << std::endl;
     if (!summary.error.empty()) return summary.error;
     return std::nullopt;
   }
+  // Otherwise the bot plays frame by frame (a demo in a window, or the first
+  // frames of a headless run) and reports when it stops or the run ends.
   auto bot = std::make_shared<AutoplayBot>();
-  engine::Scheduler::global().everyFrame(nullptr, [&app, bot](float) {
-    if (!bot->step(app.gameTime())) return true;
+  const int lastFrame = options.frames.value_or(0);
+  engine::Scheduler::global().everyFrame(nullptr, [&app, bot, lastFrame, frame = 0](float) mutable {
+    const bool done = bot->step(app.gameTime()) || ++frame == lastFrame;
+    if (!done) return true;
     std::cout << bot->summary(app.gameTime()).toJson() << std::endl;
     return false;
   });

@@ -10,7 +10,8 @@ namespace engine {
 class App;
 }
 
-// Opens the game scene for the options' level (and plays it with --autoplay:
-// headless to the end at once, in a window frame by frame); an error message
-// when the options cannot be served.
+// Opens the game scene for the options' level and, with --autoplay, lets the
+// bot play it: headless to the end at once, or frame by frame in a window or
+// for the --frames of a headless run. An error message when the options
+// cannot be served.
 std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& options);
