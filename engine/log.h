@@ -17,6 +17,18 @@ void errorOnce(std::string_view key, std::string_view message);
 void setQuiet(bool quiet);
 bool quiet();
 
+// Silences the console for one scope and then restores the previous setting.
+class ScopedQuiet {
+ public:
+  ScopedQuiet() : was_(quiet()) { setQuiet(true); }
+  ~ScopedQuiet() { setQuiet(was_); }
+  ScopedQuiet(const ScopedQuiet&) = delete;
+  ScopedQuiet& operator=(const ScopedQuiet&) = delete;
+
+ private:
+  bool was_;
+};
+
 // Lines logged so far in this run and the last one with its prefix (tests check
 // that a failure was reported, and with which context).
 uint64_t lineCount();

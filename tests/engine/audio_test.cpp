@@ -99,14 +99,12 @@ TEST(WavSeconds, RefusesWhatIsNoWav) {
 class SilentAudioTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::log::setQuiet(true);
     EXPECT_FALSE(Audio::global().open(/*silent=*/true));
     std::ofstream(dir / "flip.wav", std::ios::binary) << wav(0.5f);
     clip = Audio::global().load(dir / "flip.wav");
     ASSERT_TRUE(clip);
   }
-  void TearDown() override { engine::log::setQuiet(false); }
-
+  engine::log::ScopedQuiet quiet;
   ScratchDir dir;
   std::unique_ptr<SoundClip> clip;
   AudioSource source;
@@ -184,7 +182,6 @@ TEST_F(SilentAudioTest, VolumeIsClampedAndANullClipPlaysNothing) {
 class DeviceAudioTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::log::setQuiet(true);
     ASSERT_TRUE(Audio::global().open(/*silent=*/false)) << SDL_GetError();
     std::ofstream(dir / "music.wav", std::ios::binary) << wav(1.0f, 2);
     clip = Audio::global().load(dir / "music.wav");
@@ -193,9 +190,9 @@ class DeviceAudioTest : public testing::Test {
   void TearDown() override {
     clip.reset();
     Audio::global().close();
-    engine::log::setQuiet(false);
   }
 
+  engine::log::ScopedQuiet quiet;
   ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
   ScratchDir dir;
   std::unique_ptr<SoundClip> clip;
@@ -239,14 +236,13 @@ TEST_F(DeviceAudioTest, AFinishedSourceLeavesTheReusedChannelAlone) {
 }
 
 TEST(AudioOpen, NoDeviceMeansSilentLoggedOnce) {
-  engine::log::setQuiet(true);
+  engine::log::ScopedQuiet quiet;
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   uint64_t before = engine::log::lineCount();
   EXPECT_FALSE(Audio::global().open(false));
   EXPECT_TRUE(Audio::global().silent());
   EXPECT_FALSE(Audio::global().open(false));
   EXPECT_EQ(engine::log::lineCount(), before + 1);
-  engine::log::setQuiet(false);
 }
 
 }  // namespace

@@ -56,11 +56,8 @@ class FileSizeLimit {
 
 class FilesTest : public testing::Test {
  protected:
-  void SetUp() override { engine::log::setQuiet(true); }
-  void TearDown() override {
-    Files::setDataDir("");
-    engine::log::setQuiet(false);
-  }
+  void TearDown() override { Files::setDataDir(""); }
+  engine::log::ScopedQuiet quiet;
   ScratchDir dir;
 };
 

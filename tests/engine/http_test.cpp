@@ -133,8 +133,7 @@ HttpRequest get(const std::string& url) {
 
 class HttpTest : public testing::Test {
  protected:
-  void SetUp() override { engine::log::setQuiet(true); }
-  void TearDown() override { engine::log::setQuiet(false); }
+  engine::log::ScopedQuiet quiet;
 
   // Sends and polls, as frames would, until the answer is delivered (bounded).
   std::optional<HttpResponse> exchange(HttpRequest request, engine::Node* owner = nullptr) {

@@ -17,16 +17,13 @@ using testing_support::ScratchDir;
 class PrefsTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::log::setQuiet(true);
     Files::setDataDir(dir.path());
     prefs.load();
   }
-  void TearDown() override {
-    Files::setDataDir("");
-    engine::log::setQuiet(false);
-  }
+  void TearDown() override { Files::setDataDir(""); }
   std::string fileText() const { return Files::readAll(dir / "prefs.json").value_or("<none>"); }
 
+  engine::log::ScopedQuiet quiet;
   ScratchDir dir;
   Prefs& prefs = Prefs::global();
 };
