@@ -2,7 +2,6 @@
 
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
 #include "game/state/data_manager.h"
 #include "game/table/card_kinds.h"
 #include "game/table/game_control.h"
@@ -25,7 +24,22 @@ engine::Image* addImage(engine::Node* parent, const char* name, const std::strin
   return image;
 }
 
-bool isArrowCode(int32_t code) { return code == CardCode::ArrowUp || code == CardCode::ArrowDown; }
+// Kinds whose face waits for the flip (the others show it from creation).
+bool flipsToShowFace(int32_t code) {
+  switch (code) {
+    case CardSpecial::Normal:
+    case CardSpecial::Red:
+    case CardSpecial::Black:
+    case CardSpecial::Cane:
+    case CardCode::Ice:
+    case CardCode::ArrowUp:
+    case CardCode::ArrowDown:
+    case CardCode::DoubleIce:
+      return true;
+    default:
+      return isPlusCode(code);
+  }
+}
 
 }  // namespace
 
@@ -143,23 +157,6 @@ void Card::initSpecial(int32_t suit, int32_t rank, int32_t code) {
   }
 }
 
-// Kinds whose face waits for the flip (the others show it from creation).
-static bool flipsToShowFace(int32_t code) {
-  switch (code) {
-    case CardSpecial::Normal:
-    case CardSpecial::Red:
-    case CardSpecial::Black:
-    case CardSpecial::Cane:
-    case CardCode::Ice:
-    case CardCode::ArrowUp:
-    case CardCode::ArrowDown:
-    case CardCode::DoubleIce:
-      return true;
-    default:
-      return isPlusCode(code);
-  }
-}
-
 void Card::flipCard() {
   m_direction = 1;
   if (isDiamond) diamondObj->setActive(true);
@@ -193,7 +190,7 @@ void Card::runFlip(const std::string& sprite, bool showOverlays) {
 }
 
 void Card::showOverlaysAtFlip() {
-  if (m_specialType == CardCode::Ice || m_specialType == CardCode::DoubleIce) {
+  if (isIceCode(m_specialType)) {
     m_ice->setSprite(m_specialType == CardCode::DoubleIce ? "card/gongneng_ice2" : "card/gongneng_ice1");
     m_ice->setActive(true);
   }

@@ -70,6 +70,8 @@ constexpr int32_t rankAbove(int32_t r) { return r >= RANK_KING ? RANK_ACE : r + 
 constexpr int32_t rankBelow(int32_t r) { return r <= RANK_ACE ? RANK_KING : r - 1; }
 
 constexpr bool isPlusCode(int32_t code) { return code > CardSpecial::Plus; }
+constexpr bool isArrowCode(int32_t code) { return code == CardCode::ArrowUp || code == CardCode::ArrowDown; }
+constexpr bool isIceCode(int32_t code) { return code == CardCode::Ice || code == CardCode::DoubleIce; }
 // A special code a level file may use (0 included).
 bool isKnownSpecialCode(int32_t code);
 

@@ -26,6 +26,9 @@ float uprightTarget(float rotation, float x) {
   return x > 0 ? 360.0f : -360.0f;
 }
 
+// Chained and iced cards do not wiggle: their overlay would detach from the face.
+bool takesTipActions(int32_t code) { return code != CardSpecial::Cane && !isIceCode(code); }
+
 }  // namespace
 
 void Card::clickEvent() {
@@ -85,7 +88,7 @@ void Card::pickOut() {
   GameControl& gc = *control_;
   canClick = false;
   sendMessage();
-  if (m_specialType == CardCode::ArrowUp || m_specialType == CardCode::ArrowDown) {
+  if (isArrowCode(m_specialType)) {
     jiantouBg->setActive(false);
     jiantou1->setActive(false);
     jiantou2->setActive(false);
@@ -173,15 +176,12 @@ void Card::showNoPickAction() {
     }
     return;
   }
-  if (m_specialType == CardCode::Ice || m_specialType == CardCode::DoubleIce) return;
-  const bool arrow = m_specialType == CardCode::ArrowUp || m_specialType == CardCode::ArrowDown;
-  shakeFace(arrow ? body : m_image, 0.3f, 15, 15, 80);
+  if (isIceCode(m_specialType)) return;
+  shakeFace(isArrowCode(m_specialType) ? body : m_image, 0.3f, 15, 15, 80);
 }
 
 void Card::showTipAction() {
-  if (m_specialType == CardSpecial::Cane || m_specialType == CardCode::Ice || m_specialType == CardCode::DoubleIce)
-    return;
-  if (isShake) return;
+  if (!takesTipActions(m_specialType) || isShake) return;
   isShake = true;
   const float punch = engine::Random::range(30.0f, 40.0f);
   const engine::NodeRef self(node());
@@ -196,9 +196,7 @@ void Card::showTipAction() {
 }
 
 void Card::showTipAction2() {
-  if (m_specialType == CardSpecial::Cane || m_specialType == CardCode::Ice || m_specialType == CardCode::DoubleIce)
-    return;
-  shakeFace(m_image, 0.4f, 6, 10, 50);
+  if (takesTipActions(m_specialType)) shakeFace(m_image, 0.4f, 6, 10, 50);
 }
 
 void Card::Show70levelTip() {
