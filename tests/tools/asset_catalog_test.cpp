@@ -155,7 +155,7 @@ TEST(AssetCatalog, EveryCommittedSvgIsCatalogued) {
 
 TEST(AssetCatalog, EveryCueIsAShortWavAndTheMusicLoops) {
   const std::vector<std::string> cues = cueNames();
-  for (const char* name : {"flip", "hit1", "hit12", "nopick", "miss", "appear_game_card", "music_main"}) {
+  for (const char* name : {"flip", "match_card1", "match_card10", "match_card_fire18", "nopick", "miss", "appear_game_card", "music_main"}) {
     EXPECT_NE(std::find(cues.begin(), cues.end(), name), cues.end()) << name << " is not in cues.txt";
   }
   for (const std::string& cue : cues) {
