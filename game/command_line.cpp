@@ -87,7 +87,7 @@ std::string commandLineUsage() {
          "                     (default 405x720, headless 720x1280)\n"
          "  --seed N           random seed, to replay a session\n"
          "  --headless         run without a window\n"
-         "  --scene NAME       start scene (default Demo)\n"
+         "  --scene NAME       start scene (default GameScene)\n"
          "  --level N          level to open in the game scene\n"
          "  --autoplay         let a simple bot play the level\n"
          "  --screenshot FILE  write a PNG of the last frame\n"

@@ -10,7 +10,7 @@ class App;
 }
 
 struct LaunchOptions {
-  std::string scene = "Demo";
+  std::string scene = "GameScene";  // the player's level until the start-up screens exist
   std::optional<int> level;
   bool autoplay = false;
   // The frames a headless run lasts (--frames); with --autoplay the bot then
