@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "card_face.h"
-#include "special_cards.h"
+#include "power_cards.h"
 #include "suit_shapes.h"
 
 namespace art {

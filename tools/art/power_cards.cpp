@@ -1,4 +1,4 @@
-#include "special_cards.h"
+#include "power_cards.h"
 
 #include "card_frame.h"
 #include "suit_shapes.h"
