@@ -33,12 +33,6 @@ Vec2 multiply(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Whether a rotation is a whole turn (drawn with the cheaper unrotated copy).
-bool upright(float degrees) {
-  float r = std::fmod(degrees, 360.0f);
-  return std::fabs(r) < 0.01f || std::fabs(std::fabs(r) - 360.0f) < 0.01f;
-}
-
 // Fully transparent pixels take the mean colour of their visible neighbours,
 // so linear filtering at sprite edges blends towards the edge colour instead
 // of towards black.
@@ -169,6 +163,11 @@ Renderer::~Renderer() {
 }
 
 Renderer* Renderer::current() { return currentRenderer(); }
+
+bool Renderer::upright(float degrees) {
+  float r = std::fmod(degrees, 360.0f);
+  return std::fabs(r) < 0.01f || std::fabs(std::fabs(r) - 360.0f) < 0.01f;
+}
 
 std::unique_ptr<SpriteInfo> Renderer::loadSprite(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());

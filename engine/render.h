@@ -102,6 +102,8 @@ class Renderer {
 
  private:
   Renderer(SDL_Renderer* sdl, SDL_Surface* surface, bool debug);
+  // Whether a rotation is a whole turn (drawn axis-aligned, on whole pixels).
+  static bool upright(float degrees);
   Vec2 toPixels(const Node::WorldPlacement& place, Vec2 local) const;
   bool offScreen(Vec2 centrePx, Vec2 sizePx) const;
   void drawSprite(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,

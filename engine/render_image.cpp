@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -78,8 +79,7 @@ void Renderer::drawSprite(const Image& image, const SpriteInfo& sprite, const Lo
     drawRadial(sprite.texture, amount, rect, place, color);
     return;
   }
-  float rotation = std::fmod(place.rotation, 360.0f);
-  if (image.sliceBorder() > 0 && amount >= 1 && std::fabs(rotation) < 0.01f) {
+  if (image.sliceBorder() > 0 && amount >= 1) {
     drawNineSlice(image, sprite, rect, place, color);
     return;
   }
@@ -90,6 +90,11 @@ void Renderer::drawSprite(const Image& image, const SpriteInfo& sprite, const Lo
 
 // Corners keep their size, edges stretch one way, the middle both ways. The
 // border is in canvas units; the art is 2x, so twice that in PNG pixels.
+// The nine pieces are one mesh over a 4 x 4 grid of shared vertices, so each
+// piece ends exactly where the next begins (no gap, no double-blended line)
+// and the texture coordinates run on across a border: filtering there blends
+// texels that are neighbours in the art, as inside a piece. Upright, each grid
+// line is rounded to a whole pixel once and shared by the pieces on both sides.
 void Renderer::drawNineSlice(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,
                              const Node::WorldPlacement& place, Color color) {
   Vec2 size = rect.size();
@@ -103,17 +108,47 @@ void Renderer::drawNineSlice(const Image& image, const SpriteInfo& sprite, const
   int sy = std::min(static_cast<int>(std::lround(border * 2 * texels)), th / 2);
   const int srcX[4] = {0, sx, tw - sx, tw};
   const int srcY[4] = {0, sy, th - sy, th};  // top down
-  const float dstX[4] = {rect.low.x, rect.low.x + bx, rect.high.x - bx, rect.high.x};
-  const float dstY[4] = {rect.high.y, rect.high.y - by, rect.low.y + by, rect.low.y};  // top down
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      int src[4] = {srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-      if (src[2] <= 0 || src[3] <= 0) continue;
-      LocalRect piece{{dstX[col], dstY[row + 1]}, {dstX[col + 1], dstY[row]}};
-      if (piece.size().x <= 0 || piece.size().y <= 0) continue;
-      drawTexture(sprite.texture, src, piece, place, color);
+  const float localX[4] = {rect.low.x, rect.low.x + bx, rect.high.x - bx, rect.high.x};
+  const float localY[4] = {rect.high.y, rect.high.y - by, rect.low.y + by, rect.low.y};  // top down
+
+  const bool snap = upright(place.rotation);
+  float edgeX[4], edgeY[4];
+  for (int i = 0; i < 4; ++i) {
+    edgeX[i] = std::round(toPixels(place, {localX[i], localY[0]}).x);
+    edgeY[i] = std::round(toPixels(place, {localX[0], localY[i]}).y);
+  }
+  const SDL_Color c = sdlColor(color);
+  SDL_Vertex vertices[16];
+  float x0 = std::numeric_limits<float>::max(), y0 = x0;
+  float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      Vec2 p = snap ? Vec2{edgeX[col], edgeY[row]} : toPixels(place, {localX[col], localY[row]});
+      SDL_FPoint uv{static_cast<float>(srcX[col]) / static_cast<float>(tw),
+                    static_cast<float>(srcY[row]) / static_cast<float>(th)};
+      vertices[row * 4 + col] = {{p.x, p.y}, c, uv};
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
     }
   }
+  if (x1 < 0 || y1 < 0 || x0 > output_.x || y0 > output_.y) return;
+  int indices[9 * 6];
+  int count = 0;
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (srcX[col + 1] <= srcX[col] || srcY[row + 1] <= srcY[row]) continue;
+      if (localX[col + 1] <= localX[col] || localY[row + 1] >= localY[row]) continue;
+      if (snap && (edgeX[col + 1] == edgeX[col] || edgeY[row + 1] == edgeY[row])) continue;
+      const int a = row * 4 + col;
+      for (int i : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[count++] = i;
+    }
+  }
+  SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sprite.texture, 255);
+  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(sdl_, sprite.texture, vertices, 16, indices, count);
 }
 
 // A clockwise sweep from the bottom centre, drawn as a triangle fan over the
@@ -155,6 +190,7 @@ void Renderer::drawRadial(SDL_Texture* texture, float amount, const LocalRect& r
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // an opaque sprite's last copy may have turned it off
   }
   SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));

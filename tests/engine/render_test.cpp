@@ -161,6 +161,47 @@ TEST_F(RenderTest, ANineSliceKeepsItsBorderWhenStretched) {
   EXPECT_EQ(stretched.at({-80, 0}).g, 0);   // a stretched frame is 50 units wide
 }
 
+// A nine-slice at half alpha over the black clear colour: a gap between two
+// pieces shows black, an overlap shows brighter. Scaled and placed off the
+// pixel grid (as a pulsing button is) the piece borders fall between pixels.
+TEST_F(RenderTest, AScaledNineSliceHasNoSeams) {
+  assets.writePng("sprites/ui/plain.png", 100, 100, Color(1, 1, 1));
+  Resources::global().setRoots({assets.root()});
+  auto* panel = canvas().add<Image>("panel", "ui/plain");
+  panel->setSize({301, 103});
+  panel->setSliceBorder(20);  // borders at x = +-130.5 and y = +-31.5 before scaling
+  panel->setColor(Color(1, 1, 1, 0.5f));
+  struct Case {
+    Vec2 scale;
+    float shift;
+  };
+  const Case cases[] = {{{1, 1}, 0},           {{1.013f, 1.013f}, 0.23f}, {{1.037f, 1.037f}, 0.5f},
+                        {{1.08f, 1.08f}, 0.71f}, {{1.061f, 1.061f}, 0.37f}, {{-1.037f, 1.037f}, 0.61f}};
+  for (const auto& c : cases) {
+    panel->setScale(c.scale);
+    panel->setPosition({c.shift, c.shift});
+    Shot shot(app, shotPath());
+    for (float x = -148; x <= 148; x += 0.5f)
+      ASSERT_NEAR(shot.at({x, 0}).r, 128, 2) << "x " << x << " scale " << c.scale.x << " shift " << c.shift;
+    for (float y = -49; y <= 49; y += 0.5f)
+      ASSERT_NEAR(shot.at({0, y}).r, 128, 2) << "y " << y << " scale " << c.scale.x << " shift " << c.shift;
+  }
+}
+
+TEST_F(RenderTest, ARotatedNineSliceKeepsItsBorder) {
+  assets.writeFramedPng("sprites/ui/frame.png", 40, 40, 10, Color(1, 0, 0), Color(1, 1, 1));
+  Resources::global().setRoots({assets.root()});
+  auto* panel = canvas().add<Image>("panel", "ui/frame");
+  panel->setSize({200, 100});
+  panel->setSliceBorder(5);
+  panel->setRotation(90);  // now 100 wide and 200 tall on screen
+  Shot shot(app, shotPath());
+  EXPECT_EQ(shot.at({0, 98}).g, 0);    // the 5-unit frame at the far end: red
+  EXPECT_EQ(shot.at({0, 80}).g, 255);  // past it: white, not a stretched frame
+  EXPECT_EQ(shot.at({47, 0}).g, 0);
+  EXPECT_EQ(shot.at({30, 0}).g, 255);
+}
+
 TEST_F(RenderTest, TextLinesAlignInTheirRect) {
   struct Case {
     TextAlign align;
