@@ -69,6 +69,22 @@ TEST(App, AFrameRunsTimersThenTweensThenComponents) {
   EXPECT_EQ(order, (std::vector<std::string>{"timer", "tween", "component"}));
 }
 
+TEST(App, ClosingTheAppDropsItsTimersAndTweens) {
+  int fired = 0;
+  {
+    App app({.headless = true, .silentAudio = true});
+    Scheduler::global().after(nullptr, 0.1f, [&] { ++fired; });
+    tween::value(nullptr, 0, 1, 0.1f, [&](float) { ++fired; });
+    EXPECT_EQ(Scheduler::global().count(), 1u);
+    EXPECT_EQ(TweenManager::global().activeCount(), 1u);
+  }
+  EXPECT_EQ(Scheduler::global().count(), 0u);
+  EXPECT_EQ(TweenManager::global().activeCount(), 0u);
+  Scheduler::global().update(1);
+  TweenManager::global().update(1);
+  EXPECT_EQ(fired, 0);
+}
+
 TEST(App, TheTreeHasTheSceneRootBeforeThePersistentRoot) {
   HeadlessApp app;
   Node& root = app.app().root();
