@@ -15,6 +15,19 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 // Position along a series of count items, 0 for the first and 1 for the last.
 double along(int i, int count) { return count > 1 ? double(i) / double(count - 1) : 0.0; }
 
+// Level of item i of a series that fades linearly from 1 to `fade`.
+double fading(double fade, int i, int count) { return lerp(1.0, fade, along(i, count)); }
+
+// value moved randomly by up to `spread` of itself either way.
+double jittered(double value, double spread, Rng& rng) { return value * (1.0 + spread * rng.bipolar()); }
+
+// The named timbre's partials; an unknown name fails the line.
+std::optional<std::vector<Partial>> timbreOf(Params& p, const std::string& name, double bright) {
+  auto partials = timbre(name, bright);
+  if (!partials) p.fail("unknown timbre \"" + name + "\" (soft, pluck, marimba, bell, glass)");
+  return partials;
+}
+
 void ensureSize(Buffer& out, std::size_t size) {
   if (out.size() < size) out.resize(size, 0.0f);
 }
@@ -43,9 +56,9 @@ Buffer click(Params& p, Rng& rng) {
   const double q = p.number("q", 1.2, 0.3, 10);
   Buffer out;
   for (int i = 0; i < count; ++i) {
-    const double start = std::max(0.0, i * step * (1.0 + 0.3 * jitter * rng.bipolar()));
-    const double amp = lerp(1.0, fade, along(i, count)) * (1.0 - 0.4 * jitter * rng.uniform());
-    const double centre = pitch * (1.0 + 0.25 * jitter * rng.bipolar());
+    const double start = std::max(0.0, jittered(i * step, 0.3 * jitter, rng));
+    const double amp = fading(fade, i, count) * (1.0 - 0.4 * jitter * rng.uniform());
+    const double centre = jittered(pitch, 0.25 * jitter, rng);
     addNoiseBurst(out, start, len, Biquad(Biquad::Kind::BandPass, centre, q), amp, rng);
     if (body > 0) {
       Voice thump{.freq = centre * 0.09, .length = len, .attack = 0.001, .decay = len / 4, .amp = amp * body * 0.6};
@@ -67,16 +80,13 @@ Buffer tone(Params& p) {
   const double release = p.number("release", 0.03, 0.002, 2);
   const double fade = p.number("fade", 1, 0, 4);
   const double detune = p.number("detune", 0, 0, 0.05);
-  auto partials = timbre(timbreName, bright);
-  if (!partials) {
-    p.fail("unknown timbre \"" + timbreName + "\" (soft, pluck, marimba, bell, glass)");
-    return {};
-  }
+  auto partials = timbreOf(p, timbreName, bright);
+  if (!partials) return {};
   Buffer out;
   const int count = static_cast<int>(notes.size());
   for (int i = 0; i < count; ++i) {
     Voice voice{.freq = notes[i], .length = len, .attack = attack, .hold = hold, .decay = decay, .release = release,
-                .amp = lerp(1.0, fade, along(i, count)), .partials = *partials};
+                .amp = fading(fade, i, count), .partials = *partials};
     addVoice(out, i * step, voice);
     if (detune > 0) {
       voice.freq *= 1.0 + detune;
@@ -100,7 +110,7 @@ Buffer knock(Params& p, Rng& rng) {
     const std::size_t start = samplesFor(k * step);
     const std::size_t n = samplesFor(len);
     ensureSize(out, start + n);
-    const double amp = lerp(1.0, fade, along(k, count));
+    const double amp = fading(fade, k, count);
     Biquad dull(Biquad::Kind::LowPass, pitch * 5, 0.7);
     double phase = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -144,11 +154,8 @@ Buffer sparkle(Params& p, Rng& rng) {
   const std::string timbreName = p.word("timbre", "glass");
   const double bright = p.number("bright", 0.7, 0, 1);
   const bool rising = p.count("rise", 0, 0, 1) == 1;
-  auto partials = timbre(timbreName, bright);
-  if (!partials || pool.empty()) {
-    if (!partials) p.fail("unknown timbre \"" + timbreName + "\"");
-    return {};
-  }
+  auto partials = timbreOf(p, timbreName, bright);
+  if (!partials || pool.empty()) return {};
   std::vector<double> times;
   for (int i = 0; i < count; ++i) times.push_back(rng.range(0, std::max(0.0, len - noteLen)));
   std::sort(times.begin(), times.end());
@@ -191,9 +198,9 @@ Buffer metal(Params& p, Rng& rng) {
   const std::vector<Partial> ring{{1, 1, 1}, {1.47, 0.7, 1.3}, {2.09, 0.5, 1.8}, {2.76, 0.35, 2.4}, {3.61, 0.2, 3}};
   Buffer out;
   for (int i = 0; i < count; ++i) {
-    const double start = std::max(0.0, i * step * (1.0 + 0.4 * jitter * rng.bipolar()));
-    const double amp = lerp(1.0, fade, along(i, count));
-    const double freq = pitch * (1.0 + 0.15 * jitter * rng.bipolar());
+    const double start = std::max(0.0, jittered(i * step, 0.4 * jitter, rng));
+    const double amp = fading(fade, i, count);
+    const double freq = jittered(pitch, 0.15 * jitter, rng);
     addVoice(out, start, Voice{.freq = freq, .length = len, .attack = 0.001, .decay = len / 3.5, .amp = amp,
                                .partials = ring});
     addNoiseBurst(out, start, 0.004, Biquad(Biquad::Kind::BandPass, freq * 3, 1.0), amp * 0.6, rng);
