@@ -17,32 +17,35 @@ public static class Check {
 
   static DateTime Local(long ticks) { return new DateTime(ticks, DateTimeKind.Local); }
 
-  // Must equal changedGameData() of interop_test.cpp.
+  // Must equal changedGameData() of tests/support/sample_records.cpp.
   static GameData ChangedGameData() {
     var g = new GameData();
     g.curlevel = 1950; g.coin = 123456; g.stars = 19; g.life = 3; g.tool_back = 4; g.tool_wild = 5;
-    g.tool_add5 = 6; g.championLevel = 13; g.freeUndo = true; g.freeAdd5 = true; g.removeAds = true;
-    g.name = "Rosa Blüte"; g.icon = 15; g.flowerNum = 16; g.cardBgId = 3;
+    g.tool_add5 = 6; g.tool_add3 = 7; g.tool_remove3 = 8; g.tool_bringWild = 9; g.level_chest = 11;
+    g.spin_trick = 12; g.championLevel = 13; g.freeUndo = true; g.freeWild = true; g.freeAdd5 = true;
+    g.removeAds = true; g.help = 14; g.name = "Rosa Blüte"; g.icon = 15; g.flowerNum = 16; g.cardBgId = 3;
     g.haveCardbgList.Add(0); g.haveCardbgList.Add(3); g.haveCardbgList.Add(5); g.haveCardbgList.Add(1);
     g.haveCardbgList.Add(2);
-    g.challengeLevel = 70; g.todayHelps = 2;
+    g.challengeLevel = 70; g.buyGoldPass = true; g.todayHelps = 2;
     return g;
   }
 
-  // Must equal changedTimeInfo() of interop_test.cpp.
+  // Must equal changedTimeInfo() of tests/support/sample_records.cpp.
   static TimeInfo ChangedTimeInfo() {
     var t = new TimeInfo();
     t.harvestTime = 63900000000; t.taskDay = 73; t.completeMissionNum = 9; t.packetLv = 2; t.changeCount = 1;
     t.lockPaster = true; t.pasterStartDate = Local(638738000000000000); t.pasterStartDateStr = "2025-02-01 08:30:00";
-    t.pasterReward[0] = true; t.pasterReward[2] = true; t.bigReward = true; t.recoveryStar = 39; t.mapIndex = 28;
-    t.adsDay = 366; t.packTime1 = 63900001234; t.packId = 4; t.firstVideo = false; t.winStreakTime = 63900005678;
-    t.winCount = 7; t.welcomeDay = 12; t.showpacktime = 5;
-    t.packDate = new DateTime(637135310450000000, DateTimeKind.Utc); t.isRate = true; t.clubId = "club-7";
-    t.sendLifeTime = -9; t.speedNum = 3; t.passLv = 30; t.passExp = 27; t.buyGoldPass = true;
+    t.pasterReward[0] = true; t.pasterReward[2] = true; t.pasterReward[4] = true; t.bigReward = true;
+    t.recoveryStar = 39; t.gradePaster = true; t.gradeTask = true; t.mapIndex = 28; t.adsDay = 366;
+    t.packTime1 = 63900001234; t.packId = 4; t.firstVideo = false; t.firstPurchase = false;
+    t.winStreakTime = 63900005678; t.winCount = 7; t.welcomeDay = 12; t.showpacktime = 5;
+    t.packDate = new DateTime(637135310450000000, DateTimeKind.Utc); t.harvestSpeedDay = 44; t.isRate = true;
+    t.clubId = "club-7"; t.sendLifeTime = -9; t.speedNum = 3; t.videoDay = 200; t.videoNum = 2; t.passLv = 30;
+    t.passExp = 27; t.buyGoldPass = true; t.passPlayCount = 1;
     t.passFreeClaimList = new List<int>();
     for (int i = 1; i <= 5; i++) t.passFreeClaimList.Add(i);
     t.passGoldClaimList = new List<int>();
-    t.startMonth = 12;
+    t.passFirstOpen = true; t.passFirstOpenDay = 31; t.startMonth = 12;
     t.treasureData = new TreasureData();
     t.treasureData.diamondNum = 120;
     t.treasureData.isOver = true;
@@ -54,6 +57,7 @@ public static class Check {
     t.CostUnlimitTime = Local(639090000000000000); t.CostContinueCount = 1200;
     t.exchangeCodeList = new List<string>();
     t.exchangeCodeList.Add("SPRING26");
+    t.exchangeCodeList.Add("");
     t.exchangeCodeList.Add("GARDEN");
     t.noAdsPackData = new PackCountdown(Local(639080000000000000), 86400);
     t.teamHelpsTime = 73;

@@ -15,81 +15,17 @@
 #include "game/state/game_data.h"
 #include "game/state/nrbf_serializer.h"
 #include "game/state/time_info.h"
+#include "support/sample_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::DateTime;
 using engine::DateTimeKind;
-
-// Must equal Check.ChangedGameData() of check.cs.
-GameData changedGameData() {
-  GameData g;
-  g.curlevel = 1950;
-  g.coin = 123456;
-  g.stars = 19;
-  g.life = 3;
-  g.tool_back = 4;
-  g.tool_wild = 5;
-  g.tool_add5 = 6;
-  g.championLevel = 13;
-  g.freeUndo = true;
-  g.freeAdd5 = true;
-  g.removeAds = true;
-  g.name = "Rosa Blüte";
-  g.icon = 15;
-  g.flowerNum = 16;
-  g.cardBgId = 3;
-  g.haveCardbgList = std::vector<int32_t>{0, 3, 5, 1, 2};
-  g.challengeLevel = 70;
-  g.todayHelps = 2;
-  return g;
-}
+using testing_support::changedGameData;
+using testing_support::changedTimeInfo;
 
 DateTime local(int64_t ticks) { return DateTime(ticks, DateTimeKind::Local); }
-
-// Must equal Check.ChangedTimeInfo() of check.cs.
-TimeInfo changedTimeInfo() {
-  TimeInfo t;
-  t.harvestTime = 63900000000;
-  t.taskDay = 73;
-  t.completeMissionNum = 9;
-  t.packetLv = 2;
-  t.changeCount = 1;
-  t.lockPaster = true;
-  t.pasterStartDate = local(638738000000000000);
-  t.pasterStartDateStr = "2025-02-01 08:30:00";
-  t.pasterReward = {true, false, true, false, false};
-  t.bigReward = true;
-  t.recoveryStar = 39;
-  t.mapIndex = 28;
-  t.adsDay = 366;
-  t.packTime1 = 63900001234;
-  t.packId = 4;
-  t.firstVideo = false;
-  t.winStreakTime = 63900005678;
-  t.winCount = 7;
-  t.welcomeDay = 12;
-  t.showpacktime = 5;
-  t.packDate = DateTime(637135310450000000, DateTimeKind::Utc);
-  t.isRate = true;
-  t.clubId = "club-7";
-  t.sendLifeTime = -9;
-  t.speedNum = 3;
-  t.passLv = 30;
-  t.passExp = 27;
-  t.buyGoldPass = true;
-  t.passFreeClaimList = std::vector<int32_t>{1, 2, 3, 4, 5};
-  t.passGoldClaimList = std::vector<int32_t>{};
-  t.startMonth = 12;
-  t.treasureData = TreasureData{120, true, std::map<int32_t, int32_t>{{1, 5}, {4, 9}, {22, 1}, {31, 2}}};
-  t.CostUnlimitTime = local(639090000000000000);
-  t.CostContinueCount = 1200;
-  t.exchangeCodeList = std::vector<std::string>{"SPRING26", "GARDEN"};
-  t.noAdsPackData = PackCountdown(local(639080000000000000), 86400);
-  t.teamHelpsTime = 73;
-  return t;
-}
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -6,6 +6,8 @@
 #include "game/state/nrbf_serializer.h"
 #include "game/state/pack_countdown.h"
 #include "hex.h"
+#include "round_trip.h"
+#include "support/sample_records.h"
 
 namespace {
 
@@ -28,36 +30,7 @@ struct nrbf::Schema<OlderGameData> {
 
 namespace {
 
-GameData changedGameData() {
-  GameData g;
-  g.curlevel = 2301;
-  g.coin = -5;
-  g.stars = 19;
-  g.life = 3;
-  g.tool_back = 4;
-  g.tool_wild = 5;
-  g.tool_add5 = 6;
-  g.tool_add3 = 7;
-  g.tool_remove3 = 8;
-  g.tool_bringWild = 9;
-  g.level_chest = 11;
-  g.spin_trick = 12;
-  g.championLevel = 13;
-  g.freeUndo = true;
-  g.freeWild = true;
-  g.freeAdd5 = true;
-  g.removeAds = true;
-  g.help = 14;
-  g.name = "Blümchen";
-  g.icon = 15;
-  g.flowerNum = 16;
-  g.cardBgId = 17;
-  g.haveCardbgList = std::vector<int32_t>{0, 3, 5, 1, 2};
-  g.challengeLevel = 70;
-  g.buyGoldPass = true;
-  g.todayHelps = 2;
-  return g;
-}
+using testing_support::changedGameData;
 
 TEST(GameData, InitialValues) {
   GameData g;
@@ -99,14 +72,11 @@ TEST(GameData, RoundTripKeepsEveryField) {
   nullList.haveCardbgList.reset();
   GameData manyCards = changedGameData();
   manyCards.haveCardbgList = std::vector<int32_t>(37, 4);
+  GameData debt = changedGameData();
+  debt.coin = -5;
   const Case cases[] = {{"initial", GameData{}}, {"changed", changedGameData()}, {"empty list", emptyList},
-                        {"null list", nullList}, {"list past its capacity", manyCards}};
-  for (const Case& c : cases) {
-    auto decoded = nrbf::deserialize<GameData>(nrbf::serialize(c.data));
-    ASSERT_TRUE(decoded.value) << c.what << ": " << decoded.error;
-    EXPECT_EQ(*decoded.value, c.data) << c.what;
-    EXPECT_TRUE(decoded.problems.empty()) << c.what;
-  }
+                        {"null list", nullList}, {"list past its capacity", manyCards}, {"negative coins", debt}};
+  for (const Case& c : cases) expectRoundTrip(c.data, c.what);
 }
 
 TEST(GameData, AnOlderFileReadsMissingMembersAsZero) {
