@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/log.h"
 #include "engine/render.h"
@@ -16,8 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* REGULAR_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The caption outline: the panel ink, a little see-through so it reads as a soft edge.
 constexpr Color OUTLINE_INK{0x22 / 255.0f, 0x31 / 255.0f, 0x3F / 255.0f, 0.85f};
 constexpr size_t FONT_LIMIT = 64;  // open font instances (sizes change with the window)
@@ -25,8 +22,10 @@ constexpr size_t FONT_LIMIT = 64;  // open font instances (sizes change with the
 // A slight edge: about 1/24 of the glyph height, 1 to 3 pixels.
 int outlinePixels(int fontPixels) { return std::clamp(static_cast<int>(std::lround(fontPixels / 24.0)), 1, 3); }
 
+}  // namespace
+
 // One run placed in its line, in pixels from the line's left edge and top.
-struct PlacedRun {
+struct TextRenderer::PlacedRun {
   SDL_Texture* texture;
   int width, height;
   SDL_Texture* outline;
@@ -35,9 +34,13 @@ struct PlacedRun {
   Color color;
 };
 
-}  // namespace
+struct TextRenderer::LaidLine {
+  std::vector<PlacedRun> runs;
+  float width = 0;
+  float height = 0;
+};
 
-TextRenderer::TextRenderer(Renderer& renderer) : renderer_(renderer) {
+TextRenderer::TextRenderer(Renderer& renderer, FontFiles files) : renderer_(renderer), files_(std::move(files)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log::error(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
@@ -48,36 +51,35 @@ TextRenderer::~TextRenderer() {
   if (ttfReady_) TTF_Quit();
 }
 
-TTF_Font* TextRenderer::font(bool bold, int pixels, int outline) {
-  auto key = std::make_tuple(bold, pixels, outline);
+TTF_Font* TextRenderer::font(const FontKey& key) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (!ttfReady_) return nullptr;
-  if (fonts_.size() >= FONT_LIMIT) {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    fonts_.clear();
-  }
-  const char* path = bold ? BOLD_FONT : REGULAR_FONT;
-  TTF_Font* f = TTF_OpenFont(path, pixels);
+  const std::string& path = key.fallback ? files_.fallback : key.bold ? files_.bold : files_.regular;
+  if (!ttfReady_ || unreadable_.count(path)) return nullptr;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), key.pixels);
   if (!f) {
-    log::errorOnce(std::string("font:") + path, std::string("text: cannot open font ") + path + ": " + TTF_GetError());
+    unreadable_.insert(path);
+    std::string consequence = key.fallback ? " (characters the label font lacks show as boxes)" : "";
+    log::errorOnce("font:" + path, "text: cannot open font " + path + ": " + TTF_GetError() + consequence);
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  if (outline > 0) TTF_SetFontOutline(f, outline);
+  // The fallback has a single weight: bold labels get it emboldened.
+  if (key.fallback && key.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  if (key.outline > 0) TTF_SetFontOutline(f, key.outline);
   fonts_[key] = f;
   return f;
 }
 
-const TextRenderer::Rendered* TextRenderer::render(const std::string& text, bool bold, int pixels, int outline) {
-  std::string key = text;
-  key += '\x1f';
-  key += bold ? 'b' : 'r';
-  key += std::to_string(pixels) + ':' + std::to_string(outline);
-  if (auto it = runs_.find(key); it != runs_.end()) {
+const TextRenderer::Rendered* TextRenderer::render(const std::string& text, const FontKey& key) {
+  std::string cacheKey = text;
+  cacheKey += '\x1f';
+  cacheKey += key.fallback ? 'f' : key.bold ? 'b' : 'r';
+  cacheKey += std::to_string(key.pixels) + ':' + std::to_string(key.outline);
+  if (auto it = runs_.find(cacheKey); it != runs_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
     return &it->second.rendered;
   }
-  TTF_Font* f = font(bold, pixels, outline);
+  TTF_Font* f = font(key);
   if (!f) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) {
@@ -96,57 +98,90 @@ const TextRenderer::Rendered* TextRenderer::render(const std::string& text, bool
     runs_.erase(oldest);
     ages_.pop_back();
   }
-  ages_.push_front(key);
-  auto [it, inserted] = runs_.emplace(key, Entry{rendered, ages_.begin()});
+  ages_.push_front(cacheKey);
+  auto [it, inserted] = runs_.emplace(cacheKey, Entry{rendered, ages_.begin()});
   return &it->second.rendered;
 }
 
-void TextRenderer::draw(const Text& text, float alpha) {
-  Color base = text.color();
-  if (text.text().empty() || base.a * alpha <= 0) return;
+std::vector<FontRun> TextRenderer::splitByFont(const std::string& text, bool bold, int pixels) {
+  TTF_Font* primary = font({false, bold, pixels, 0});
+  if (!primary) return {};
+  auto primaryHas = [primary](char32_t c) { return TTF_GlyphIsProvided32(primary, c) != 0; };
+  // Asked only for characters the primary lacks, so plain text never opens the fallback.
+  GlyphCheck fallbackHas;
+  if (!unreadable_.count(files_.fallback)) {
+    fallbackHas = [this, bold, pixels](char32_t c) {
+      TTF_Font* fallback = font({true, bold, pixels, 0});
+      return fallback && TTF_GlyphIsProvided32(fallback, c) != 0;
+    };
+  }
+  return splitFontRuns(text, primaryHas, fallbackHas);
+}
+
+// Lays one line out in pixels: its runs side by side on the baseline of the
+// tallest font in it, its width and its height.
+bool TextRenderer::layLine(const Text& text, const TextLine& line, bool last, LaidLine& out) {
+  struct Piece {
+    std::string text;
+    FontKey key;
+    TTF_Font* font;
+    Color color;
+  };
   const float ppu = renderer_.pixelsPerUnit();
   auto toPixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
+  TTF_Font* baseFont = font({false, text.bold(), toPixels(text.fontSize()), 0});
+  if (!baseFont) return false;
+  std::vector<Piece> pieces;
+  for (const auto& run : line.runs) {
+    int px = toPixels(run.size);
+    Color color = run.color ? run.color->withAlpha(run.color->a * text.color().a) : text.color();
+    for (auto& part : splitByFont(run.text, text.bold(), px)) {
+      FontKey key{part.fallback, text.bold(), px, 0};
+      TTF_Font* f = font(key);
+      if (!f) return false;
+      pieces.push_back({std::move(part.text), key, f, color});
+    }
+  }
+  int ascent = 0;
+  int height = pieces.empty() ? TTF_FontLineSkip(baseFont) : 0;
+  for (const auto& piece : pieces) {
+    ascent = std::max(ascent, TTF_FontAscent(piece.font));
+    height = std::max(height, last ? TTF_FontHeight(piece.font) : TTF_FontLineSkip(piece.font));
+  }
+  for (const auto& piece : pieces) {
+    const Rendered* r = render(piece.text, piece.key);
+    if (!r) continue;
+    PlacedRun placed{r->texture, r->width, r->height, nullptr, 0, out.width,
+                     static_cast<float>(ascent - TTF_FontAscent(piece.font)), piece.color};
+    if (text.outline()) {
+      placed.outlinePx = outlinePixels(piece.key.pixels);
+      FontKey outlined = piece.key;
+      outlined.outline = placed.outlinePx;
+      if (const Rendered* o = render(piece.text, outlined)) placed.outline = o->texture;
+    }
+    out.width += static_cast<float>(r->width);
+    out.runs.push_back(placed);
+  }
+  out.height = static_cast<float>(height);
+  return true;
+}
+
+void TextRenderer::draw(const Text& text, float alpha) {
+  if (text.text().empty() || text.color().a * alpha <= 0) return;
+  const float ppu = renderer_.pixelsPerUnit();
+  // Fonts are closed only between labels: a label's layout holds on to its fonts.
+  if (fonts_.size() >= FONT_LIMIT) {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+  }
 
   // Lay the lines out in pixels first: each line's width, height and baseline.
-  struct LaidLine {
-    std::vector<PlacedRun> runs;
-    float width = 0;
-    float height = 0;
-  };
   std::vector<LaidLine> laid;
   float blockHeight = 0;
   auto lines = parseRichText(text.text(), text.fontSize(), text.richText());
   for (size_t i = 0; i < lines.size(); ++i) {
     LaidLine line;
-    int ascent = 0;
-    int height = 0;
-    TTF_Font* baseFont = font(text.bold(), toPixels(text.fontSize()), 0);
-    if (!baseFont) return;
-    if (lines[i].runs.empty()) height = TTF_FontLineSkip(baseFont);
-    for (const auto& run : lines[i].runs) {
-      int px = toPixels(run.size);
-      TTF_Font* f = font(text.bold(), px, 0);
-      if (!f) return;
-      ascent = std::max(ascent, TTF_FontAscent(f));
-      height = std::max(height, i + 1 < lines.size() ? TTF_FontLineSkip(f) : TTF_FontHeight(f));
-    }
-    for (const auto& run : lines[i].runs) {
-      int px = toPixels(run.size);
-      const Rendered* r = render(run.text, text.bold(), px, 0);
-      if (!r) continue;
-      PlacedRun placed{r->texture, r->width, r->height, nullptr, 0, line.width,
-                       static_cast<float>(ascent - TTF_FontAscent(font(text.bold(), px, 0))), Color{}};
-      Color c = run.color ? run.color->withAlpha(run.color->a * base.a) : base;
-      placed.color = c.withAlpha(c.a * alpha);
-      if (text.outline()) {
-        placed.outlinePx = outlinePixels(px);
-        const Rendered* o = render(run.text, text.bold(), px, placed.outlinePx);
-        if (o) placed.outline = o->texture;
-      }
-      line.width += static_cast<float>(r->width);
-      line.runs.push_back(placed);
-    }
-    line.height = static_cast<float>(height);
+    if (!layLine(text, lines[i], i + 1 == lines.size(), line)) return;
     blockHeight += line.height;
     laid.push_back(std::move(line));
   }
@@ -164,12 +199,13 @@ void TextRenderer::draw(const Text& text, float alpha) {
       for (const auto& run : line.runs) {
         Vec2 low{left + run.x / ppu, top - (run.y + static_cast<float>(run.height)) / ppu};
         LocalRect rect{low, low + Vec2{static_cast<float>(run.width), static_cast<float>(run.height)} / ppu};
+        Color color = run.color.withAlpha(run.color.a * alpha);
         if (pass == 1) {
-          renderer_.drawTexture(run.texture, nullptr, rect, place, run.color);
+          renderer_.drawTexture(run.texture, nullptr, rect, place, color);
         } else if (run.outline) {
           Vec2 grow = Vec2{1, 1} * (static_cast<float>(run.outlinePx) / ppu);
           renderer_.drawTexture(run.outline, nullptr, {rect.low - grow, rect.high + grow}, place,
-                                OUTLINE_INK.withAlpha(OUTLINE_INK.a * run.color.a));
+                                OUTLINE_INK.withAlpha(OUTLINE_INK.a * color.a));
         }
       }
       top -= line.height / ppu;

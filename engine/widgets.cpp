@@ -5,37 +5,16 @@
 
 #include "engine/render.h"
 #include "engine/resources.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
 namespace {
 
-// Byte length of the UTF-8 sequence starting with `lead`, 0 for a stray byte.
-size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
 size_t codepointCount(const std::string& utf8) {
   return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
-}
-
-// Decodes one well-formed sequence; false for truncated or malformed bytes.
-bool decode(const std::string& utf8, size_t at, size_t length, char32_t& out) {
-  if (at + length > utf8.size()) return false;
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[at + i]); };
-  static constexpr unsigned char LEAD_MASK[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  out = byte(0) & LEAD_MASK[length];
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return false;
-    out = (out << 6) | (byte(i) & 0x3F);
-  }
-  return true;
 }
 
 float axisOf(Vec2 v, ScrollView::Axis axis) { return axis == ScrollView::Axis::Horizontal ? v.x : v.y; }
@@ -189,18 +168,17 @@ void InputField::typeText(const std::string& utf8) {
   std::string accepted;
   size_t count = codepointCount(text_);
   for (size_t i = 0; i < utf8.size();) {
-    size_t length = sequenceLength(static_cast<unsigned char>(utf8[i]));
-    char32_t codepoint = 0;
-    if (length == 0 || !decode(utf8, i, length, codepoint)) {
+    std::optional<Utf8Char> c = readUtf8(utf8, i);
+    if (!c) {
       ++i;  // a stray or broken byte is dropped
       continue;
     }
     bool fits = characterLimit == 0 || count < characterLimit;
-    if (fits && (!characterFilter || characterFilter(codepoint))) {
-      accepted.append(utf8, i, length);
+    if (fits && (!characterFilter || characterFilter(c->codepoint))) {
+      accepted.append(utf8, i, c->length);
       ++count;
     }
-    i += length;
+    i += c->length;
   }
   if (accepted.empty()) return;
   text_ += accepted;
