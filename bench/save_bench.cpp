@@ -61,28 +61,27 @@ void BM_GameDataDecode(benchmark::State& state) { decode(state, playedGameData()
 void BM_TimeInfoEncode(benchmark::State& state) { encode(state, playedTimeInfo()); }
 void BM_TimeInfoDecode(benchmark::State& state) { decode(state, playedTimeInfo()); }
 
-void BM_GameDataSaveFile(benchmark::State& state) {
+// The whole file round through a record's own save and load.
+template <class T, class Save>
+void saveFile(benchmark::State& state, const T& record, Save save) {
   TempDataDir temp;
-  GameData g = playedGameData();
-  for (auto _ : state) benchmark::DoNotOptimize(StorageUtil::SaveData(g));
+  for (auto _ : state) benchmark::DoNotOptimize(save(record));
 }
 
+template <class T, class Save, class Load>
+void loadFile(benchmark::State& state, const T& record, Save save, Load load) {
+  TempDataDir temp;
+  save(record);
+  for (auto _ : state) benchmark::DoNotOptimize(load());
+}
+
+void BM_GameDataSaveFile(benchmark::State& state) { saveFile(state, playedGameData(), StorageUtil::SaveData); }
 void BM_GameDataLoadFile(benchmark::State& state) {
-  TempDataDir temp;
-  StorageUtil::SaveData(playedGameData());
-  for (auto _ : state) benchmark::DoNotOptimize(StorageUtil::LoadData());
+  loadFile(state, playedGameData(), StorageUtil::SaveData, StorageUtil::LoadData);
 }
-
-void BM_TimeInfoSaveFile(benchmark::State& state) {
-  TempDataDir temp;
-  TimeInfo t = playedTimeInfo();
-  for (auto _ : state) benchmark::DoNotOptimize(TimeManger::SaveData(t));
-}
-
+void BM_TimeInfoSaveFile(benchmark::State& state) { saveFile(state, playedTimeInfo(), TimeManger::SaveData); }
 void BM_TimeInfoLoadFile(benchmark::State& state) {
-  TempDataDir temp;
-  TimeManger::SaveData(playedTimeInfo());
-  for (auto _ : state) benchmark::DoNotOptimize(TimeManger::LoadData());
+  loadFile(state, playedTimeInfo(), TimeManger::SaveData, TimeManger::LoadData);
 }
 
 }  // namespace
