@@ -31,29 +31,19 @@ const PriceRow* rowFor(int32_t lv) {
   return nullptr;
 }
 
-int32_t hundreds(int32_t lv) { return lv / 100; }
+// The table's price in `column`, or past the table perHundred coins for each
+// full hundred levels, less `offset`.
+int32_t price(int32_t lv, int32_t PriceRow::*column, int32_t perHundred, int32_t offset) {
+  if (const auto* row = rowFor(lv)) return row->*column;
+  return perHundred * (lv / 100) - offset;
+}
 
 }  // namespace
 
-int32_t GameConfig::getCostByLv(int32_t lv) {
-  if (const auto* row = rowFor(lv)) return row->cost;
-  return 250 * hundreds(lv) - 1500;
-}
-
-int32_t GameConfig::getWildByLv(int32_t lv) {
-  if (const auto* row = rowFor(lv)) return row->wild;
-  return 750 * hundreds(lv) - 4500;
-}
-
-int32_t GameConfig::getUndoByLv(int32_t lv) {
-  if (const auto* row = rowFor(lv)) return row->undo;
-  return 50 * hundreds(lv) - 150;
-}
-
-int32_t GameConfig::getAdd5ByLv(int32_t lv) {
-  if (const auto* row = rowFor(lv)) return row->add5;
-  return 500 * hundreds(lv) - 3000;
-}
+int32_t GameConfig::getCostByLv(int32_t lv) { return price(lv, &PriceRow::cost, 250, 1500); }
+int32_t GameConfig::getWildByLv(int32_t lv) { return price(lv, &PriceRow::wild, 750, 4500); }
+int32_t GameConfig::getUndoByLv(int32_t lv) { return price(lv, &PriceRow::undo, 50, 150); }
+int32_t GameConfig::getAdd5ByLv(int32_t lv) { return price(lv, &PriceRow::add5, 500, 3000); }
 
 int32_t GameConfig::getClearByLv(int32_t lv) { return getCostByLv(lv) - 100; }
 int32_t GameConfig::getUndoRiseByLv(int32_t lv) { return getUndoByLv(lv) / 2; }
