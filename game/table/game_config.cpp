@@ -1,6 +1,8 @@
 #include "game/table/game_config.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -32,10 +34,12 @@ const PriceRow* rowFor(int32_t lv) {
 }
 
 // The table's price in `column`, or past the table perHundred coins for each
-// full hundred levels, less `offset`.
+// full hundred levels, less `offset`. A level far beyond the last one (a
+// damaged save) costs the most a coin count can hold rather than overflowing.
 int32_t price(int32_t lv, int32_t PriceRow::*column, int32_t perHundred, int32_t offset) {
   if (const auto* row = rowFor(lv)) return row->*column;
-  return perHundred * (lv / 100) - offset;
+  const int64_t formula = int64_t{perHundred} * (lv / 100) - offset;
+  return static_cast<int32_t>(std::min<int64_t>(formula, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Row {
@@ -25,6 +27,14 @@ TEST(GameConfig, PricesFollowTheLevelTable) {
     EXPECT_EQ(GameConfig::getUndoByLv(r.lv), r.undo) << r.lv;
     EXPECT_EQ(GameConfig::getAdd5ByLv(r.lv), r.add5) << r.lv;
   }
+}
+
+TEST(GameConfig, ALevelFarPastTheLastCostsTheLargestAmount) {
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(GameConfig::getCostByLv(most), most);
+  EXPECT_EQ(GameConfig::getWildByLv(most), most);
+  EXPECT_EQ(GameConfig::getUndoByLv(most), 50 * (most / 100) - 150);
+  EXPECT_EQ(GameConfig::getAdd5ByLv(most), most);
 }
 
 TEST(GameConfig, DerivedPrices) {
