@@ -65,22 +65,12 @@ class Reader {
     return static_cast<float>(d);
   }
 
-  const Json* array(const Json& object, const std::string& path, const char* name) {
-    const Json* v = member(object, path, name);
-    if (v && !v->is_array()) {
-      fail(path + name + " is not an array");
-      return nullptr;
-    }
-    return v;
+  const Json* array(const Json& parent, const std::string& path, const char* name) {
+    return ofKind(parent, path, name, &Json::is_array, "an array");
   }
 
   const Json* object(const Json& parent, const std::string& path, const char* name) {
-    const Json* v = member(parent, path, name);
-    if (v && !v->is_object()) {
-      fail(path + name + " is not an object");
-      return nullptr;
-    }
-    return v;
+    return ofKind(parent, path, name, &Json::is_object, "an object");
   }
 
   std::vector<int32_t> intArray(const Json& parent, const std::string& path, const char* name) {
@@ -99,6 +89,17 @@ class Reader {
   }
 
  private:
+  // The member if it is there and `is` says it is `what`, else null (failed).
+  template <class Is>
+  const Json* ofKind(const Json& parent, const std::string& path, const char* name, Is is, const char* what) {
+    const Json* v = member(parent, path, name);
+    if (v && !(v->*is)()) {
+      fail(path + name + " is not " + what);
+      return nullptr;
+    }
+    return v;
+  }
+
   std::string& error_;
 };
 
