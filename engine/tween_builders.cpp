@@ -26,6 +26,34 @@ Tween property(Node* node, const char* what, float duration, Get get, Set set, T
   });
 }
 
+// A tween of one node property that swings around its value at the start:
+// `makeOffset` runs when the tween starts and gives the offset for a fraction.
+template <class T, class Get, class Set, class MakeOffset>
+Tween around(Node* node, const char* what, float duration, Get get, Set set, MakeOffset makeOffset) {
+  return makeNodeTween(node, what, duration, [node, get, set, makeOffset]() -> TweenState::Apply {
+    T from = get(*node);
+    auto offset = makeOffset();
+    return [node, set, from, offset](float t) { set(*node, from + offset(t)); };
+  });
+}
+
+// Offsets that spring out to `punch` and settle back to none.
+template <class T>
+auto punched(T punch, int vibrato, float elasticity) {
+  return [=] { return [=](float t) { return punch * curves::punchFactor(t, vibrato, elasticity); }; };
+}
+
+// Random offsets that fade out, the same for every start of one tween; `pick`
+// takes what the property needs from each 2D offset.
+template <class Pick>
+auto shaken(float duration, float strength, int vibrato, float randomness, Pick pick) {
+  return [=, seed = Random::next64()] {
+    return [points = curves::shakePoints(seed, duration, strength, vibrato, randomness), pick](float t) {
+      return pick(curves::shakeOffset(points, t));
+    };
+  };
+}
+
 constexpr auto getPosition = [](const Node& n) { return n.position(); };
 constexpr auto setPosition = [](Node& n, Vec2 p) { n.setPosition(p); };
 constexpr auto getScale = [](const Node& n) { return n.scale(); };
@@ -115,42 +143,27 @@ Tween tiltTo(Node* node, Vec2 tilt, float duration) {
 }
 
 Tween shakePosition(Node* node, float duration, float strength, int vibrato, float randomness) {
-  uint64_t seed = Random::next64();
-  return makeNodeTween(node, "shakePosition", duration, [=]() -> TweenState::Apply {
-    Vec2 from = node->position();
-    auto points = curves::shakePoints(seed, duration, strength, vibrato, randomness);
-    return [=](float t) { node->setPosition(from + curves::shakeOffset(points, t)); };
-  });
+  return around<Vec2>(node, "shakePosition", duration, getPosition, setPosition,
+                      shaken(duration, strength, vibrato, randomness, [](Vec2 offset) { return offset; }));
 }
 
+// A rotation shakes by the horizontal offsets.
 Tween shakeRotation(Node* node, float duration, float strength, int vibrato, float randomness) {
-  uint64_t seed = Random::next64();
-  return makeNodeTween(node, "shakeRotation", duration, [=]() -> TweenState::Apply {
-    float from = node->rotation();
-    auto points = curves::shakePoints(seed, duration, strength, vibrato, randomness);
-    return [=](float t) { node->setRotation(from + curves::shakeOffset(points, t).x); };
-  });
+  return around<float>(node, "shakeRotation", duration, getRotation, setRotation,
+                       shaken(duration, strength, vibrato, randomness, [](Vec2 offset) { return offset.x; }));
 }
 
 Tween punchPosition(Node* node, Vec2 punch, float duration, int vibrato, float elasticity) {
-  return makeNodeTween(node, "punchPosition", duration, [=]() -> TweenState::Apply {
-    Vec2 from = node->position();
-    return [=](float t) { node->setPosition(from + punch * curves::punchFactor(t, vibrato, elasticity)); };
-  });
+  return around<Vec2>(node, "punchPosition", duration, getPosition, setPosition, punched(punch, vibrato, elasticity));
 }
 
 Tween punchScale(Node* node, Vec2 punch, float duration, int vibrato, float elasticity) {
-  return makeNodeTween(node, "punchScale", duration, [=]() -> TweenState::Apply {
-    Vec2 from = node->scale();
-    return [=](float t) { node->setScale(from + punch * curves::punchFactor(t, vibrato, elasticity)); };
-  });
+  return around<Vec2>(node, "punchScale", duration, getScale, setScale, punched(punch, vibrato, elasticity));
 }
 
 Tween punchRotation(Node* node, float punch, float duration, int vibrato, float elasticity) {
-  return makeNodeTween(node, "punchRotation", duration, [=]() -> TweenState::Apply {
-    float from = node->rotation();
-    return [=](float t) { node->setRotation(from + punch * curves::punchFactor(t, vibrato, elasticity)); };
-  });
+  return around<float>(node, "punchRotation", duration, getRotation, setRotation,
+                       punched(punch, vibrato, elasticity));
 }
 
 Tween value(Node* owner, float from, float to, float duration, std::function<void(float)> setter) {

@@ -269,6 +269,32 @@ TEST_F(TweenTest, PunchWithoutElasticityNeverCrossesTheStart) {
   EXPECT_EQ(card->rotation(), 0);
 }
 
+// A shake or a punch moves any property by the same offsets from its start; a
+// rotation shakes by the horizontal ones.
+TEST_F(TweenTest, ShakesAndPunchesMoveEveryPropertyAlike) {
+  Node* twin = root.add<Node>("twin");
+  card->setPosition(5, 5);
+  twin->setRotation(10);
+  Random::seed(42);
+  tween::shakePosition(card, 0.5f, 20);
+  Random::seed(42);
+  tween::shakeRotation(twin, 0.5f, 20);
+  for (int i = 0; i < 30; ++i) {
+    run(1);
+    EXPECT_NEAR(twin->rotation() - 10, card->position().x - 5, 1e-4) << "frame " << i;
+  }
+  card->setPosition(0, 0);
+  twin->setScale(1);
+  tween::punchPosition(card, {0.5f, 0.25f}, 1, 4, 1);
+  tween::punchScale(twin, {0.5f, 0.25f}, 1, 4, 1);
+  for (int i = 0; i < 60; ++i) {
+    run(1);
+    EXPECT_NEAR(card->position().x, twin->scale().x - 1, 1e-5) << "frame " << i;
+    EXPECT_NEAR(card->position().y, twin->scale().y - 1, 1e-5) << "frame " << i;
+  }
+  EXPECT_EQ(card->position(), Vec2(0, 0));
+}
+
 TEST_F(TweenTest, ValueTweenWithoutOwnerAndDeadOwner) {
   float seen = -1;
   tween::value(nullptr, 0, 10, 1, [&](float v) { seen = v; }).ease(Ease::Linear);
