@@ -45,6 +45,18 @@ void pop(Node* node, float delay, float scale, float overshoot, float stepTime) 
       .append(tween::scaleTo(node, scale, stepTime));
 }
 
+// A toast's life: `popped` grows a little past full size, settles, holds,
+// shrinks to `endScale` and the whole toast is destroyed.
+engine::Sequence showToast(Node* toast, Node* popped, float hold, float endScale, float shrinkTime) {
+  engine::Sequence life = tween::sequence(popped);
+  life.append(tween::scaleTo(popped, 1.1f, 0.2f))
+      .append(tween::scaleTo(popped, 1, 0.1f))
+      .appendInterval(hold)
+      .append(tween::scaleTo(popped, endScale, shrinkTime))
+      .appendCallback([toast] { toast->destroy(); });
+  return life;
+}
+
 }  // namespace
 
 Node* Utils::canvas() {
@@ -71,12 +83,7 @@ void Utils::toast(const std::string* text, float hold) {
   if (auto* label = toast->find<engine::Text>("Text"); label && text) label->setText(*text);
   toast->setScale(0);
   // A toast cut short by a scene change must not block every later one.
-  tween::sequence(toast)
-      .append(tween::scaleTo(toast, 1.1f, 0.2f))
-      .append(tween::scaleTo(toast, 1, 0.1f))
-      .appendInterval(hold)
-      .append(tween::scaleTo(toast, 0, 0.15f))
-      .appendCallback([toast] { toast->destroy(); })
+  showToast(toast, toast, hold, 0, 0.15f)
       .onComplete([] { isLoadAding = false; })
       .onKill([] { isLoadAding = false; });
 }
@@ -99,12 +106,7 @@ void Utils::showTxt2(const std::string& text, float hold) {
   }
   if (auto* label = bg->find<engine::Text>("Text")) label->setText(text);
   bg->setScale(0.5f);
-  tween::sequence(bg)
-      .append(tween::scaleTo(bg, 1.1f, 0.2f))
-      .append(tween::scaleTo(bg, 1, 0.1f))
-      .appendInterval(hold)
-      .append(tween::scaleTo(bg, 0.4f, 0.1f))
-      .appendCallback([toast] { toast->destroy(); });
+  showToast(toast, bg, hold, 0.4f, 0.1f);
 }
 
 void Utils::jumpOutScene(engine::Image* fadeImage, const std::string& sceneName) {
