@@ -2,6 +2,7 @@
 // Small value types shared by the whole engine: 2D vectors and RGBA colours.
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,17 @@ struct Vec2 {
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
 };
+
+// v turned by `degrees` about the origin; positive angles turn x towards y.
+inline Vec2 rotated(Vec2 v, float degrees) {
+  float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+  float c = std::cos(rad);
+  float s = std::sin(rad);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Each axis of v times the same axis of `by` (a point or size under a per-axis scale).
+constexpr Vec2 scaled(Vec2 v, Vec2 by) { return {v.x * by.x, v.y * by.y}; }
 
 // Colour with straight (not premultiplied) alpha, each channel 0..1.
 struct Color {

@@ -33,20 +33,11 @@ NodeRef& persistentParent() {
   return parent;
 }
 
-Vec2 rotate(Vec2 v, float degrees) {
-  float rad = degrees * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(rad);
-  float s = std::sin(rad);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-Vec2 multiply(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-
 float safeDivide(float value, float by) { return std::fabs(by) < 1e-6f ? 0.0f : value / by; }
 
 // The parent's rect centre in the parent's own space: children are placed from there.
 Vec2 centreOffset(const Node& node) {
-  return multiply(Vec2{0.5f, 0.5f} - node.pivot(), node.size());
+  return scaled(Vec2{0.5f, 0.5f} - node.pivot(), node.size());
 }
 
 }  // namespace
@@ -237,8 +228,8 @@ Node::WorldPlacement Node::worldPlacement() const {
   if (!parent_) return {position_, rotation_, effectiveScale()};
   WorldPlacement up = parent_->worldPlacement();
   Vec2 local = centreOffset(*parent_) + position_;
-  return {up.position + rotate(multiply(local, up.scale), up.rotation), up.rotation + rotation_,
-          multiply(up.scale, effectiveScale())};
+  return {up.position + rotated(scaled(local, up.scale), up.rotation), up.rotation + rotation_,
+          scaled(up.scale, effectiveScale())};
 }
 
 Vec2 Node::worldPosition() const { return worldPlacement().position; }
@@ -253,13 +244,13 @@ void Node::setWorldPosition(Vec2 p) {
 
 Vec2 Node::toWorld(Vec2 localPoint) const {
   WorldPlacement w = worldPlacement();
-  return w.position + rotate(multiply(localPoint, w.scale), w.rotation);
+  return w.position + rotated(scaled(localPoint, w.scale), w.rotation);
 }
 
 // A zero scale on an axis (a card tilted edge-on) maps that axis to 0.
 Vec2 Node::toLocal(Vec2 worldPoint) const {
   WorldPlacement w = worldPlacement();
-  Vec2 unrotated = rotate(worldPoint - w.position, -w.rotation);
+  Vec2 unrotated = rotated(worldPoint - w.position, -w.rotation);
   return {safeDivide(unrotated.x, w.scale.x), safeDivide(unrotated.y, w.scale.y)};
 }
 
@@ -267,8 +258,8 @@ bool Node::containsWorldPoint(Vec2 worldPoint) const {
   WorldPlacement w = worldPlacement();
   if (std::fabs(w.scale.x) < 1e-6f || std::fabs(w.scale.y) < 1e-6f) return false;
   Vec2 local = toLocal(worldPoint);
-  Vec2 low = multiply(Vec2{0, 0} - pivot_, size_);
-  Vec2 high = multiply(Vec2{1, 1} - pivot_, size_);
+  Vec2 low = scaled(Vec2{0, 0} - pivot_, size_);
+  Vec2 high = scaled(Vec2{1, 1} - pivot_, size_);
   return local.x >= low.x && local.x <= high.x && local.y >= low.y && local.y <= high.y;
 }
 

@@ -43,5 +43,20 @@ TEST(Vec2, Arithmetic) {
   EXPECT_FLOAT_EQ(a.length(), 5);
 }
 
+TEST(Vec2, RotatedTurnsXTowardsYAndScaledWorksPerAxis) {
+  struct Case {
+    float degrees;
+    Vec2 expected;
+  };
+  const Case cases[] = {{0, {3, 4}}, {90, {-4, 3}}, {180, {-3, -4}}, {-90, {4, -3}}, {360, {3, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    Vec2 got = rotated({3, 4}, c.degrees);
+    EXPECT_NEAR(got.x, c.expected.x, 1e-5);
+    EXPECT_NEAR(got.y, c.expected.y, 1e-5);
+  }
+  EXPECT_EQ(scaled({3, 4}, {2, -0.5f}), Vec2(6, -2));
+}
+
 }  // namespace
 }  // namespace engine
