@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -21,15 +20,6 @@ Renderer*& currentRenderer() {
   static Renderer* renderer = nullptr;
   return renderer;
 }
-
-Vec2 rotate(Vec2 v, float degrees) {
-  float rad = degrees * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(rad);
-  float s = std::sin(rad);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-Vec2 multiply(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -219,7 +209,7 @@ Vec2 Renderer::toPixels(Vec2 canvas) const {
 }
 
 Vec2 Renderer::toPixels(const Node::WorldPlacement& place, Vec2 local) const {
-  return toPixels(place.position + rotate(multiply(local, place.scale), place.rotation));
+  return toPixels(place.position + rotated(scaled(local, place.scale), place.rotation));
 }
 
 bool Renderer::offScreen(Vec2 centrePx, Vec2 sizePx) const {
@@ -260,7 +250,7 @@ void Renderer::drawTexture(SDL_Texture* texture, const int* srcRect, const Local
                            const Node::WorldPlacement& place, Color color, bool opaque) {
   if (color.a <= 0) return;
   Vec2 centre = toPixels(place, rect.centre());
-  Vec2 size = multiply(rect.size(), place.scale) * pixelsPerUnit();
+  Vec2 size = scaled(rect.size(), place.scale) * pixelsPerUnit();
   int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   size = {std::fabs(size.x), std::fabs(size.y)};
   if (size.x < 0.01f || size.y < 0.01f || offScreen(centre, size)) return;
@@ -311,7 +301,7 @@ void Renderer::fillRect(const LocalRect& rect, const Node::WorldPlacement& place
 
 void Renderer::pushClip(const Node& node) {
   const Node::WorldPlacement place = node.worldPlacement();
-  Vec2 low = Vec2{0, 0} - multiply(node.pivot(), node.size());
+  Vec2 low = Vec2{0, 0} - scaled(node.pivot(), node.size());
   Vec2 high = low + node.size();
   Vec2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
   float x0 = output_.x, y0 = output_.y, x1 = 0, y1 = 0;
