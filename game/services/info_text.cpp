@@ -207,7 +207,10 @@ void InfoText::fillList() {
     label->setSize({view.x - 16, LINE_HEIGHT});
     label->setPosition(0, height / 2 - LINE_HEIGHT / 2 - static_cast<float>(i) * LINE_HEIGHT);
   }
-  // The "all" view follows new lines to the bottom; the others stay where they were.
-  list->setNormalizedPosition(isAddLog && selectedIndex == 0 ? 0 : position);
-  isAddLog = false;
+  // Only the shown "all" view follows new lines to the bottom; a line that
+  // arrives while the list is closed or another tab is chosen still makes it
+  // jump when the "all" view is next shown.
+  bool followNewLines = isAddLog && selectedIndex == 0 && engine::Prefs::global().getInt(DEBUG_INFO, 1) != 1;
+  list->setNormalizedPosition(followNewLines ? 0 : position);
+  if (followNewLines) isAddLog = false;
 }

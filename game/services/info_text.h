@@ -27,7 +27,7 @@ class InfoText : public engine::Component {
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
   int selectedIndex = 0;  // 0 all, 1 logs, 2 warnings, 3 errors
-  bool isAddLog = false;  // a line arrived since the list was last built
+  bool isAddLog = false;  // a line arrived since the "all" view was last shown
 
   ~InfoText() override;
   // Starts listening to "DEBUG_ADD_LOG" (Show does it).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/prefs.h"
 #include "engine/widgets.h"
 #include "support/frame_scene.h"
@@ -61,6 +63,36 @@ TEST_F(Overlay, LinesArriveAsLabelsAndTheClearButtonEmptiesThem) {
   app.advanceFrames(1);
   EXPECT_EQ(shownLines(), 0u);
   EXPECT_TRUE(InfoText::Instance()->debugList.empty());
+}
+
+TEST_F(Overlay, TheAllViewJumpsToNewLinesThatArrivedWhileAnotherTabWasShown) {
+  engine::Prefs::global().setInt(InfoText::DEBUG_INFO, 0);
+  InfoText* overlay = InfoText::Show();
+  for (int i = 0; i < 60; ++i) DebugMgr::Log("line " + std::to_string(i));
+  app.advanceFrames(1);
+  auto* list = app.find<engine::ScrollView>("Persistent/InfoText/list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_NEAR(list->normalizedPosition(), 0, 1e-4f);  // at the bottom
+  list->setNormalizedPosition(1);
+  overlay->SelectTab(1);
+  app.advanceFrames(1);
+  DebugMgr::Log("while the logs tab is shown");
+  app.advanceFrames(1);
+  EXPECT_NEAR(list->normalizedPosition(), 1, 1e-4f);  // the logs tab stays where it was
+  overlay->SelectTab(0);
+  app.advanceFrames(1);
+  EXPECT_NEAR(list->normalizedPosition(), 0, 1e-4f);
+  EXPECT_FALSE(overlay->isAddLog);
+}
+
+TEST_F(Overlay, LinesThatArriveWhileTheListIsClosedWaitForItToOpen) {
+  InfoText* overlay = InfoText::Show();
+  DebugMgr::Log("while closed");
+  app.advanceFrames(1);
+  EXPECT_TRUE(overlay->isAddLog);
+  overlay->ToggleList();
+  app.advanceFrames(1);
+  EXPECT_FALSE(overlay->isAddLog);
 }
 
 TEST_F(Overlay, DestroyStopsListening) {
