@@ -28,4 +28,20 @@ TEST(FPSDisplay, LabelShowsMillisecondsWithOneDecimalAndWholeFps) {
   EXPECT_EQ(FPSDisplay::label(0.0333f, 30.03f), "33.3 ms (30 fps)");
 }
 
+TEST(FPSDisplay, LabelRoundsTheFloatsSevenDigitsHalfAwayFromZero) {
+  struct Case {
+    float deltaTime;
+    float fps;
+    const char* label;
+  };
+  const Case cases[] = {
+      {0.01625f, 60.5f, "16.3 ms (61 fps)"},   // halves go up, not to even
+      {0.00005f, 0.5f, "0.1 ms (1 fps)"},      // rounding up from below the first place
+      {0.00004f, 0.4f, "0.0 ms (0 fps)"},
+      {0.09995f, 99.5f, "100.0 ms (100 fps)"},  // a carry through the nines
+      {0, 123456789.0f, "0.0 ms (123456800 fps)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FPSDisplay::label(c.deltaTime, c.fps), c.label) << c.label;
+}
+
 }  // namespace
