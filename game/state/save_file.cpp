@@ -9,11 +9,15 @@ std::string SaveFile::pathOf(std::string_view fileName) {
   return path;
 }
 
-std::optional<std::string> SaveFile::readExisting(const std::string& path) {
+std::optional<std::string> SaveFile::readExisting(const std::string& path, Status& status) {
+  status = Status::Missing;
   if (!engine::Files::exists(path)) return std::nullopt;
   std::string error;
   auto bytes = engine::Files::readAll(path, &error);
-  if (!bytes) setAside(path, "cannot be read (" + error + ")");
+  if (!bytes) {
+    setAside(path, "cannot be read (" + error + ")");
+    status = Status::SetAside;
+  }
   return bytes;
 }
 

@@ -26,8 +26,9 @@ class SaveFile {
   template <class T>
   static Result<T> load(std::string_view fileName) {
     std::string path = pathOf(fileName);
-    auto bytes = readExisting(path);
-    if (!bytes) return {std::nullopt, Status::Missing};
+    Status status = Status::Missing;
+    auto bytes = readExisting(path, status);
+    if (!bytes) return {std::nullopt, status};
     auto decoded = nrbf::deserialize<T>(*bytes);
     if (!decoded.value) {
       setAside(path, decoded.error);
@@ -43,8 +44,9 @@ class SaveFile {
   }
 
  private:
-  // The file's bytes; empty when it does not exist or could not be read (then it is set aside).
-  static std::optional<std::string> readExisting(const std::string& path);
+  // The file's bytes; empty when it does not exist (`status` Missing) or could
+  // not be read (then it is set aside and `status` is SetAside).
+  static std::optional<std::string> readExisting(const std::string& path, Status& status);
   static void setAside(const std::string& path, const std::string& reason);
   static void reportProblems(const std::string& path, const std::vector<std::string>& problems);
   static bool writeBytes(const std::string& path, const std::string& bytes);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/files.h"
+#include "engine/log.h"
 #include "game/state/nrbf_serializer.h"
 #include "game/state/storage_util.h"
 #include "state_fixture.h"
@@ -36,6 +37,20 @@ TEST_F(Storage, FirstStartCreatesTheGameFileWithInitialValues) {
   auto stored = nrbf::deserialize<GameData>(*engine::Files::readAll(path("/game_data.fun")));
   ASSERT_TRUE(stored.value);
   EXPECT_EQ(*stored.value, GameData{});
+}
+
+TEST_F(Storage, FirstStartLogsTheMissingFileWithTheDataFolder) {
+  DataManager::GetGameData();
+  EXPECT_NE(engine::log::lastLine().find("no Exists  " + dir()), std::string::npos) << engine::log::lastLine();
+}
+
+TEST_F(Storage, AnExistingFileThatCannotBeReadIsSetAsideNotTakenForAFirstStart) {
+  fs::create_directories(path("/game_data.fun"));
+  EXPECT_EQ(DataManager::GetGameData(), GameData{});
+  EXPECT_EQ(setAsideFiles(dir(), "game_data.fun").size(), 1u);
+  EXPECT_EQ(engine::log::lastLine().find("no Exists"), std::string::npos) << engine::log::lastLine();
+  EXPECT_NE(engine::log::lastLine().find("unusable"), std::string::npos) << engine::log::lastLine();
+  EXPECT_TRUE(engine::Files::exists(path("/game_data.fun")));
 }
 
 TEST_F(Storage, TheRecordIsLoadedOnceAndSavedOnRequest) {
