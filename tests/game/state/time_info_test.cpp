@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/state/nrbf_serializer.h"
 #include "round_trip.h"
 #include "support/sample_records.h"
 
 namespace {
+
+// A build from before the win streak, the club and the remove-adverts offer.
+struct EarlyTimeInfo {
+  int64_t harvestTime = 120;
+  int32_t taskDay = 40;
+};
 
 // A file whose album had two rows.
 struct TwoAlbumRows {
@@ -15,6 +23,13 @@ struct TwoAlbumRows {
 };
 
 }  // namespace
+
+template <>
+struct nrbf::Schema<EarlyTimeInfo> {
+  static constexpr std::string_view name = "TimeInfo";
+  static constexpr auto fields = std::make_tuple(field("harvestTime", &EarlyTimeInfo::harvestTime),
+                                                 field("taskDay", &EarlyTimeInfo::taskDay));
+};
 
 template <>
 struct nrbf::Schema<TwoAlbumRows> {
@@ -38,6 +53,64 @@ TEST(TimeInfo, InitialValues) {
   EXPECT_EQ(t.pasterStartDateStr, std::nullopt);
   EXPECT_EQ(t.treasureData, std::nullopt);
   EXPECT_EQ(t.passFreeClaimList, std::nullopt);
+}
+
+TEST(TimeInfo, MembersAreWrittenInDeclaredOrderWithTheirTypes) {
+  auto read = nrbf::readStream(nrbf::serialize(TimeInfo{}));
+  ASSERT_TRUE(read.graph);
+  const nrbf::ClassInfo& cls = *read.graph->objects[read.graph->root].cls;
+  EXPECT_EQ(cls.name, "TimeInfo");
+  const std::vector<std::string> expected = {
+      "harvestTime",       "taskDay",           "completeMissionNum", "packetLv",        "changeCount",
+      "lockPaster",        "pasterStartDate",   "pasterStartDateStr", "pasterReward",    "bigReward",
+      "recoveryStar",      "gradePaster",       "gradeTask",          "mapIndex",        "adsDay",
+      "packTime1",         "packId",            "firstVideo",         "firstPurchase",   "winStreakTime",
+      "winCount",          "welcomeDay",        "showpacktime",       "packDate",        "harvestSpeedDay",
+      "isRate",            "clubId",            "sendLifeTime",       "speedNum",        "videoDay",
+      "videoNum",          "passLv",            "passExp",            "buyGoldPass",     "passPlayCount",
+      "passFreeClaimList", "passGoldClaimList", "passFirstOpen",      "passFirstOpenDay", "startMonth",
+      "treasureData",      "CostUnlimitTime",   "CostContinueCount",  "exchangeCodeList", "noAdsPackData",
+      "teamHelpsTime"};
+  ASSERT_EQ(cls.memberNames, expected);
+  struct Case {
+    const char* member;
+    nrbf::TypeInfo type;
+  };
+  const Case cases[] = {
+      {"harvestTime", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int64)},
+      {"taskDay", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32)},
+      {"lockPaster", nrbf::TypeInfo::of(nrbf::PrimitiveType::Boolean)},
+      {"pasterStartDate", nrbf::TypeInfo::of(nrbf::PrimitiveType::DateTime)},
+      {"pasterStartDateStr", nrbf::TypeInfo::string()},
+      {"pasterReward", nrbf::TypeInfo::arrayOf(nrbf::PrimitiveType::Boolean)},
+      {"sendLifeTime", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int64)},
+      {"treasureData", nrbf::TypeInfo::gameClass("TreasureData", std::string(nrbf::GAME_LIBRARY))},
+      {"noAdsPackData", nrbf::TypeInfo::gameClass("PackCountdown", std::string(nrbf::GAME_LIBRARY))},
+  };
+  for (const Case& c : cases) {
+    auto at = std::find(expected.begin(), expected.end(), c.member) - expected.begin();
+    EXPECT_EQ(cls.memberTypes[static_cast<size_t>(at)], c.type) << c.member;
+  }
+}
+
+TEST(TimeInfo, AnOlderFileReadsMissingMembersAsZeroNotTheirInitialValues) {
+  auto decoded = nrbf::deserialize<TimeInfo>(nrbf::serialize(EarlyTimeInfo{}));
+  ASSERT_TRUE(decoded.value) << decoded.error;
+  const TimeInfo& t = *decoded.value;
+  EXPECT_EQ(t.harvestTime, 120);
+  EXPECT_EQ(t.taskDay, 40);
+  EXPECT_EQ(t.winCount, 0);
+  EXPECT_EQ(t.winStreakTime, 0);
+  EXPECT_EQ(t.packTime1, 0);
+  EXPECT_FALSE(t.firstVideo);
+  EXPECT_FALSE(t.firstPurchase);
+  EXPECT_EQ(t.clubId, "");
+  EXPECT_EQ(t.pasterReward, (std::array<bool, 5>{}));
+  EXPECT_EQ(t.treasureData, std::nullopt);
+  EXPECT_EQ(t.noAdsPackData, std::nullopt);
+  EXPECT_EQ(t.exchangeCodeList, std::nullopt);
+  EXPECT_EQ(t.CostUnlimitTime, engine::DateTime{});
+  EXPECT_EQ(t.teamHelpsTime, 0);
 }
 
 TEST(TimeInfo, RoundTripKeepsEveryField) {
