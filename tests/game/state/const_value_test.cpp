@@ -36,6 +36,21 @@ TEST(ConstValue, StartValues) {
   EXPECT_EQ(ConstValue::coinPos, Vec3{});
 }
 
+TEST(ConstValue, TheRemainingStaticsStartOffEmptyOrZero) {
+  ConstValue::reset();
+  EXPECT_EQ(ConstValue::main, nullptr);
+  EXPECT_EQ(ConstValue::pageView, nullptr);
+  EXPECT_EQ(ConstValue::challengeData, nullptr);
+  const bool offFlags[] = {ConstValue::playNext,       ConstValue::isChamption,     ConstValue::isChallenge,
+                           ConstValue::isDebug,        ConstValue::OpenPassSwitch,  ConstValue::OpenDiamondGame,
+                           ConstValue::loseBackMain,   ConstValue::isShowDot,       ConstValue::isGaming};
+  for (bool v : offFlags) EXPECT_FALSE(v);
+  const int32_t zeroCounts[] = {ConstValue::windCost,      ConstValue::undoCost,  ConstValue::add5Cost,
+                                ConstValue::netDayOfYear,  ConstValue::GetDiamondNum, ConstValue::winCount,
+                                ConstValue::loseCount,     ConstValue::showPackCount};
+  for (int32_t v : zeroCounts) EXPECT_EQ(v, 0);
+}
+
 TEST(ConstValue, ResetRestoresEveryStatic) {
   ConstValue::winCount = 4;
   ConstValue::isChallenge = true;

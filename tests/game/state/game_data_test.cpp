@@ -48,6 +48,15 @@ TEST(GameData, InitialValues) {
   EXPECT_EQ(g.haveCardbgList, std::vector<int32_t>{});
 }
 
+TEST(GameData, EveryOtherFieldStartsAtZero) {
+  GameData g;
+  const int32_t zeroCounts[] = {g.stars,     g.tool_back, g.tool_wild, g.tool_add5, g.help,
+                                g.icon,      g.flowerNum, g.cardBgId,  g.todayHelps};
+  for (int32_t v : zeroCounts) EXPECT_EQ(v, 0);
+  const bool offFlags[] = {g.freeUndo, g.freeWild, g.freeAdd5, g.removeAds, g.buyGoldPass};
+  for (bool v : offFlags) EXPECT_FALSE(v);
+}
+
 TEST(GameData, MembersAreWrittenInDeclaredOrder) {
   auto read = nrbf::readStream(nrbf::serialize(GameData{}));
   ASSERT_TRUE(read.graph);
