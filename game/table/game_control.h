@@ -51,6 +51,8 @@ class GameControl : public engine::Component {
 
   // ----- play rules
   bool checkPickCard(const Card& tapped) const;
+  // A tableau card the searches for a playable card count: face up, not moving, playable.
+  bool isPlayableCandidate(const Card* card) const;
   bool checkGameCanPick(bool wiggle);
   Card* GetCanPickCard();
   void pickOut(int32_t key);

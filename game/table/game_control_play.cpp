@@ -22,9 +22,6 @@ constexpr float WIN_PAUSE = 0.8f;
 
 MatchCard asMatchCard(const Card& c) { return {c.m_specialType, c.m_color, c.m_point}; }
 
-// A slot that the searches for a playable card consider.
-bool isCandidate(const Card* card) { return card && card->isFaceUp() && !card->m_jumping; }
-
 }  // namespace
 
 bool GameControl::checkPickCard(const Card& tapped) const {
@@ -33,11 +30,15 @@ bool GameControl::checkPickCard(const Card& tapped) const {
   return matchRuleAllows(asMatchCard(tapped), asMatchCard(*current));
 }
 
+bool GameControl::isPlayableCandidate(const Card* card) const {
+  return card && card->isFaceUp() && !card->m_jumping && checkPickCard(*card);
+}
+
 bool GameControl::checkGameCanPick(bool wiggle) {
   bool found = false;
   for (const CardRef& slot : gameCards) {
     Card* card = slot.get();
-    if (!isCandidate(card) || !checkPickCard(*card)) continue;
+    if (!isPlayableCandidate(card)) continue;
     found = true;
     if (!wiggle) return true;
     if (!GuideSwitch) card->showTipAction();
@@ -48,7 +49,7 @@ bool GameControl::checkGameCanPick(bool wiggle) {
 Card* GameControl::GetCanPickCard() {
   for (const CardRef& slot : gameCards) {
     Card* card = slot.get();
-    if (isCandidate(card) && checkPickCard(*card)) return card;
+    if (isPlayableCandidate(card)) return card;
   }
   return nullptr;
 }

@@ -16,7 +16,7 @@ void GameControl::showGreadeTip() {
   std::vector<Card*> lifted;
   for (const CardRef& slot : gameCards) {
     Card* card = slot.get();
-    if (card && card->isFaceUp() && !card->m_jumping && checkPickCard(*card)) lifted.push_back(card);
+    if (isPlayableCandidate(card)) lifted.push_back(card);
   }
   if (lifted.empty()) return;
   if (gamePanel) {
