@@ -3,6 +3,8 @@
 // the first draw and the after-deal step happen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/table/card_kinds.h"
 #include "game/table/pile_layout.h"
 #include "game/table/table_fixture.h"
@@ -76,6 +78,13 @@ TEST(GameControlDealTimeline, OpeningFlipsThenFirstDrawThenPlayBegins) {
   Card* second = gc.gameCards[2].get();
   Card* top = gc.drawCards.back().get();
   EXPECT_TRUE(gc.panel->active());
+  EXPECT_TRUE(TableFixture::cuePlaying("appear_game_card"));
+  t.advanceTo(3 * 0.05 + 0.4 - FRAME);
+  EXPECT_TRUE(TableFixture::cuePlaying("appear_game_card"));
+  EXPECT_FALSE(TableFixture::cuePlaying("appear_draw_card"));
+  t.advanceTo(3 * 0.05 + 0.4 + FRAME);
+  EXPECT_FALSE(TableFixture::cuePlaying("appear_game_card"));  // cut short for the pile's sound
+  EXPECT_TRUE(TableFixture::cuePlaying("appear_draw_card"));
 
   t.advanceTo(x + 0.1 - FRAME);
   EXPECT_FALSE(first->isFaceUp());
@@ -99,6 +108,29 @@ TEST(GameControlDealTimeline, OpeningFlipsThenFirstDrawThenPlayBegins) {
   EXPECT_FALSE(gc.panel->active());
   EXPECT_TRUE(TableFixture::cuePlaying("show5card"));
   EXPECT_EQ(top->node()->position(), engine::Vec2(gc.curPosX, gc.curPosY));
+}
+
+TEST(GameControlDealTimeline, TheWildButtonComesInAfterTheDealFromLevelFive) {
+  struct Case {
+    int level;
+    bool shown;
+    bool slides;
+    bool freeTip;
+  };
+  for (const Case c : {Case{4, false, false, false}, Case{5, true, false, true}, Case{6, true, true, false}}) {
+    TableFixture t;
+    GameControl& gc = t.start(dealLevel(), c.level);
+    const engine::Vec2 place = gc.wildBtn->position();
+    const double afterDeal = 4 * 0.05 + 3 * 0.05 + 0.4 + 0.2 + 0.4;
+    t.advanceTo(afterDeal + FRAME);
+    EXPECT_EQ(gc.wildBtn->active(), c.shown) << c.level;
+    EXPECT_EQ(gc.freeWild, c.freeTip) << c.level;
+    if (c.slides) {
+      EXPECT_LT(std::abs(gc.wildBtn->position().y), std::abs(place.y)) << c.level;  // on its way up from 0
+    }
+    t.advanceTo(afterDeal + 0.2 + 2 * FRAME);
+    EXPECT_EQ(gc.wildBtn->position(), place) << c.level;
+  }
 }
 
 }  // namespace
