@@ -9,12 +9,12 @@
 namespace {
 
 using table_test::card;
+using table_test::FRAME;
 using table_test::fixedDraw;
 using table_test::level;
 using table_test::TableFixture;
 
 constexpr int S = CardColor::Spade, H = CardColor::Heart;
-constexpr float FRAME = 1.0f / 60;
 
 TEST(CardPlayTimeline, APlayedCardSpinsUprightTheWayItsTiltAndSideSay) {
   struct Case {

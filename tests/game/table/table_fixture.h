@@ -18,6 +18,9 @@
 
 namespace table_test {
 
+// One frame of the headless app.
+constexpr float FRAME = 1.0f / 60;
+
 inline CardData card(int key, int point, int color, float x, float y, std::vector<int32_t> covers = {},
                      int special = 0) {
   CardData d;
