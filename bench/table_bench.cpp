@@ -74,7 +74,7 @@ void BM_LoadMapAndDeal(benchmark::State& state) {
   for (auto _ : state) {
     app->scenes().load(GameScene::NAME);
     app->scenes().endOfFrame(app->root());
-    benchmark::DoNotOptimize(ConstValue::gameControl->drawCards.size());
+    benchmark::DoNotOptimize(ConstValue::gameControl->model().pile().size());
   }
 }
 BENCHMARK(BM_LoadMapAndDeal)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,9 @@
 // The application: window or headless surface, the frame loop and the clock.
 // One frame: input, HTTP completions, scheduler and tweens, component
 // updates, render, end-of-frame (destroyed nodes freed, queued scene switch).
-// Game time is an integer count of microseconds advanced in fixed steps.
+// step() and the windowed run() both go through frame(), so a frame means the
+// same thing in a test and on screen. Game time is an integer count of
+// microseconds advanced in fixed steps.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,7 +42,7 @@ class App {
   static App& current();
   static bool exists();
 
-  // One frame of dt seconds.
+  // One frame of dt seconds (rounded to whole microseconds), drawn unless headless.
   void step(float dt);
   // Headless: runs whole fixed steps covering `seconds` of game time.
   void advance(float seconds);
@@ -81,7 +83,9 @@ class App {
 
  private:
   void pollEvents();
-  void update(float dt);
+  // Update, draw (when `draw`), end of frame: the one order every frame keeps.
+  void frame(int64_t micros, bool draw);
+  void update(int64_t micros);
   void drawFrame();
   void endFrame();
 

@@ -15,40 +15,32 @@ uint64_t splitmix64(uint64_t& state) {
 
 uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-// xoshiro256** state; unseeded runs start from the time the process first asks.
-struct Xoshiro {
-  uint64_t s[4];
-
-  explicit Xoshiro(uint64_t seed) { reseed(seed); }
-
-  void reseed(uint64_t seed) {
-    for (auto& word : s) word = splitmix64(seed);
-  }
-
-  uint64_t next() {
-    uint64_t result = rotl(s[1] * 5, 7) * 9;
-    uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rotl(s[3], 45);
-    return result;
-  }
-};
-
-Xoshiro& generator() {
-  static Xoshiro gen(static_cast<uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
-  return gen;
+uint64_t clockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// The effects stream must not replay the rules stream's numbers for the same seed.
+constexpr uint64_t EFFECTS_SALT = 0xEFFEC75EEDull;
 
 }  // namespace
 
-void Random::seed(uint64_t seed) { generator().reseed(seed); }
+Random::Random(uint64_t seed) { this->seed(seed); }
 
-uint64_t Random::next64() { return generator().next(); }
+void Random::seed(uint64_t seed) {
+  for (auto& word : s_) word = splitmix64(seed);
+}
+
+uint64_t Random::next64() {
+  uint64_t result = rotl(s_[1] * 5, 7) * 9;
+  uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = rotl(s_[3], 45);
+  return result;
+}
 
 // Lemire's multiply-and-reject: unbiased without a division in the common case.
 int Random::range(int a, int b) {
@@ -75,6 +67,21 @@ float Random::range(float a, float b) {
   if (!(b > a)) return a;
   float v = a + (b - a) * value();
   return v < b ? v : a;
+}
+
+Random& Random::rules() {
+  static Random stream(clockSeed());
+  return stream;
+}
+
+Random& Random::effects() {
+  static Random stream(clockSeed() ^ EFFECTS_SALT);
+  return stream;
+}
+
+void Random::seedAll(uint64_t seed) {
+  rules().seed(seed);
+  effects().seed(seed ^ EFFECTS_SALT);
 }
 
 }  // namespace engine

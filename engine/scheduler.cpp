@@ -1,13 +1,13 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-// One microsecond of slack so float frame times summing to an interval count as reaching it.
-constexpr double EPS = 1e-6;
+int64_t toMicros(float seconds) { return std::llround(static_cast<double>(std::max(0.0f, seconds)) * 1e6); }
 
 }  // namespace
 
@@ -26,11 +26,11 @@ TimerId Scheduler::add(Node* owner, Entry entry) {
 }
 
 TimerId Scheduler::after(Node* owner, float seconds, std::function<void()> fn) {
-  return add(owner, {0, {}, false, now_ + std::max(0.0f, seconds), 0, false, false, std::move(fn), nullptr});
+  return add(owner, {0, {}, false, now_ + toMicros(seconds), 0, false, false, std::move(fn), nullptr});
 }
 
 TimerId Scheduler::every(Node* owner, float interval, std::function<void()> fn) {
-  double step = std::max(0.0f, interval);
+  const int64_t step = toMicros(interval);
   return add(owner, {0, {}, false, now_ + step, step, true, false, std::move(fn), nullptr});
 }
 
@@ -61,7 +61,7 @@ void Scheduler::fire(Entry& e, float dt) {
     if (e.fn) e.fn();
     return;
   }
-  while (live(e) && e.due <= now_ + EPS) {
+  while (live(e) && e.due <= now_) {
     if (e.repeat)
       e.due += e.interval;
     else
@@ -72,10 +72,11 @@ void Scheduler::fire(Entry& e, float dt) {
 
 // New timers go to pending_ while this runs, so entries_ keeps its size and
 // the references into it stay valid.
-void Scheduler::update(float dt) {
+void Scheduler::update(int64_t micros) {
   if (updating_) return;
   updating_ = true;
-  if (dt > 0) now_ += dt;
+  if (micros > 0) now_ += micros;
+  const float dt = static_cast<float>(std::max<int64_t>(micros, 0)) / 1e6f;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (!live(e)) {

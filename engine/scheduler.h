@@ -1,6 +1,7 @@
 #pragma once
 // Timers and per-frame routines, each bound to an owner node: when the owner
-// dies its timers are dropped silently. Repeating timers subtract their
+// dies its timers are dropped silently. Time is the game clock's integer
+// microseconds, so due times never drift with a float sum. Repeating timers subtract their
 // interval, so they never drift and may fire more than once in a long frame.
 // A timer added while timers run waits for the next frame; a timer cancelled
 // inside a callback never fires again, even within a catch-up. In one long
@@ -29,7 +30,8 @@ class Scheduler {
   void cancel(TimerId id);
   void cancelAll(Node* owner);
 
-  void update(float dt);
+  // One frame of `micros` microseconds of game time.
+  void update(int64_t micros);
   size_t count() const;  // timers still due to run
   void clear();  // drops everything (tests)
 
@@ -38,8 +40,8 @@ class Scheduler {
     TimerId id;
     NodeRef owner;
     bool bound;
-    double due;
-    double interval;
+    int64_t due;
+    int64_t interval;
     bool repeat;
     bool perFrame;
     std::function<void()> fn;
@@ -52,7 +54,7 @@ class Scheduler {
 
   std::vector<Entry> entries_;
   std::vector<Entry> pending_;
-  double now_ = 0;
+  int64_t now_ = 0;
   TimerId nextId_ = 1;
   bool updating_ = false;
 };

@@ -204,10 +204,10 @@ TweenManager& TweenManager::global() {
 void TweenManager::add(const std::shared_ptr<TweenState>& state) { tweens_.push_back(state); }
 
 // By index up to the count at the start: tweens made by callbacks wait a frame.
-void TweenManager::update(float dt) {
+void TweenManager::update(int64_t micros) {
   if (updating_) return;
   updating_ = true;
-  double step = dt > 0 ? dt : 0;  // a negative or NaN frame time moves nothing
+  const int64_t step = micros > 0 ? micros : 0;  // a negative frame time moves nothing
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<TweenState> s = tweens_[i];

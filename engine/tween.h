@@ -127,7 +127,8 @@ int killById(const std::string& id, bool complete = false);
 class TweenManager {
  public:
   static TweenManager& global();
-  void update(float dt);
+  // One frame of `micros` microseconds of game time.
+  void update(int64_t micros);
   size_t activeCount() const;
   void clear();  // drops everything without callbacks (tests)
   void add(const std::shared_ptr<TweenState>& state);

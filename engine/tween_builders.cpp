@@ -47,7 +47,7 @@ auto punched(T punch, int vibrato, float elasticity) {
 // takes what the property needs from each 2D offset.
 template <class Pick>
 auto shaken(float duration, float strength, int vibrato, float randomness, Pick pick) {
-  return [=, seed = Random::next64()] {
+  return [=, seed = Random::effects().next64()] {
     return [points = curves::shakePoints(seed, duration, strength, vibrato, randomness), pick](float t) {
       return pick(curves::shakeOffset(points, t));
     };

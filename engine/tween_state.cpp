@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-// Float frame times add up with rounding error; one microsecond is below the
-// game clock's resolution, so a 0.5 s tween ends on frame 30 of 1/60 s.
+// Durations are float seconds; one microsecond is below the game clock's
+// resolution, so a 0.6f s tween (a hair above 0.6) ends on frame 36 of 1/60 s.
 constexpr double EPS = 1e-6;
 
 // Runs a copy, so the callback may kill or replace its own tween.
@@ -34,13 +34,14 @@ bool TweenState::boundTo(const Node* node) const {
   return (targetBound && target.get() == node) || (linkBound && linked.get() == node);
 }
 
-void TweenState::step(double dt) {
+void TweenState::step(int64_t micros) {
   if (ended()) return;
   if (!alive()) {
     kill(false);
     return;
   }
-  clock += dt;
+  clockMicros += micros;
+  const double clock = static_cast<double>(clockMicros) / 1e6;
   double total = totalTime();
   bool done = !endless() && clock >= total - EPS;
   gotoTime(done ? total : clock);

@@ -57,7 +57,7 @@ struct TweenState {
   bool killed = false;
   bool busy = false;      // inside gotoTime (callbacks may run)
   bool completeRequested = false;
-  double clock = 0;       // top level: time since it was created
+  int64_t clockMicros = 0;  // top level: game time since it was created
   double lastT = -1;      // timeline position last shown (-1 = never)
   int64_t curLoop = 0;
   double curQ = 0;        // sequences: position inside the current loop
@@ -72,7 +72,7 @@ struct TweenState {
   bool boundTo(const Node* node) const;
 
   // One frame of a top-level state.
-  void step(double dt);
+  void step(int64_t micros);
   // Shows the timeline at `t` (delay included); captures start values the
   // first time it passes the delay.
   void gotoTime(double t);

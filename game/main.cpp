@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   engine::Prefs::global().load();
   engine::Resources::global().setRoots(assetRoots(options));
   uint64_t seed = options.seed.value_or(freshSeed());
-  engine::Random::seed(seed);
+  engine::Random::seedAll(seed);
   DebugMgr::isDebugMode = options.debug;
 
   engine::AppConfig config;

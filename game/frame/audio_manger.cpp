@@ -38,8 +38,10 @@ engine::Node* AudioManger::host() {
 engine::AudioSource* AudioManger::GetAudioSource() {
   engine::Node* object = host();
   if (!object) return nullptr;
+  // A pooled source dies with its node (a torn-down app, a destroyed host).
+  std::erase_if(_soundSourcesList, [](const SourceRef& ref) { return !ref; });
   if (!_soundSourcesList.empty()) {
-    engine::AudioSource* source = _soundSourcesList.front();
+    engine::AudioSource* source = _soundSourcesList.front().get();
     _soundSourcesList.erase(_soundSourcesList.begin());
     return source;
   }
@@ -47,37 +49,40 @@ engine::AudioSource* AudioManger::GetAudioSource() {
   return object->add<engine::Node>("AudioSource")->addComponent<engine::AudioSource>();
 }
 
-engine::AudioSource* AudioManger::PlaySound(const std::string& cue, float volume) {
-  if (!isSound || !host()) return nullptr;
+AudioManger::SourceRef AudioManger::PlaySound(const std::string& cue, float volume) {
+  if (!isSound || !host()) return {};
   auto cached = _audioClips.find(cue);
   if (cached == _audioClips.end())
     cached = _audioClips.emplace(cue, engine::Resources::global().sound("Audios/" + cue)).first;
   const engine::SoundClip* clip = cached->second;
-  if (!clip) return nullptr;
+  if (!clip) return {};
   engine::AudioSource* source = GetAudioSource();
-  if (!source) return nullptr;
+  if (!source) return {};
   source->play(clip, volume <= 0 ? 1.0f : volume, false);
   WaitPlayEnd(source);
   return source;
 }
 
 void AudioManger::WaitPlayEnd(engine::AudioSource* source) {
-  engine::Node* owner = source->node();
-  engine::NodeRef alive(owner);
-  engine::Scheduler::global().everyFrame(owner, [this, source, alive](float) {
-    if (!alive) return false;
-    if (source->isPlaying()) return true;
-    recoverSource(source);
+  engine::Scheduler::global().everyFrame(source->node(), [this, ref = SourceRef(source)](float) {
+    engine::AudioSource* live = ref.get();
+    if (!live) return false;
+    if (live->isPlaying()) return true;
+    recoverSource(live);
     return false;
   });
+}
+
+void AudioManger::stopIfPlaying(const SourceRef& source, const engine::SoundClip* clip) {
+  if (source && source->clip() == clip && source->isPlaying()) source->stop();
 }
 
 void AudioManger::recoverSource(engine::AudioSource* source) {
   if (!source || !audioPlayObject) return;
   if (static_cast<int>(_soundSourcesList.size()) >= maxSourceCount)
     source->node()->destroy();
-  else if (std::find(_soundSourcesList.begin(), _soundSourcesList.end(), source) == _soundSourcesList.end())
-    _soundSourcesList.push_back(source);
+  else if (std::find(_soundSourcesList.begin(), _soundSourcesList.end(), SourceRef(source)) == _soundSourcesList.end())
+    _soundSourcesList.emplace_back(source);
 }
 
 const engine::SoundClip* AudioManger::cachedClip(const std::string& cue) const {

@@ -6,31 +6,55 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
+#include "engine/input.h"
 #include "game/state/const_value.h"
 #include "game/table/card.h"
 #include "game/table/game_control.h"
+#include "game/table/pre_level_step.h"
 
 namespace {
 
 constexpr double THINK = 0.25;  // a player's pause between two taps
+constexpr int TAP_GRID = 5;     // points tried across a card for a visible spot
 
 // Cards that this play would uncover.
-int freedBy(const Card& card) {
+int freedBy(const TableModel& model, const TableCard& card) {
   int freed = 0;
-  for (const CardRef& below : card.belowCardLists)
-    if (below && below->aboveCardLists.size() == 1) ++freed;
+  for (CardId below : card.below)
+    if (model.card(below).aboveCount == 1) ++freed;
   return freed;
 }
 
 // Another face-up card that could follow this one at once.
-bool hasFollowUp(const GameControl& gc, const Card& card) {
-  for (const CardRef& slot : gc.gameCards) {
-    const Card* other = slot.get();
-    if (!other || other == &card || !other->isFaceUp() || other->isCovered()) continue;
-    const int d = std::abs(other->m_point - card.m_point);
+bool hasFollowUp(const TableModel& model, CardId id) {
+  const TableCard& card = model.card(id);
+  for (CardId other : model.slots()) {
+    if (other == NO_CARD || other == id) continue;
+    const TableCard& o = model.card(other);
+    if (!o.faceUp || o.covered()) continue;
+    const int d = std::abs(o.point - card.point);
     if (d == 1 || d == 12) return true;
   }
   return false;
+}
+
+// Covered cards turn as soon as they are free (the screen waits 0.2 s).
+void flipFreedCards(TableModel& model) {
+  for (CardId id : model.slots())
+    if (id != NO_CARD) model.flip(id);
+}
+
+AutoplaySummary summaryOf(const TableModel& model) {
+  AutoplaySummary s;
+  s.level = model.level();
+  s.won = model.boardCleared() && !model.slots().empty();
+  s.cardsLeft = model.cardsLeft();
+  s.draws = model.counters.drawCount;
+  s.matches = model.counters.matchCount;
+  s.longestStreak = model.counters.longestStreak;
+  s.score = model.counters.scoreNum;
+  s.coinsWon = model.counters.totalMatchNum;
+  return s;
 }
 
 }  // namespace
@@ -50,37 +74,53 @@ std::string AutoplaySummary::toJson() const {
   return j.dump();
 }
 
+BotMove AutoplayBot::chooseMove(const TableModel& model) {
+  BotMove best;
+  int bestScore = -1;
+  for (CardId id : model.slots()) {
+    if (id == NO_CARD || !model.canPlay(id)) continue;
+    const TableCard& card = model.card(id);
+    const int score = freedBy(model, card) * 10 + (hasFollowUp(model, id) ? 5 : 0) + card.key % 5;
+    if (score > bestScore) {
+      best = {BotMove::Kind::Play, id};
+      bestScore = score;
+    }
+  }
+  if (best.kind == BotMove::Kind::None && model.canDraw()) best = {BotMove::Kind::Draw, model.pile().back()};
+  return best;
+}
+
 bool AutoplayBot::boardIdle(const GameControl& gc) {
   if (gc.clickNum > 0 || gc.addCarding > 0) return false;
   if (gc.panel && gc.panel->activeInHierarchy()) return false;
-  for (const CardRef& slot : gc.gameCards)
-    if (slot && !slot->isCovered() && !slot->isFaceUp()) return false;
-  if (!gc.drawCards.empty()) {
-    const Card* top = gc.drawCards.back().get();
+  const TableModel& model = gc.model();
+  if (model.uncoveredWaiting()) return false;
+  for (CardId id : model.slots()) {
+    const Card* card = gc.view(id);
+    if (card && card->isFaceUp() && !card->isCovered() && !card->canClick) return false;
+  }
+  if (!model.pile().empty()) {
+    const Card* top = gc.view(model.pile().back());
     if (top && !top->canClick) return false;
   }
   return true;
 }
 
-Card* AutoplayBot::choosePlay(GameControl& gc) {
-  Card* best = nullptr;
-  int bestScore = -1;
-  for (const CardRef& slot : gc.gameCards) {
-    Card* card = slot.get();
-    if (!card || !card->canClick || !card->isFaceUp() || card->isCovered() || !gc.checkPickCard(*card)) continue;
-    const int score = freedBy(*card) * 10 + (hasFollowUp(gc, *card) ? 5 : 0) + card->m_key % 5;
-    if (score > bestScore) {
-      best = card;
-      bestScore = score;
+std::optional<engine::Vec2> AutoplayBot::tapPoint(const Card& card) {
+  engine::Node* view = card.node();
+  engine::Node& root = engine::App::current().root();
+  const engine::Vec2 size = view->size();
+  // The centre first, then a grid over the card: a neighbour may lie over part of it.
+  for (int i = -1; i < TAP_GRID * TAP_GRID; ++i) {
+    engine::Vec2 local{0, 0};
+    if (i >= 0) {
+      local.x = (static_cast<float>(i % TAP_GRID) / (TAP_GRID - 1) - 0.5f) * size.x * 0.9f;
+      local.y = (static_cast<float>(i / TAP_GRID) / (TAP_GRID - 1) - 0.5f) * size.y * 0.9f;
     }
+    const engine::Vec2 point = view->toWorld(local);
+    if (engine::Input::hitTest(root, point) == view) return point;
   }
-  return best;
-}
-
-Card* AutoplayBot::drawable(GameControl& gc) {
-  if (gc.drawCards.empty()) return nullptr;
-  Card* top = gc.drawCards.back().get();
-  return top && top->canClick ? top : nullptr;
+  return std::nullopt;
 }
 
 AutoplaySummary AutoplayBot::summary(double now) const {
@@ -90,20 +130,14 @@ AutoplaySummary AutoplayBot::summary(double now) const {
     s.error = "no game screen";
     return s;
   }
+  s = summaryOf(gc->model());
   s.level = gc->curLevel;
-  s.won = gc->boardCleared() && !gc->gameCards.empty();
-  s.cardsLeft = gc->cardsLeft();
-  s.draws = gc->drawCount;
-  s.matches = gc->matchCount;
-  s.longestStreak = gc->longestStreak;
-  s.score = gc->scoreNum;
-  s.coinsWon = gc->totalMatchNum;
   s.seconds = (gc->endTime >= 0 ? gc->endTime : now) - gc->startTime;
   s.error = gc->loadError;
   return s;
 }
 
-bool AutoplayBot::step(double now) {
+bool AutoplayBot::step(engine::App& app, double now) {
   if (finished_) return true;
   GameControl* gc = ConstValue::gameControl;
   if (!gc) return false;  // the scene is still loading
@@ -111,10 +145,12 @@ bool AutoplayBot::step(double now) {
   if (!boardIdle(*gc)) return false;
   if (lastTap_ < 0) lastTap_ = now;  // the board just became playable
   if (now - lastTap_ < THINK) return false;
-  Card* move = choosePlay(*gc);
-  if (!move) move = drawable(*gc);
-  if (!move) return finished_ = true;  // out of moves: a player would give up here
-  move->clickEvent();
+  const BotMove move = chooseMove(gc->model());
+  if (move.kind == BotMove::Kind::None) return finished_ = true;  // out of moves: a player would give up here
+  const Card* card = gc->view(move.card);
+  const auto point = card ? tapPoint(*card) : std::nullopt;
+  if (!point) return finished_ = true;  // nothing of the card can be reached
+  app.tap(*point);
   lastTap_ = now;
   return false;
 }
@@ -122,6 +158,25 @@ bool AutoplayBot::step(double now) {
 AutoplaySummary AutoplayBot::play(engine::App& app, double timeLimit) {
   const double deadline = app.gameTime() + timeLimit;
   AutoplayBot bot;
-  while (app.gameTime() < deadline && !bot.step(app.gameTime())) app.advanceFrames(1);
+  while (app.gameTime() < deadline && !bot.step(app, app.gameTime())) app.advanceFrames(1);
   return bot.summary(app.gameTime());
+}
+
+AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRandom& random) {
+  TableModel model(random, level);
+  model.setFirstHitType();
+  model.deal(map, false);
+  flipFreedCards(model);
+  model.openingDraw();
+  choosePreLevelStep(level, random);
+  for (;;) {
+    const BotMove move = chooseMove(model);
+    if (move.kind == BotMove::Kind::None || model.boardCleared()) break;
+    if (move.kind == BotMove::Kind::Play)
+      model.play(move.card);
+    else
+      model.draw();
+    flipFreedCards(model);
+  }
+  return summaryOf(model);
 }

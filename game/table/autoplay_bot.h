@@ -1,10 +1,19 @@
 #pragma once
-// A greedy player for tests and demos: it plays the live game screen through
-// the cards' own tap handlers, waiting for every flight like a player would.
+// A greedy player for tests and demos. It chooses its moves from the table
+// model alone, so the same player can replay a level on the bare model; on
+// screen it taps the chosen card's visible point through the app's input,
+// like a finger (blockers and covering cards get the tap first), and waits
+// for every flight like a player would.
+#include <optional>
 #include <string>
+
+#include "engine/math.h"
+#include "game/table/table_model.h"
 
 class Card;
 class GameControl;
+class RuleRandom;
+struct MapData;
 
 namespace engine {
 class App;
@@ -26,19 +35,27 @@ struct AutoplaySummary {
   std::string toJson() const;
 };
 
+// The bot's next move: a tableau card to play, the pile, or nothing left to do.
+struct BotMove {
+  enum class Kind { None, Play, Draw };
+  Kind kind = Kind::None;
+  CardId card = NO_CARD;
+};
+
 class AutoplayBot {
  public:
+  // The best move on this table: the playable card that frees the most cards
+  // (then one with a follow-up), else a draw, else none.
+  static BotMove chooseMove(const TableModel& model);
   // True when nothing is moving and a player could act: no flight, no blocker,
   // no uncovered card still waiting to turn, and the pile top ready.
   static bool boardIdle(const GameControl& gc);
-  // The best tableau card to play now, or null when none is playable.
-  static Card* choosePlay(GameControl& gc);
-  // The pile's top card when it can be drawn, else null.
-  static Card* drawable(GameControl& gc);
+  // A canvas point where a tap reaches this card (its visible part), if any.
+  static std::optional<engine::Vec2> tapPoint(const Card& card);
 
   // One frame of play on the live game screen at game time `now`; true once
   // the level is over for the bot (won, no move left, or not playable).
-  bool step(double now);
+  bool step(engine::App& app, double now);
   bool finished() const { return finished_; }
   // The result so far (the final one once finished).
   AutoplaySummary summary(double now) const;
@@ -46,6 +63,11 @@ class AutoplayBot {
   // Plays the level on the running (headless) app until it is over or
   // `timeLimit` seconds of game time have passed.
   static AutoplaySummary play(engine::App& app, double timeLimit = 900);
+  // Plays a map level on the table model alone, drawing from `random` in the
+  // order the game screen does (meter type, deal, opening draw, pre-level
+  // roll, moves): with the game's rules stream seeded alike it ends as the
+  // screen's game does.
+  static AutoplaySummary playOnModel(const MapData& map, int level, RuleRandom& random);
 
  private:
   bool finished_ = false;

@@ -1,6 +1,5 @@
 #include "game/table/card.h"
 
-#include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/state/data_manager.h"
 #include "game/table/card_kinds.h"
@@ -9,7 +8,6 @@
 namespace {
 
 constexpr float FLIP_HALF = 0.18f;
-constexpr float FLIP_DELAY = 0.2f;  // a covered card turns this long after its last cover leaves
 // The plus faces are drawn larger than the card: 121 x 188 over 94 x 142.
 const engine::Vec2 PLUS_FACE_SCALE{121.0f / 94.0f, 188.0f / 142.0f};
 constexpr float ARROW_OFFSET = 11;  // the two chevrons inside their badge
@@ -24,46 +22,24 @@ engine::Image* addImage(engine::Node* parent, const char* name, const std::strin
   return image;
 }
 
-// Kinds whose face waits for the flip (the others show it from creation).
-bool flipsToShowFace(int32_t code) {
-  switch (code) {
-    case CardSpecial::Normal:
-    case CardSpecial::Red:
-    case CardSpecial::Black:
-    case CardSpecial::Cane:
-    case CardCode::Ice:
-    case CardCode::ArrowUp:
-    case CardCode::ArrowDown:
-    case CardCode::DoubleIce:
-      return true;
-    default:
-      return isPlusCode(code);
-  }
-}
-
 }  // namespace
 
-CardRef::CardRef(Card* card) : node_(card ? card->node() : nullptr) {}
-
-Card* CardRef::get() const {
-  engine::Node* n = node_.get();
-  return n ? n->getComponent<Card>() : nullptr;
-}
-
-Card* Card::create(engine::Node* parent, GameControl* control) {
+Card* Card::create(engine::Node* parent, GameControl* control, CardId id) {
   auto* root = parent->add<engine::Node>("card");
   root->setSize({CARD_WIDTH, CARD_HEIGHT});
   root->setTakesTaps(true);
   auto* card = root->addComponent<Card>();
   card->control_ = control;
+  card->id_ = id;
   card->cardBgId = DataManager::GetGameData().cardBgId;
   card->buildView();
-  root->onClick = [ref = engine::NodeRef(root)](const engine::PointerEvent&) {
-    if (auto* n = ref.get())
-      if (auto* c = n->getComponent<Card>()) c->clickEvent();
+  root->onClick = [ref = engine::ComponentRef<Card>(card)](const engine::PointerEvent&) {
+    if (Card* c = ref.get()) c->clickEvent();
   };
   return card;
 }
+
+const TableCard& Card::state() const { return control_->model().card(id_); }
 
 void Card::buildView() {
   engine::Node* root = node();
@@ -82,106 +58,55 @@ void Card::buildView() {
   diamondObj->setPosition(34, 58);
 }
 
+bool Card::isRed() const { return isRedSuit(m_color()); }
+
+std::string Card::imageSrc() const { return faceSpriteOf(m_specialType(), m_color(), m_point()); }
+
 void Card::showFace(const std::string& sprite) { m_image->setSprite(sprite); }
 
-void Card::initCard(int32_t suit, int32_t rank, int32_t code) {
-  m_point = rank;
-  m_color = suit;
-  m_specialType = code;
-  if (suit >= 1 && suit <= 4) imageSrc = suitFaceName(suit, rank);
-}
+void Card::initCard(int32_t suit, int32_t rank, int32_t code) { control_->model().initCard(id_, suit, rank, code); }
 
 void Card::initSpecial(int32_t suit, int32_t rank, int32_t code) {
-  m_point = rank;
-  m_color = suit;
-  m_specialType = code;
-  switch (code) {
-    case CardSpecial::Wild:
-      imageSrc = "card/wild";
-      showFace(imageSrc);
-      break;
-    case CardSpecial::Give:
-      imageSrc = "card/add2";
-      showFace(imageSrc);
-      break;
-    case CardSpecial::Coin:
-      imageSrc = "card/gongneng_coincard";
-      showFace(imageSrc);
-      break;
-    case CardSpecial::Red:
-      m_color = CardColor::Diamond;
-      imageSrc = "card/red_" + std::to_string(rank);
-      break;
-    case CardSpecial::Black:
-      m_color = CardColor::Club;
-      imageSrc = "card/black_" + std::to_string(rank);
-      break;
-    case CardSpecial::Cane:
-    case CardCode::ChainFile:
-      m_tieLian->setActive(true);
-      initCard(suit, rank, CardSpecial::Cane);
-      break;
-    case CardSpecial::Red_Wild:
-      m_color = CardColor::Diamond;
-      imageSrc = "card/gongneng_pai1";
-      showFace(imageSrc);
-      break;
-    case CardSpecial::Black_Wild:
-      m_color = CardColor::Club;
-      imageSrc = "card/gongneng_pai2";
-      showFace(imageSrc);
-      break;
-    case CardCode::Ice:
-    case CardCode::DoubleIce:
-      initCard(suit, rank, code);
-      break;
-    case CardCode::Hammer:
-      imageSrc = "card/gongneng_hammer";
-      showFace(imageSrc);
-      if (isDiamond) diamondObj->setActive(true);
-      break;
-    case CardCode::ArrowUp:
-    case CardCode::ArrowDown:
-      if (isRedSuit(suit)) {
-        jiantou1->setSprite("card/sha_hongxia");
-        jiantou2->setSprite("card/sha_hongxia");
-      }
-      initCard(suit, rank, code);
-      break;
-    default:
-      if (isPlusCode(code)) {
-        m_image->setScale(PLUS_FACE_SCALE);
-        imageSrc = "card/plus_" + std::to_string(code - CardSpecial::Plus);
-      }
-      break;
+  control_->model().initSpecial(id_, suit, rank, code);
+  showKind();
+}
+
+void Card::showKind() {
+  const int32_t kind = m_specialType();
+  if (showsFaceAtOnce(kind)) showFace(imageSrc());
+  if (kind == CardSpecial::Cane) m_tieLian->setActive(true);
+  if (kind == CardCode::Hammer && isDiamond()) diamondObj->setActive(true);
+  if (isArrowCode(kind) && isRed()) {
+    jiantou1->setSprite("card/sha_hongxia");
+    jiantou2->setSprite("card/sha_hongxia");
   }
+  if (isPlusCode(kind)) m_image->setScale(PLUS_FACE_SCALE);
 }
 
 void Card::flipCard() {
-  m_direction = 1;
-  if (isDiamond) diamondObj->setActive(true);
-  if (m_point == 0) {
-    const int32_t n = control_->getCard();
-    initCard(suitOfNumber(n), rankOfNumber(n), CardSpecial::Normal);
-  }
-  if (flipsToShowFace(m_specialType)) runFlip(imageSrc, true);
+  if (!control_->model().flip(id_)) return;
+  showFlip();
+}
+
+void Card::showFlip() {
+  if (isDiamond()) diamondObj->setActive(true);
+  if (!showsFaceAtOnce(m_specialType())) runFlip(imageSrc(), true);
   control_->onCardFlipped(this);
 }
 
 void Card::flipBack() {
-  m_direction = 0;
-  if (m_specialType == CardSpecial::Normal || m_specialType > CardSpecial::Plus)
-    runFlip(backSprite(cardBgId), false);
+  control_->model().flipBack(id_);
+  const int32_t kind = m_specialType();
+  if (kind == CardSpecial::Normal || isPlusCode(kind)) runFlip(backSprite(cardBgId), false);
 }
 
 void Card::runFlip(const std::string& sprite, bool showOverlays) {
   engine::tween::killTweensOf(body);
   body->setScale({1, 1});
-  const engine::NodeRef self(node());
   auto flip = engine::tween::sequence(body);
   flip.append(engine::tween::scaleX(body, 0, FLIP_HALF));
-  flip.appendCallback([self, sprite, showOverlays] {
-    Card* card = self ? self->getComponent<Card>() : nullptr;
+  flip.appendCallback([self = engine::ComponentRef<Card>(this), sprite, showOverlays] {
+    Card* card = self.get();
     if (!card) return;
     card->showFace(sprite);
     if (showOverlays) card->showOverlaysAtFlip();
@@ -190,56 +115,32 @@ void Card::runFlip(const std::string& sprite, bool showOverlays) {
 }
 
 void Card::showOverlaysAtFlip() {
-  if (isIceCode(m_specialType)) {
-    m_ice->setSprite(m_specialType == CardCode::DoubleIce ? "card/gongneng_ice2" : "card/gongneng_ice1");
+  const int32_t kind = m_specialType();
+  if (isIceCode(kind)) {
+    m_ice->setSprite(kind == CardCode::DoubleIce ? "card/gongneng_ice2" : "card/gongneng_ice1");
     m_ice->setActive(true);
   }
-  if (isArrowCode(m_specialType)) {
-    const float turn = m_specialType == CardCode::ArrowDown ? 180.0f : 0.0f;
+  if (isArrowCode(kind)) {
+    const float turn = kind == CardCode::ArrowDown ? 180.0f : 0.0f;
     jiantou1->setRotation(turn);
     jiantou2->setRotation(turn);
     showJiantou();
   }
 }
 
-void Card::addAboveCardList(Card* card) { aboveCardLists.emplace_back(card); }
-void Card::addBelowCardList(Card* card) { belowCardLists.emplace_back(card); }
-
-void Card::sendMessage() {
-  for (const CardRef& below : belowCardLists)
-    if (Card* card = below.get()) card->getMessage();
-}
-
-void Card::getMessage() {
-  if (aboveCardLists.empty()) return;
-  aboveCardLists.erase(aboveCardLists.begin());
-  if (!aboveCardLists.empty()) return;
-  engine::Scheduler::global().after(node(), FLIP_DELAY, [self = engine::NodeRef(node())] {
-    Card* card = self ? self->getComponent<Card>() : nullptr;
-    // An undo may have covered it again meanwhile.
-    if (!card || card->isCovered() || card->isFaceUp()) return;
-    card->flipCard();
-    card->canClick = true;
-  });
-}
-
 void Card::upper() {
-  if (!isFaceUp()) return;
-  initCard(m_color, rankAbove(m_point), m_specialType);
-  showFace(imageSrc);
+  if (control_->model().stepRank(id_, +1)) showFace(imageSrc());
 }
 
 void Card::down() {
-  if (!isFaceUp()) return;
-  initCard(m_color, rankBelow(m_point), m_specialType);
-  showFace(imageSrc);
+  if (control_->model().stepRank(id_, -1)) showFace(imageSrc());
 }
 
 void Card::showJiantou() {
-  if (!isArrowCode(m_specialType)) return;
-  jiantouBg->setActive(true);
-  jiantou1->setActive(true);
-  jiantou2->setActive(true);
+  if (!isArrowCode(m_specialType())) return;
+  for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setActive(true);
 }
 
-bool Card::isRed() const { return isRedSuit(m_color); }
+void Card::hideJiantou() {
+  for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setActive(false);
+}

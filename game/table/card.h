@@ -1,54 +1,51 @@
 #pragma once
-// One card on the board, tableau or draw pile: its state, its cover lists,
-// its view (face, shadow, overlays, arrows, balloon) and its tap handler.
+// One card on the board, tableau or draw pile, as the player sees it: its
+// view (face, shadow, overlays, arrows, balloon), its feedback shakes and its
+// tap, which it forwards to the game screen. What the card is (rank, suit,
+// kind, face up, cover) lives in the screen's TableModel under the card's id;
+// the accessors below read it by the names the rest of the game uses.
 // A Card is a component on the card's root node; the node owns the view.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "game/table/table_model.h"
 
 class GameControl;
-class Card;
 
 constexpr float CARD_WIDTH = 94;
 constexpr float CARD_HEIGHT = 142;
 
-// A weak handle to a card: empty once its node is destroyed.
-class CardRef {
- public:
-  CardRef() = default;
-  CardRef(Card* card);  // NOLINT: implicit, cards are passed around as refs
-  Card* get() const;
-  Card* operator->() const { return get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const CardRef& o) const { return get() == o.get(); }
-
- private:
-  engine::NodeRef node_;
-};
-
 class Card : public engine::Component {
  public:
-  // Creates a face-down card view under `parent`, showing the back of GameData.cardBgId.
-  static Card* create(engine::Node* parent, GameControl* control);
+  // Creates a face-down card view for model card `id` under `parent`,
+  // showing the back of GameData.cardBgId.
+  static Card* create(engine::Node* parent, GameControl* control, CardId id);
 
-  // ----- state
-  int32_t m_key = 0;
-  int32_t m_point = 0;
-  int32_t m_specialType = 0;
-  int32_t m_direction = 0;  // 1 face up
-  int32_t m_color = 1;
-  int32_t m_group = 0;
-  bool m_jumping = false;
+  CardId id() const { return id_; }
+  const TableCard& state() const;
+
+  // ----- the card's state, read from the model
+  int32_t m_key() const { return state().key; }
+  int32_t m_point() const { return state().point; }
+  int32_t m_specialType() const { return state().specialType; }
+  int32_t m_direction() const { return state().faceUp ? 1 : 0; }
+  int32_t m_color() const { return state().color; }
+  int32_t m_group() const { return state().group; }
+  bool m_jumping() const { return state().jumping; }
+  bool isDiamond() const { return state().isDiamond; }
+  bool isFaceUp() const { return state().faceUp; }
+  bool isCovered() const { return state().covered(); }
+  bool isRed() const;
+  // The face to show when the card is turned face up.
+  std::string imageSrc() const;
+
+  // ----- view state
   bool canClick = false;
-  std::vector<CardRef> aboveCardLists;
-  std::vector<CardRef> belowCardLists;
-  std::string imageSrc;
   bool isShake = false;
   int32_t cardBgId = 0;
-  bool isDiamond = false;
 
   // ----- view parts (children of the card's node)
   engine::Node* body = nullptr;       // flips and tilts with the face
@@ -61,21 +58,29 @@ class Card : public engine::Component {
   engine::Image* jiantou2 = nullptr;
   engine::Image* diamondObj = nullptr;  // balloon marker
 
-  // ----- level-file operations
+  // ----- setting a card up (the model changes, the view follows)
   void initCard(int32_t suit, int32_t rank, int32_t code);
   void initSpecial(int32_t suit, int32_t rank, int32_t code);
+  // Sets the view up for the card's kind: faces shown at once, the chain, a
+  // hammer's balloon, red arrows, the enlarged plus face.
+  void showKind();
+  // Turns the card face up: the model deals its value if it has none, the
+  // face turns, the game screen hears of it. Nothing for a covered or face-up card.
   void flipCard();
+  // Turns it face down again (undo); cards whose face shows at once keep showing it.
   void flipBack();
-  void addAboveCardList(Card* card);
-  void addBelowCardList(Card* card);
-  void sendMessage();
-  void getMessage();
+  // The view of a flip the model already made (the drawn top card).
+  void showFlip();
+  // Rank steps of a face-up card, K and A wrapping.
   void upper();
   void down();
   void showJiantou();
+  void hideJiantou();
 
   // ----- play
+  // The tap handler: ignored unless the card takes taps, else the screen judges it.
   void clickEvent();
+  // Plays this tableau card / draws this pile card (the screen's rules decide first).
   void pickOut();
   void flipToCurrent();
   void showNoPickAction();
@@ -83,10 +88,6 @@ class Card : public engine::Component {
   void showTipAction2();
   void Show70levelTip();
 
-  // The card as the match rule sees it.
-  bool isRed() const;
-  bool isFaceUp() const { return m_direction == 1; }
-  bool isCovered() const { return !aboveCardLists.empty(); }
   // Shows a sprite on the face image now (a face that is visible at once).
   void showFace(const std::string& sprite);
   GameControl* control() const { return control_; }
@@ -96,9 +97,8 @@ class Card : public engine::Component {
   // Squashes the card to an edge, swaps the picture, opens it again.
   void runFlip(const std::string& sprite, bool showOverlays);
   void showOverlaysAtFlip();
-  void onGameCardClick();
-  void onDrawCardClick();
   void shakeFace(engine::Node* target, float duration, float strength, int vibrato, float randomness);
 
   GameControl* control_ = nullptr;
+  CardId id_ = NO_CARD;
 };

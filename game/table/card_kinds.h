@@ -77,3 +77,8 @@ bool isKnownSpecialCode(int32_t code);
 
 // "card/fang_7" and friends; empty for a suit outside 1..4.
 std::string suitFaceName(int32_t suit, int32_t rank);
+// The face a card of this kind, suit and rank shows when it is face up
+// ("card/wild", "card/red_9", "card/plus_3", a suit face...); empty when none.
+std::string faceSpriteOf(int32_t code, int32_t suit, int32_t rank);
+// Kinds whose face shows from the moment the card is made, even face down.
+bool showsFaceAtOnce(int32_t code);

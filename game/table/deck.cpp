@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
 #include "game/table/card_kinds.h"
+#include "game/table/rule_random.h"
 
-Deck::Deck() { recoverCard(); }
+Deck::Deck(RuleRandom& random) : random_(&random) { recoverCard(); }
 
 int32_t Deck::recoverCard() {
   cards_.clear();
@@ -15,7 +15,7 @@ int32_t Deck::recoverCard() {
 
 int32_t Deck::getCard() {
   if (cards_.empty()) recoverCard();
-  const int index = engine::Random::range(0, static_cast<int>(cards_.size()));
+  const int32_t index = random_->range(0, static_cast<int32_t>(cards_.size()));
   const int32_t number = cards_[static_cast<size_t>(index)];
   cards_.erase(cards_.begin() + index);
   return number;

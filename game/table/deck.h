@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+class RuleRandom;
+
 class Deck {
  public:
-  Deck();
+  explicit Deck(RuleRandom& random);
   // Refills with 0..51 in ascending order; returns 52.
   int32_t recoverCard();
   // A random card number taken out of the deck (refilled first when empty).
@@ -17,5 +19,6 @@ class Deck {
   const std::vector<int32_t>& cards() const { return cards_; }
 
  private:
+  RuleRandom* random_;
   std::vector<int32_t> cards_;
 };

@@ -3,12 +3,9 @@
 #include "engine/app.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
-#include "game/features/challenge/challenge_mgr.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
-#include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
-#include "game/services/stats_sdk.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -27,7 +24,7 @@ engine::Node* child(engine::Node* root, const char* path) {
 
 }  // namespace
 
-GameControl::GameControl() {
+GameControl::GameControl() : model_(std::make_unique<TableModel>(ruleRandom_, curLevel)) {
   ConstValue::gameControl = this;
   ConstValue::main = nullptr;
 }
@@ -54,15 +51,11 @@ bool GameControl::startGame() {
     return false;
   }
   initGameCard();
-  analyDrawCard();
   initDrawCard();
   checkFlipCard();
   Utils::jumpInScene(loadImage.as<engine::Image>());
   gameGrade = std::make_unique<GameGrade>(this);
-  if (!ConstValue::isChallenge) {
-    CloudServices::AnalyticsEvent("level_start", "level", curLevel);
-    StatsSdk::StartLevel(curLevel);
-  }
+  if (!ConstValue::isChallenge) reportLevelStart();
   if (ConstValue::OpenDiamondGame)
     if (engine::Node* balloons = node()->find("diamondBg")) balloons->setActive(true);
   return true;
@@ -85,9 +78,9 @@ void GameControl::findScreenParts() {
   add5Btn = child(root, "bottomBg/add5Btn");
   coinText = child(root, "topBg/coinBg/Text");
   levelText = child(root, "topBg/levelText");
-  if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([this] {
+  if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([self = engine::ComponentRef<GameControl>(this)] {
       AudioManger::getInstance().PlaySound("button");
-      ExitGame();
+      if (GameControl* gc = self.get()) gc->ExitGame();
     });
 }
 
@@ -118,11 +111,8 @@ void GameControl::initAdapt() {
 void GameControl::initData() {
   const GameData& data = gameData();
   curLevel = data.curlevel;
-  gameCards.clear();
-  drawCards.clear();
-  drawDict.clear();
-  undoCards.clear();
-  diamondCardList.clear();
+  model_ = std::make_unique<TableModel>(ruleRandom_, curLevel);
+  views_.clear();
   toolAdd5Num = data.tool_add5;
   toolUndoNum = data.tool_back;
   toolWildNum = data.tool_wild;
@@ -138,7 +128,7 @@ void GameControl::initData() {
   useAdd5_num = useUndo_num = useWild_num = 0;
 }
 
-void GameControl::initCardState() { gameCardState.recoverCard(); }
+void GameControl::initCardState() { recoverCard(); }
 
 void GameControl::initUi() {
   if (curLevel == 1 && topBg) topBg->setActive(false);
@@ -148,10 +138,7 @@ void GameControl::initUi() {
   coinNum = gameData().coin;
   if (auto* text = coinText.as<engine::Text>()) text->setText(Utils::FormatMoney(coinNum));
   if (auto* text = levelText.as<engine::Text>()) text->setText("Level " + std::to_string(curLevel));
-  if (curLevel == 2)
-    setHitType(2);
-  else
-    setHitType();
+  model_->setFirstHitType();
   showBoosterPrice(undoBtn.get(), toolUndoNum, undoStartCost);
   showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
   showBoosterPrice(add5Btn.get(), toolAdd5Num, add5StartCost);
@@ -183,11 +170,30 @@ void GameControl::failLoad(const std::string& error) {
   engine::Scheduler::global().after(node(), 1.2f, [back] { engine::App::current().scenes().load(back); });
 }
 
-bool GameControl::boardCleared() const { return cardsLeft() == 0; }
-
-int GameControl::cardsLeft() const {
-  int left = 0;
-  for (const CardRef& slot : gameCards)
-    if (slot) ++left;
-  return left;
+Card* GameControl::view(CardId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= views_.size()) return nullptr;
+  return views_[static_cast<size_t>(id)].get();
 }
+
+Card* GameControl::createCardView(CardId id) {
+  Card* card = Card::create(board(), this, id);
+  if (views_.size() <= static_cast<size_t>(id)) views_.resize(static_cast<size_t>(id) + 1);
+  views_[static_cast<size_t>(id)] = card;
+  return card;
+}
+
+namespace {
+
+std::vector<Card*> viewsOf(const GameControl& gc, const std::vector<CardId>& ids) {
+  std::vector<Card*> out;
+  out.reserve(ids.size());
+  for (CardId id : ids) out.push_back(gc.view(id));
+  return out;
+}
+
+}  // namespace
+
+std::vector<Card*> GameControl::gameCards() const { return viewsOf(*this, model_->slots()); }
+std::vector<Card*> GameControl::drawCards() const { return viewsOf(*this, model_->pile()); }
+std::vector<Card*> GameControl::undoCards() const { return viewsOf(*this, model_->undoList()); }
+Card* GameControl::curCard() const { return view(model_->current()); }

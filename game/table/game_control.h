@@ -1,20 +1,22 @@
 #pragma once
-// The game screen's controller: one per level. It owns the board, the draw
-// pile, the current card, the deck and the level's counters; it runs the
-// start sequence (adaptation, state, deck, screen, level file, deal, opening
-// flip and first draw) and the play rules the cards call into.
+// The game screen's controller: one per level. The rules and the state of a
+// turn live in its TableModel; the controller runs the start sequence
+// (adaptation, state, deck, screen, level file, deal, opening flip and first
+// draw), judges taps through the model and turns each move's result into the
+// cards' animations, the sounds and the calls out to the features.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "game/table/card.h"
-#include "game/table/deck.h"
+#include "game/table/engine_rule_random.h"
 #include "game/table/map_data.h"
+#include "game/table/table_model.h"
 
 class GameGrade;
 class ChallengeMgr;
@@ -39,25 +41,45 @@ class GameControl : public engine::Component {
   bool loadMap();
   void initGameCard();
   Card* createGameCard(const CardData& d, int index);
-  void analyDrawCard();
   void initDrawCard();
   void checkFlipCard();
   void resetDrawPos();
 
-  // ----- the deck
-  int32_t getCard() { return gameCardState.getCard(); }
-  bool subCard(int32_t number) { return gameCardState.subCard(number); }
-  int32_t recoverCard() { return gameCardState.recoverCard(); }
+  // ----- the model and the cards' views
+  TableModel& model() { return *model_; }
+  const TableModel& model() const { return *model_; }
+  // The view of a model card (null once it was destroyed, or for no card).
+  Card* view(CardId id) const;
+  // A view for a card the model just made, under the board.
+  Card* createCardView(CardId id);
 
-  // ----- play rules
+  // The model's lists as views, by the names the rest of the game uses.
+  std::vector<Card*> gameCards() const;  // by key; null once the card left the table
+  std::vector<Card*> drawCards() const;  // bottom first; back() is drawn next
+  std::vector<Card*> undoCards() const;
+  Card* curCard() const;
+
+  // ----- the deck
+  int32_t getCard() { return model_->deck().getCard(); }
+  bool subCard(int32_t number) { return model_->deck().subCard(number); }
+  int32_t recoverCard() { return model_->deck().recoverCard(); }
+
+  // ----- taps and the play rules
+  void onGameCardClick(Card& tapped);
+  void onDrawCardClick(Card& tapped);
   bool checkPickCard(const Card& tapped) const;
   // A tableau card the searches for a playable card count: face up, not moving, playable.
   bool isPlayableCandidate(const Card* card) const;
   bool checkGameCanPick(bool wiggle);
   Card* GetCanPickCard();
+  // Plays a tableau card the rules allow (Card::pickOut).
+  void playCard(Card& card);
+  // Draws the pile's top card (Card::flipToCurrent).
+  void drawCard(Card& card);
+  // A tableau card has left the table.
   void pickOut(int32_t key);
-  void drawFlipCard();
-  int32_t getRightCard();
+  void drawFlipCard(const DrawResult& drawn);
+  int32_t getRightCard() { return model_->getRightCard(); }
   void showNoCard();
   void showGrade();
   void onCardFlipped(Card* card);
@@ -68,9 +90,9 @@ class GameControl : public engine::Component {
   void hideGreadeTip();
   void addJianTou(engine::Vec2 at);
 
-  // ----- hooks filled in by the booster, combo, special-card, extra-card and level-end features
-  void onHit();
-  void offHit();
+  // ----- the combo meter, the boosters, the special cards, the extra draw cards and the level end
+  void onHit(const PlayResult& played);
+  void offHit(const DrawResult& drawn);
   void addUndoList(Card* card);
   void checkUpOrDown();
   void showAdBox();
@@ -89,22 +111,16 @@ class GameControl : public engine::Component {
 
   GameData& gameData() const;
   // True once every tableau slot is empty.
-  bool boardCleared() const;
+  bool boardCleared() const { return model_->boardCleared(); }
   // Cards still on the tableau.
-  int cardsLeft() const;
+  int cardsLeft() const { return model_->cardsLeft(); }
 
   // ----- screen parts
   engine::NodeRef loadImage, logo, panel, mainBg, gamePanel, actionNode, gameNode;
   engine::NodeRef topBg, bottomBg, wildBtn, add5Btn, undoBtn, exitGame, coinText, levelText;
 
-  // ----- state
+  // ----- state of the screen (the turn's state is the model's)
   MapData mapData;
-  std::vector<CardRef> gameCards;
-  std::vector<CardRef> drawCards;  // bottom first; back() is drawn next
-  std::map<std::string, int32_t> drawDict;
-  std::vector<CardRef> undoCards;
-  Deck gameCardState;
-  CardRef curCard;
   float curPosX = 50;
   float curPosY = -470;
 
@@ -113,9 +129,7 @@ class GameControl : public engine::Component {
   int32_t useAdd5_num = 0, useUndo_num = 0, useWild_num = 0;
   int32_t clickWildBtn = 0, clickAdd5Btn = 0;
   int32_t undoStartCost = 0, wildStartCost = 0, add5StartCost = 0;
-  int32_t hitNums = 0, hitType = 0, offIndex = 0, offNums = 0, matchNums = 0;
-  int32_t missNum = 0;
-  int32_t totalMatchNum = 0, starNum = 0, scoreNum = 0;
+  int32_t starNum = 0;
   int32_t curLevel = 1;
   std::unique_ptr<GameGrade> gameGrade;
   bool GuideSwitch = false;
@@ -127,15 +141,11 @@ class GameControl : public engine::Component {
   int32_t alreadyShowAd = 0;
   bool hasShowDrawCardTip = false;
   int32_t diamondNum = 0;
-  std::vector<int32_t> diamondCardList;
   ChallengeMgr* challengeMgr = nullptr;
 
   // ----- our own bookkeeping (autoplay summary, errors)
   std::string mapName;      // "Maps/map5"
   std::string loadError;    // why the level could not be loaded
-  int32_t drawCount = 0;    // draws the player made
-  int32_t matchCount = 0;   // tableau cards played
-  int32_t longestStreak = 0;
   double startTime = 0;     // game time at the start sequence
   double endTime = -1;      // game time when the board was cleared
 
@@ -144,5 +154,22 @@ class GameControl : public engine::Component {
   void afterDeal();
   void showBoosterPrice(engine::Node* button, int32_t owned, int32_t price);
   void failLoad(const std::string& error);
+  // The history just grew: at two entries the undo button comes in.
+  void onUndoListGrew();
+  // The play's and the draw's flights and what the cards under a played card do.
+  void animatePlay(Card& card, CardId previous);
+  void scheduleUncoverFlips(const std::vector<CardId>& uncovered);
   engine::Node* board() const { return gameNode.get(); }
+
+  // ----- calls out to the features, all in game_control_hooks.cpp
+  void reportLevelStart();
+  void reportLevelWon();
+  void reportCardCleared(const TableCard& card);
+  void reportMatch();
+  void reportStreakBroken();
+  void openPreLevelOffer();
+
+  EngineRuleRandom ruleRandom_{engine::Random::rules()};
+  std::unique_ptr<TableModel> model_;
+  std::vector<engine::ComponentRef<Card>> views_;  // by card id
 };

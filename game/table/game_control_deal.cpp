@@ -2,12 +2,10 @@
 // the pile with their animations, the opening flip and the first draw.
 #include <algorithm>
 
-#include "engine/audio.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/features/videos/game_ad3_card.h"
 #include "game/frame/audio_manger.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -15,6 +13,7 @@
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/pile_layout.h"
+#include "game/table/pre_level_step.h"
 
 namespace {
 
@@ -23,34 +22,11 @@ const engine::Vec2 DEAL_START{0, -800};
 
 void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
-// A sound we may cut short: the source only if it still plays our clip.
-struct RunningCue {
-  engine::NodeRef host;
-  engine::AudioSource* source = nullptr;
-  const engine::SoundClip* clip = nullptr;
-
-  void stop() const {
-    if (!host || !source) return;
-    for (const auto& c : host->components())
-      if (c.get() == source && source->clip() == clip && source->isPlaying()) source->stop();
-  }
-};
-
-RunningCue playCue(const char* cue) {
-  RunningCue running;
-  running.source = AudioManger::getInstance().PlaySound(cue, 1);
-  if (running.source) {
-    running.host = running.source->node();
-    running.clip = running.source->clip();
-  }
-  return running;
-}
-
 }  // namespace
 
 bool GameControl::loadMap() {
   int32_t n = curLevel;
-  if (ConstValue::isChamption) n = engine::Random::range(50, ConstValue::MaxLevel - 2);
+  if (ConstValue::isChamption) n = engine::Random::rules().range(50, ConstValue::MaxLevel - 2);
   if (ConstValue::isChallenge) {
     n = gameData().challengeLevel;
     mapName = "challenge_maps/map" + std::to_string(n);
@@ -72,47 +48,18 @@ bool GameControl::loadMap() {
 }
 
 void GameControl::initGameCard() {
+  model_->deal(mapData, ConstValue::OpenDiamondGame);
   const int count = static_cast<int>(mapData.gameCardList.size());
-  gameCards.assign(static_cast<size_t>(count), CardRef());
-  if (ConstValue::OpenDiamondGame)
-    for (int i = 0; i < 5; ++i) diamondCardList.push_back(engine::Random::range(0, count));
   for (int i = 0; i < count; ++i) createGameCard(mapData.gameCardList[static_cast<size_t>(i)], i);
-  for (int i = 0; i < count; ++i) {
-    Card* card = gameCards[static_cast<size_t>(i)].get();
-    if (card->m_point == 0) {
-      const int32_t n = getCard();
-      card->initCard(suitOfNumber(n), rankOfNumber(n), CardSpecial::Normal);
-    }
-    for (int32_t k : mapData.gameCardList[static_cast<size_t>(i)].preCardList) {
-      if (k == 0) continue;
-      Card* above = gameCards[static_cast<size_t>(k)].get();
-      card->addAboveCardList(above);
-      above->addBelowCardList(card);
-    }
-  }
 }
 
 Card* GameControl::createGameCard(const CardData& d, int index) {
-  Card* card = Card::create(board(), this);
+  Card* card = createCardView(index);
   engine::Node* view = card->node();
   view->setName("card" + std::to_string(d.key));
   view->setPosition(DEAL_START);
   view->setRotation(d.rotate);
-  gameCards[static_cast<size_t>(index)] = card;
-  card->m_key = d.key;
-  card->m_group = CardGroup::Game;
-  if (ConstValue::OpenDiamondGame &&
-      std::find(diamondCardList.begin(), diamondCardList.end(), index) != diamondCardList.end())
-    card->isDiamond = true;
-
-  if (d.specialType > 0) {
-    const int32_t rank = d.point != 0 ? d.point : engine::Random::range(1, 14);
-    card->initSpecial(CardColor::Diamond, rank, d.specialType);
-  } else if (d.point != 0) {
-    // A file suit of 0 leaves the suit to chance, among the first three.
-    const int32_t suit = d.color != 0 ? d.color : engine::Random::range(1, 4);
-    if (subCard(cardNumber(suit, d.point))) card->initCard(suit, d.point, CardSpecial::Normal);
-  }
+  card->showKind();
 
   auto fly = engine::tween::moveTo(view, {d.position.x, d.position.y}, 0.5f);
   fly.ease(engine::Ease::OutSine).delay(static_cast<float>(d.key) * DEAL_STEP + 0.1f);
@@ -123,38 +70,19 @@ Card* GameControl::createGameCard(const CardData& d, int index) {
   return card;
 }
 
-void GameControl::analyDrawCard() {
-  for (const std::string& entry : mapData.drawCardList) {
-    // The parser has checked every entry already.
-    auto parsed = parseDrawListEntry(entry, mapData.drawCardSize);
-    if (parsed) drawDict[std::to_string(parsed.value->position)] = parsed.value->value;
-  }
-}
-
 void GameControl::initDrawCard() {
   const int n = mapData.drawCardSize;
   const int tableau = static_cast<int>(mapData.gameCardList.size());
   const PileLayout layout = pileLayout(n);
+  const std::vector<CardId> pile = model_->pile();
   for (int p = 0; p < n; ++p) {
-    Card* card = Card::create(board(), this);
+    const CardId id = pile[static_cast<size_t>(p)];
+    Card* card = createCardView(id);
     engine::Node* view = card->node();
     view->setName("draw" + std::to_string(p));
     view->setSiblingIndex(p);
     view->setPosition(layout.x0 + (layout.step + 4) * static_cast<float>(p), curPosY - 400);
-    card->m_group = CardGroup::Draw;
-    drawCards.emplace_back(card);
-    auto fixed = drawDict.find(std::to_string(p));
-    if (fixed != drawDict.end()) {
-      const int32_t b = fixed->second;
-      if (b == DrawValue::BlackWild)
-        card->initSpecial(CardColor::Diamond, 1, CardSpecial::Black_Wild);
-      else if (b == DrawValue::RedWild)
-        card->initSpecial(CardColor::Diamond, 1, CardSpecial::Red_Wild);
-      else if (b == DrawValue::Wild)
-        card->initSpecial(CardColor::Diamond, 1, CardSpecial::Wild);
-      else
-        card->initCard(suitOfNumber(b - 1), rankOfNumber(b - 1), CardSpecial::Normal);
-    }
+    card->showKind();
     const float wait = static_cast<float>(p) * DEAL_STEP + static_cast<float>(tableau) * DEAL_STEP;
     engine::tween::jumpTo(view, {layout.x(p), curPosY}, 200, 1, 0.5f).delay(wait);
     auto grow = engine::tween::sequence(view);
@@ -165,23 +93,25 @@ void GameControl::initDrawCard() {
 }
 
 void GameControl::checkFlipCard() {
-  const float tableau = static_cast<float>(gameCards.size());
+  const float tableau = static_cast<float>(model_->slots().size());
   const float pile = static_cast<float>(mapData.drawCardSize);
   if (panel) panel->setActive(true);
-  const RunningCue dealSound = playCue("appear_game_card");
+  AudioManger& sound = AudioManger::getInstance();
+  const AudioManger::SourceRef dealSound = sound.PlaySound("appear_game_card", 1);
+  const engine::SoundClip* dealClip = dealSound ? dealSound->clip() : nullptr;
   auto& scheduler = engine::Scheduler::global();
-  scheduler.after(node(), tableau * DEAL_STEP + 0.4f, [dealSound] {
-    dealSound.stop();
+  scheduler.after(node(), tableau * DEAL_STEP + 0.4f, [dealSound, dealClip] {
+    AudioManger::stopIfPlaying(dealSound, dealClip);
     play("appear_draw_card");
   });
 
   const float x = pile * DEAL_STEP + tableau * DEAL_STEP + 0.4f;
   int a = 0;
-  for (const CardRef& slot : gameCards) {
-    Card* card = slot.get();
+  for (CardId id : model_->slots()) {
+    Card* card = view(id);
     if (!card || card->isCovered()) continue;
     ++a;
-    scheduler.after(card->node(), x + static_cast<float>(a) * 0.1f, [ref = slot] {
+    scheduler.after(card->node(), x + static_cast<float>(a) * 0.1f, [ref = engine::ComponentRef<Card>(card)] {
       if (Card* c = ref.get()) {
         play("flip");
         c->flipCard();
@@ -189,12 +119,14 @@ void GameControl::checkFlipCard() {
       }
     });
   }
-  scheduler.after(node(), x + static_cast<float>(a) * 0.1f, [this] {
-    if (drawCards.empty()) return;
-    undoCards.push_back(drawCards.back());
-    drawFlipCard();
+  scheduler.after(node(), x + static_cast<float>(a) * 0.1f, [self = engine::ComponentRef<GameControl>(this)] {
+    GameControl* gc = self.get();
+    if (!gc || gc->model_->pile().empty()) return;
+    gc->drawFlipCard(gc->model_->openingDraw());
     play("flip");
-    engine::Scheduler::global().after(node(), 0.4f, [this] { afterDeal(); });
+    engine::Scheduler::global().after(gc->node(), 0.4f, [self] {
+      if (GameControl* live = self.get()) live->afterDeal();
+    });
   });
 }
 
@@ -213,30 +145,22 @@ void GameControl::afterDeal() {
   if (panel) panel->setActive(false);
   if (ConstValue::isChallenge) return;
   gameGrade->showGrade(true);
-  if (curLevel < 14) {
+  if (choosePreLevelStep(curLevel, ruleRandom_) == PreLevelStep::Tools)
     BringTools();
-    return;
-  }
-  const bool offerLevel = curLevel == 14 || curLevel == 15;
-  if (!offerLevel) {
-    const int r = engine::Random::range(0, 100);
-    if (r >= 70 || curLevel == 30 || curLevel == 50) {
-      BringTools();
-      return;
-    }
-  }
-  GameAd3Card::open(node(), [this](int32_t type) { WatchBringVideo(type); }, [this] { BringTools(); });
+  else
+    openPreLevelOffer();
 }
 
 void GameControl::resetDrawPos() {
-  const int n = static_cast<int>(drawCards.size());
+  const std::vector<CardId>& pile = model_->pile();
+  const int n = static_cast<int>(pile.size());
   if (n == 0) return;
   const PileLayout layout = pileLayout(n);
   for (int i = 0; i < n; ++i) {
-    Card* card = drawCards[static_cast<size_t>(i)].get();
+    Card* card = view(pile[static_cast<size_t>(i)]);
     if (!card) continue;
     card->node()->setSiblingIndex(i);
-    if (card->m_jumping) continue;
+    if (card->m_jumping()) continue;
     engine::tween::moveX(card->node(), layout.x(i), 0.2f);
   }
 }

@@ -1,57 +1,158 @@
-// GameControl: the match rule on the board, a card leaving the table,
-// drawing from the pile, the help card and the out-of-cards step.
+// GameControl: the two taps, a play with its flight and the cards it
+// uncovers, a card leaving the table, a draw and the out-of-cards step.
+#include <cmath>
+
 #include "engine/app.h"
-#include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/features/missions/task_manager.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
-#include "game/services/cloud_services.h"
-#include "game/services/stats_sdk.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
-#include "game/table/match_rule.h"
 
 namespace {
 
 constexpr float WIN_PAUSE = 0.8f;
+constexpr float PLAY_FLIGHT = 0.6f;
+constexpr float FLIP_DELAY = 0.2f;  // a covered card turns this long after its last cover leaves
 
-MatchCard asMatchCard(const Card& c) { return {c.m_specialType, c.m_color, c.m_point}; }
+void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
+
+// Turns the card upright with a spin: a short turn forward when it leans
+// past half a turn, otherwise a full turn away from the board's centre line.
+float uprightTarget(float rotation, float x) {
+  const float r = std::fmod(std::fmod(rotation, 360.0f) + 360.0f, 360.0f);
+  if (r > 180) return 360;
+  return x > 0 ? 360.0f : -360.0f;
+}
 
 }  // namespace
 
-bool GameControl::checkPickCard(const Card& tapped) const {
-  const Card* current = curCard.get();
-  if (!current) return false;
-  return matchRuleAllows(asMatchCard(tapped), asMatchCard(*current));
-}
+bool GameControl::checkPickCard(const Card& tapped) const { return model_->checkPickCard(tapped.id()); }
 
 bool GameControl::isPlayableCandidate(const Card* card) const {
-  return card && card->isFaceUp() && !card->m_jumping && checkPickCard(*card);
+  return card && model_->isPlayableCandidate(card->id());
 }
 
 bool GameControl::checkGameCanPick(bool wiggle) {
+  if (!wiggle || GuideSwitch) return model_->anyPlayable();
   bool found = false;
-  for (const CardRef& slot : gameCards) {
-    Card* card = slot.get();
-    if (!isPlayableCandidate(card)) continue;
+  for (CardId id : model_->slots()) {
+    if (!model_->isPlayableCandidate(id)) continue;
     found = true;
-    if (!wiggle) return true;
-    if (!GuideSwitch) card->showTipAction();
+    if (Card* card = view(id)) card->showTipAction();
   }
   return found;
 }
 
-Card* GameControl::GetCanPickCard() {
-  for (const CardRef& slot : gameCards) {
-    Card* card = slot.get();
-    if (isPlayableCandidate(card)) return card;
+Card* GameControl::GetCanPickCard() { return view(model_->firstPlayable()); }
+
+void GameControl::onDrawCardClick(Card& tapped) {
+  if (!model_->canDraw()) {
+    // A wild current card must be covered by a played card before the pile can be used.
+    play("nopick");
+    tapped.showTipAction2();
+    return;
   }
-  return nullptr;
+  if (checkGameCanPick(true)) {
+    play("miss");
+    if (GuideSwitch) {
+      showGreadeTip();
+      return;
+    }
+    if (curLevel > 2 && !gameData().freeUndo) showUndoTip();
+  } else if (GuideSwitch) {
+    hideGreadeTip();
+    gameGrade->hideGrade();
+  }
+  play("flip");
+  tapped.flipToCurrent();
+  checkUpOrDown();
+}
+
+void GameControl::onGameCardClick(Card& tapped) {
+  if (!model_->canPlay(tapped.id())) {
+    play("nopick");
+    tapped.showNoPickAction();
+    tapped.Show70levelTip();
+    if (GuideSwitch) {
+      if (checkGameCanPick(false))
+        showGreadeTip();
+      else
+        showDrawCardTip();
+    }
+    return;
+  }
+  if (GuideSwitch) {
+    hideGreadeTip();
+    gameGrade->hideGrade();
+  }
+  tapped.pickOut();
+  checkUpOrDown();
+}
+
+void GameControl::playCard(Card& card) {
+  const PlayResult played = model_->play(card.id());
+  card.canClick = false;
+  scheduleUncoverFlips(played.uncovered);
+  if (isArrowCode(card.m_specialType())) card.hideJiantou();
+  card.shadow->setActive(true);
+  if (played.collectedBalloon) EarnMoney(card.m_key(), card.diamondObj);
+  animatePlay(card, played.previous);
+  pickOut(card.m_key());
+  onHit(played);
+  if (played.undoListGrew) onUndoListGrew();
+}
+
+void GameControl::scheduleUncoverFlips(const std::vector<CardId>& uncovered) {
+  for (CardId id : uncovered) {
+    Card* card = view(id);
+    if (!card) continue;
+    engine::Scheduler::global().after(card->node(), FLIP_DELAY, [ref = engine::ComponentRef<Card>(card)] {
+      Card* c = ref.get();
+      // An undo may have covered it again meanwhile.
+      if (!c || c->isCovered() || c->isFaceUp()) return;
+      c->flipCard();
+      c->canClick = true;
+    });
+  }
+}
+
+void GameControl::animatePlay(Card& card, CardId previous) {
+  engine::Node* root = card.node();
+  root->setAsLastSibling();
+  auto tip = engine::tween::sequence(root);
+  tip.append(engine::tween::tiltTo(root, {20, 0}, 0.28f));
+  tip.append(engine::tween::tiltTo(root, {0, 0}, 0.28f));
+  const float start = std::fmod(std::fmod(root->rotation(), 360.0f) + 360.0f, 360.0f);
+  root->setRotation(start);
+  engine::tween::rotateTo(root, uprightTarget(start, root->position().x), 0.56f)
+      .ease(engine::Ease::OutSine)
+      .onComplete([self = engine::NodeRef(root)] {
+        if (self) self->setRotation(0);
+      });
+  auto pulse = engine::tween::sequence(root);
+  pulse.append(engine::tween::scaleTo(root, 1.15f, 0.25f));
+  pulse.append(engine::tween::scaleTo(root, 1.0f, 0.25f));
+  clickNum += 1;
+  if (isPlusCode(card.m_specialType())) engine::tween::scaleTo(card.m_image, 1.0f, PLAY_FLIGHT);
+
+  const engine::Vec2 target{curPosX, curPosY};
+  const float height = (root->position().y + 250 - curPosY) / 1.7f;
+  engine::tween::jumpTo(root, target, height, 1, PLAY_FLIGHT)
+      .ease(engine::Ease::Linear)
+      .link(node())
+      .onComplete([self = engine::ComponentRef<Card>(&card), prev = engine::ComponentRef<Card>(view(previous))] {
+        Card* landed = self.get();
+        if (!landed) return;
+        // A card thrown at a chain meanwhile is still on its way: the old card stays.
+        if (prev && !landed->m_jumping()) prev->node()->setActive(false);
+        landed->shadow->setActive(false);
+        landed->control()->clickNum -= 1;
+      });
 }
 
 void GameControl::pickOut(int32_t key) {
@@ -62,74 +163,52 @@ void GameControl::pickOut(int32_t key) {
     }
     engine::Scheduler::global().after(node(), 0.6f, [this] { showGrade(); });
   }
-  if (key < 0 || static_cast<size_t>(key) >= gameCards.size()) return;
-  CardRef& slot = gameCards[static_cast<size_t>(key)];
-  if (slot && slot->m_specialType == CardSpecial::Normal) TaskManager::DOTask(slot->m_color, 1, 1);
-  slot = CardRef();
+  if (key < 0 || static_cast<size_t>(key) >= model_->cardCount()) return;
+  reportCardCleared(model_->card(key));
   if (!boardCleared()) return;
 
   endTime = engine::App::current().gameTime();
   if (panel) panel->setActive(true);
-  if (!ConstValue::isChallenge) {
-    CloudServices::AnalyticsEvent("level_success", "level", curLevel);
-    StatsSdk::FinishLevel(curLevel);
-  }
+  if (!ConstValue::isChallenge) reportLevelWon();
   engine::Scheduler::global().after(node(), WIN_PAUSE, [this] { showWin(); });
 }
 
-void GameControl::drawFlipCard() {
-  const CardRef prev = curCard;
-  if (drawCards.empty()) return;
-  const CardRef topRef = drawCards.back();
-  Card* top = topRef.get();
+void GameControl::drawCard(Card& card) {
+  card.canClick = false;
+  card.node()->setAsLastSibling();
+  showAdBox();
+  const DrawResult drawn = model_->draw();
+  if (drawn.undoListGrew) onUndoListGrew();
+  offHit(drawn);
+  drawFlipCard(drawn);
+}
+
+void GameControl::drawFlipCard(const DrawResult& drawn) {
+  Card* top = view(drawn.card);
   if (!top) return;
-  if (top->m_point == 0) {
-    int32_t n = 0;
-    if (missNum > 5) {
-      n = getRightCard();
-      missNum = 0;
-    } else {
-      n = getCard();
-    }
-    top->initCard(suitOfNumber(n), rankOfNumber(n), CardSpecial::Normal);
-  }
-  missNum += 1;
   clickNum += 1;
-  top->flipCard();
-  engine::tween::jumpTo(top->node(), {curPosX, curPosY}, 50, 1, 0.4f).onComplete([this, prev, topRef] {
-    clickNum -= 1;
-    if (prev && prev != topRef) prev->node()->setActive(false);
-  });
-  curCard = topRef;
-  drawCards.pop_back();
-  if (drawCards.empty()) {
+  top->showFlip();
+  engine::tween::jumpTo(top->node(), {curPosX, curPosY}, 50, 1, 0.4f)
+      .link(node())
+      .onComplete([this, prev = engine::ComponentRef<Card>(view(drawn.previous)), topRef = engine::ComponentRef<Card>(top)] {
+        clickNum -= 1;
+        if (prev && prev != topRef) prev->node()->setActive(false);
+      });
+  if (drawn.pileEmpty) {
     engine::Scheduler::global().after(node(), 0.3f, [this] { showNoCard(); });
     return;
   }
   engine::Scheduler::global().after(node(), 0.1f, [this] {
     resetDrawPos();
     engine::Scheduler::global().after(node(), 0.2f, [this] {
-      if (!drawCards.empty())
-        if (Card* next = drawCards.back().get()) next->canClick = true;
+      if (Card* next = view(model_->pile().empty() ? NO_CARD : model_->pile().back())) next->canClick = true;
     });
   });
 }
 
-int32_t GameControl::getRightCard() {
-  for (const CardRef& slot : gameCards) {
-    const Card* card = slot.get();
-    if (!card || !card->isFaceUp() || card->m_specialType == CardCode::Ice) continue;
-    const int32_t p = card->m_point;
-    const int32_t rank = p == RANK_ACE ? RANK_KING : rankAbove(p);
-    const int32_t suit = engine::Random::range(1, 5);
-    return cardNumber(suit, rank);
-  }
-  return getCard();
-}
-
 void GameControl::showNoCard() {
   if (addCarding > 0) return;
-  AudioManger::getInstance().PlaySound("show5card", 1);
+  play("show5card");
   if (add5Btn) add5Btn->setActive(true);
   if (!gameData().freeAdd5) {
     showAdd5Tip();

@@ -14,10 +14,9 @@ const engine::Color DIM{0, 0, 0, 0.2f};
 
 void GameControl::showGreadeTip() {
   std::vector<Card*> lifted;
-  for (const CardRef& slot : gameCards) {
-    Card* card = slot.get();
-    if (isPlayableCandidate(card)) lifted.push_back(card);
-  }
+  for (CardId id : model_->slots())
+    if (model_->isPlayableCandidate(id))
+      if (Card* card = view(id)) lifted.push_back(card);
   if (lifted.empty()) return;
   if (gamePanel) {
     gamePanel->setActive(true);
@@ -31,8 +30,8 @@ void GameControl::showGreadeTip() {
 }
 
 void GameControl::showDrawCardTip() {
-  if (hasShowDrawCardTip || drawCards.empty()) return;
-  Card* top = drawCards.back().get();
+  if (hasShowDrawCardTip || model_->pile().empty()) return;
+  Card* top = view(model_->pile().back());
   if (!top) return;
   hasShowDrawCardTip = true;
   addJianTou(top->node()->position());

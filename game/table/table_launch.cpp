@@ -36,7 +36,7 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   auto bot = std::make_shared<AutoplayBot>();
   const int lastFrame = options.frames.value_or(0);
   engine::Scheduler::global().everyFrame(nullptr, [&app, bot, lastFrame, frame = 0](float) mutable {
-    const bool done = bot->step(app.gameTime()) || ++frame == lastFrame;
+    const bool done = bot->step(app, app.gameTime()) || ++frame == lastFrame;
     if (!done) return true;
     std::cout << bot->summary(app.gameTime()).toJson() << std::endl;
     return false;

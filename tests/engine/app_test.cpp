@@ -80,8 +80,8 @@ TEST(App, ClosingTheAppDropsItsTimersAndTweens) {
   }
   EXPECT_EQ(Scheduler::global().count(), 0u);
   EXPECT_EQ(TweenManager::global().activeCount(), 0u);
-  Scheduler::global().update(1);
-  TweenManager::global().update(1);
+  Scheduler::global().update(1'000'000);
+  TweenManager::global().update(1'000'000);
   EXPECT_EQ(fired, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/node.h"
@@ -10,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
+constexpr int64_t FRAME_US = 16'667;  // the app's fixed step
 
 class SchedulerTest : public ::testing::Test {
  protected:
@@ -18,7 +20,7 @@ class SchedulerTest : public ::testing::Test {
     Node::flushDestroyed();
   }
   void run(int frames, float dt = FRAME) {
-    for (int i = 0; i < frames; ++i) clock.update(dt);
+    for (int i = 0; i < frames; ++i) clock.update(dt == FRAME ? FRAME_US : std::llround(dt * 1e6));
   }
   Scheduler clock;
   Node root{"root"};
@@ -40,7 +42,7 @@ TEST_F(SchedulerTest, AfterFiresOnceOnTheFrameItIsDue) {
       firedOn = frame;
       ++fires;
     });
-    for (frame = 1; frame <= 90; ++frame) clock.update(FRAME);
+    for (frame = 1; frame <= 90; ++frame) clock.update(FRAME_US);
     EXPECT_EQ(firedOn, c.expectedFrame);
     EXPECT_EQ(fires, 1);
   }
@@ -132,10 +134,10 @@ TEST_F(SchedulerTest, EveryFrameGetsTheFrameTimeUntilItReturnsFalse) {
     seen.push_back(dt);
     return seen.size() < 3;
   });
-  clock.update(0.1f);
-  clock.update(0.2f);
-  clock.update(0.3f);
-  clock.update(0.4f);
+  clock.update(100'000);
+  clock.update(200'000);
+  clock.update(300'000);
+  clock.update(400'000);
   EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.2f, 0.3f}));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/random.h"
@@ -52,7 +53,7 @@ TEST_F(TweenTest, HalfSecondTweenEndsOnFrameThirtyAtSixtyFps) {
   int completedOn = 0;
   int frame = 0;
   tween::moveTo(card, {100, 0}, 0.5f).ease(Ease::Linear).onComplete([&] { completedOn = frame; });
-  for (frame = 1; frame <= 40; ++frame) TweenManager::global().update(FRAME);
+  for (frame = 1; frame <= 40; ++frame) TweenManager::global().update(App::FIXED_STEP_MICROS);
   EXPECT_EQ(completedOn, 30);
   EXPECT_EQ(card->position(), Vec2(100, 0));
 }
@@ -230,7 +231,7 @@ TEST_F(TweenTest, JumpFollowsArcsOnTopOfTheStraightPath) {
 TEST_F(TweenTest, ShakeIsReproducibleFromTheSeedAndEndsAtTheStart) {
   auto trace = [&] {
     card->setPosition(5, 5);
-    Random::seed(42);
+    Random::seedAll(42);
     tween::shakePosition(card, 0.5f, 20);
     std::vector<Vec2> points;
     for (int i = 0; i < 30; ++i) {
@@ -275,9 +276,9 @@ TEST_F(TweenTest, ShakesAndPunchesMoveEveryPropertyAlike) {
   Node* twin = root.add<Node>("twin");
   card->setPosition(5, 5);
   twin->setRotation(10);
-  Random::seed(42);
+  Random::seedAll(42);
   tween::shakePosition(card, 0.5f, 20);
-  Random::seed(42);
+  Random::seedAll(42);
   tween::shakeRotation(twin, 0.5f, 20);
   for (int i = 0; i < 30; ++i) {
     run(1);

@@ -42,7 +42,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(
   resetEngineState();
   engine::Files::setDataDir(dataDir_);
   engine::Prefs::global().load();
-  engine::Random::seed(options_.seed);
+  engine::Random::seedAll(options_.seed);
   engine::Resources::global().setRoots({PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
 
   engine::AppConfig config;

@@ -1,6 +1,6 @@
 #include "game/features/challenge/challenge_mgr.h"
 
-void ChallengeMgr::OnChallenge(Card* /*current*/) {}
+void ChallengeMgr::OnChallenge(int32_t /*code*/, int32_t /*suit*/, int32_t /*rank*/) {}
 
 void ChallengeMgr::OffChallenge() {}
 

@@ -1,11 +1,12 @@
 #pragma once
 // The challenge levels' target tracker on the game screen (present only in
 // the challenge game scene).
-class Card;
+#include <cstdint>
 
 class ChallengeMgr {
  public:
-  void OnChallenge(Card* current);
+  // After every play, with the card that just became current: its kind, suit and rank.
+  void OnChallenge(int32_t code, int32_t suit, int32_t rank);
   void OffChallenge();
   void undoChallenge();
 

@@ -29,14 +29,14 @@ TEST_F(SoundPool, LivesOnAPersistentNode) {
 TEST_F(SoundPool, SoundOffReturnsNullAndPlaysNothing) {
   sound.isSound = false;
   size_t before = hostedSources();
-  EXPECT_EQ(sound.PlaySound("button", 1), nullptr);
+  EXPECT_FALSE(sound.PlaySound("button", 1));
   EXPECT_EQ(hostedSources(), before);
 }
 
 TEST_F(SoundPool, ASixthSourceReturningToAFullPoolIsDestroyed) {
   std::set<engine::AudioSource*> sources;
   for (int i = 0; i < 6; ++i) {
-    engine::AudioSource* source = sound.PlaySound("button");
+    engine::AudioSource* source = sound.PlaySound("button").get();
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(source->isPlaying());
     sources.insert(source);
@@ -49,13 +49,13 @@ TEST_F(SoundPool, ASixthSourceReturningToAFullPoolIsDestroyed) {
 }
 
 TEST_F(SoundPool, AnIdleSourceIsReusedAndTheClipComesFromTheCache) {
-  engine::AudioSource* first = sound.PlaySound("button");
+  engine::AudioSource* first = sound.PlaySound("button").get();
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(sound.isCached("button"));
   EXPECT_EQ(sound.cachedClip("button"), engine::Resources::global().sound("Audios/button"));
   app.advance(3.0f);
   ASSERT_EQ(sound.idleSourceCount(), 1u);
-  engine::AudioSource* again = sound.PlaySound("button");
+  engine::AudioSource* again = sound.PlaySound("button").get();
   EXPECT_EQ(again, first);
   EXPECT_EQ(again->clip(), sound.cachedClip("button"));
   EXPECT_EQ(sound.idleSourceCount(), 0u);
@@ -67,7 +67,7 @@ TEST_F(SoundPool, VolumeZeroOrLessPlaysAtFull) {
     float played;
   };
   for (Case c : {Case{0, 1}, Case{-2, 1}, Case{0.5f, 0.5f}}) {
-    engine::AudioSource* source = sound.PlaySound("button", c.asked);
+    engine::AudioSource* source = sound.PlaySound("button", c.asked).get();
     ASSERT_NE(source, nullptr);
     EXPECT_FLOAT_EQ(source->volume(), c.played);
     EXPECT_FALSE(source->loop());
@@ -75,10 +75,10 @@ TEST_F(SoundPool, VolumeZeroOrLessPlaysAtFull) {
 }
 
 TEST_F(SoundPool, AMissingCueIsCachedEmptyAndPlaysNothing) {
-  EXPECT_EQ(sound.PlaySound("no_such_cue"), nullptr);
+  EXPECT_FALSE(sound.PlaySound("no_such_cue"));
   EXPECT_TRUE(sound.isCached("no_such_cue"));
   EXPECT_EQ(sound.cachedClip("no_such_cue"), nullptr);
-  EXPECT_EQ(sound.PlaySound("no_such_cue"), nullptr);
+  EXPECT_FALSE(sound.PlaySound("no_such_cue"));
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ TEST(AutoplayBot, PlaysAHandMadeLevelToTheWin) {
   EXPECT_GT(s.seconds, 2.0);
   EXPECT_LT(s.seconds, 10.0);
 
-  for (const CardRef& slot : gc.gameCards) EXPECT_FALSE(slot);
-  ASSERT_EQ(gc.undoCards.size(), 8u);  // the opening card, six plays and one draw
+  for (Card* slot : gc.gameCards()) EXPECT_FALSE(slot);
+  ASSERT_EQ(gc.undoCards().size(), 8u);  // the opening card, six plays and one draw
   const int ranks[] = {5, 4, 3, 2, 1, 13, 12, 11};
-  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(gc.undoCards[i]->m_point, ranks[i]) << i;
-  EXPECT_TRUE(gc.undoCards.back() == gc.curCard);
-  EXPECT_EQ(gc.undoCards[4]->m_group, CardGroup::Draw);
-  EXPECT_EQ(gc.drawCards.size(), 1u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(gc.undoCards()[i]->m_point(), ranks[i]) << i;
+  EXPECT_TRUE(gc.undoCards().back() == gc.curCard());
+  EXPECT_EQ(gc.undoCards()[4]->m_group(), CardGroup::Draw);
+  EXPECT_EQ(gc.drawCards().size(), 1u);
   EXPECT_TRUE(gc.panel->active());  // the board is cleared: no more input
 
   EXPECT_EQ(s.toJson(),
@@ -77,7 +77,7 @@ TEST(AutoplayBot, ALevelOnLevelTwoKeepsOnlyTheOpeningCardInTheHistory) {
   TableFixture t(9);
   GameControl& gc = t.start(withCovers(sixCards()), 2);
   EXPECT_TRUE(AutoplayBot::play(t.app.app(), 60).won);
-  EXPECT_EQ(gc.undoCards.size(), 1u);
+  EXPECT_EQ(gc.undoCards().size(), 1u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(CardPlayTimeline, APlayedCardSpinsUprightTheWayItsTiltAndSideSay) {
     d.rotate = c.rotate;
     GameControl& gc = t.start(level({d}, 3, {fixedDraw(2, H, 8)}), 6);
     ASSERT_TRUE(t.untilIdle());
-    Card* played = gc.gameCards[0].get();
+    Card* played = gc.gameCards()[0];
     engine::Node* view = played->node();
     played->clickEvent();
     EXPECT_TRUE(played->shadow->active());
@@ -49,8 +49,8 @@ TEST(CardPlayTimeline, APlayedCardPulsesAndHidesThePreviousCardOnLanding) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 9, S, 0, 100)}, 3, {fixedDraw(2, H, 8)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  Card* prev = gc.curCard.get();
-  Card* played = gc.gameCards[0].get();
+  Card* prev = gc.curCard();
+  Card* played = gc.gameCards()[0];
   played->clickEvent();
   EXPECT_EQ(gc.clickNum, 1);
   t.app.advance(0.25f);
@@ -67,11 +67,11 @@ TEST(CardPlayTimeline, ADrawHopsOverAndThePileClosesUp) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 2, S, 0, 100)}, 4, {fixedDraw(2, H, 8)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  Card* drawn = gc.drawCards.back().get();
-  Card* next = gc.drawCards[1].get();
+  Card* drawn = gc.drawCards().back();
+  Card* next = gc.drawCards()[1];
   drawn->clickEvent();
-  EXPECT_TRUE(gc.curCard == drawn);
-  EXPECT_EQ(gc.drawCards.size(), 2u);
+  EXPECT_TRUE(gc.curCard() == drawn);
+  EXPECT_EQ(gc.drawCards().size(), 2u);
   EXPECT_EQ(gc.clickNum, 1);
   t.app.advance(0.1f + FRAME);
   t.app.advance(0.2f - 2 * FRAME);
@@ -100,7 +100,7 @@ TEST(CardPlayTimeline, FeedbackShakesLastTheirTimeAndMoveTheRightPart) {
     TableFixture t;
     GameControl& gc = t.start(level({card(0, 5, S, 0, 100, {}, c.code)}, 3), 6);
     ASSERT_TRUE(t.untilIdle());
-    Card* shaken = gc.gameCards[0].get();
+    Card* shaken = gc.gameCards()[0];
     const int label = static_cast<int>(c.action) * 1000 + c.code;
     if (c.action == Action::NoPick) shaken->showNoPickAction();
     if (c.action == Action::Tip) shaken->showTipAction();

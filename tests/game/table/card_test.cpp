@@ -17,7 +17,8 @@ class CardTest : public ::testing::Test {
     gc = &t.start(level({card(0, 5, CardColor::Spade, 0, 0)}, 2), 6);
     ASSERT_TRUE(t.untilIdle());
   }
-  Card* make() { return Card::create(gc->gameNode.get(), gc); }
+  // A loose card of the model with a view on the board.
+  Card* make() { return gc->createCardView(gc->model().addCard(CardGroup::Draw)); }
 
   TableFixture t;
   GameControl* gc = nullptr;
@@ -29,7 +30,7 @@ TEST_F(CardTest, ANewCardShowsTheChosenBack) {
   EXPECT_EQ(c->cardBgId, 2);
   EXPECT_EQ(c->m_image->sprite(), "card/pai_bg2");
   EXPECT_FALSE(c->canClick);
-  EXPECT_EQ(c->m_direction, 0);
+  EXPECT_EQ(c->m_direction(), 0);
 }
 
 TEST_F(CardTest, SpecialFacesAndSuits) {
@@ -54,13 +55,13 @@ TEST_F(CardTest, SpecialFacesAndSuits) {
   for (const Case& c : cases) {
     Card* card = make();
     card->initSpecial(CardColor::Heart, 9, c.code);
-    EXPECT_EQ(card->m_color, c.suit) << c.code;
-    EXPECT_EQ(card->imageSrc, c.imageSrc) << c.code;
+    EXPECT_EQ(card->m_color(), c.suit) << c.code;
+    EXPECT_EQ(card->imageSrc(), c.imageSrc) << c.code;
     EXPECT_EQ(card->m_image->sprite() == c.imageSrc, c.shownAtOnce) << c.code;
   }
   Card* chained = make();
   chained->initSpecial(CardColor::Diamond, 4, CardCode::ChainFile);
-  EXPECT_EQ(chained->m_specialType, CardSpecial::Cane);
+  EXPECT_EQ(chained->m_specialType(), CardSpecial::Cane);
   EXPECT_TRUE(chained->m_tieLian->active());
   Card* redArrow = make();
   redArrow->initSpecial(CardColor::Diamond, 4, CardCode::ArrowDown);
@@ -71,7 +72,7 @@ TEST_F(CardTest, FlipShowsTheFaceHalfwayAndTheOverlays) {
   Card* ice = make();
   ice->initSpecial(CardColor::Diamond, 6, CardCode::DoubleIce);
   ice->flipCard();
-  EXPECT_EQ(ice->m_direction, 1);
+  EXPECT_EQ(ice->m_direction(), 1);
   t.app.advance(0.1f);
   EXPECT_NE(ice->m_image->sprite(), "card/fang_6");
   t.app.advance(0.15f);
@@ -91,10 +92,10 @@ TEST_F(CardTest, FlipShowsTheFaceHalfwayAndTheOverlays) {
 
 TEST_F(CardTest, AnUndealtCardTakesItsValueFromTheDeckWhenFlipped) {
   Card* c = make();
-  const size_t before = gc->gameCardState.cards().size();
+  const size_t before = gc->model().deck().cards().size();
   c->flipCard();
-  EXPECT_NE(c->m_point, 0);
-  EXPECT_EQ(gc->gameCardState.cards().size(), before - 1);
+  EXPECT_NE(c->m_point(), 0);
+  EXPECT_EQ(gc->model().deck().cards().size(), before - 1);
 }
 
 TEST_F(CardTest, FlipBackTurnsOrdinaryAndPlusCardsOnly) {
@@ -104,7 +105,7 @@ TEST_F(CardTest, FlipBackTurnsOrdinaryAndPlusCardsOnly) {
   t.app.advance(0.5f);
   plain->flipBack();
   t.app.advance(0.5f);
-  EXPECT_EQ(plain->m_direction, 0);
+  EXPECT_EQ(plain->m_direction(), 0);
   EXPECT_EQ(plain->m_image->sprite(), "card/pai_bg" + std::to_string(plain->cardBgId));
 
   Card* wild = make();
@@ -119,31 +120,34 @@ TEST_F(CardTest, RankStepsWrapAndNeedAFaceUpCard) {
   Card* c = make();
   c->initCard(CardColor::Spade, 13, CardCode::ArrowUp);
   c->upper();
-  EXPECT_EQ(c->m_point, 13);  // face down: no change
-  c->m_direction = 1;
+  EXPECT_EQ(c->m_point(), 13);  // face down: no change
+  gc->model().card(c->id()).faceUp = true;
   c->upper();
-  EXPECT_EQ(c->m_point, 1);
+  EXPECT_EQ(c->m_point(), 1);
   EXPECT_EQ(c->m_image->sprite(), "card/hei_1");
   c->down();
-  EXPECT_EQ(c->m_point, 13);
+  EXPECT_EQ(c->m_point(), 13);
   c->initCard(CardColor::Spade, 1, 0);
   c->down();
-  EXPECT_EQ(c->m_point, 13);
+  EXPECT_EQ(c->m_point(), 13);
 }
 
-TEST_F(CardTest, CoverBookkeepingFlipsAfterTheLastCoverLeaves) {
-  Card* below = make();
-  Card* a = make();
-  Card* b = make();
-  for (Card* above : {a, b}) {
-    below->addAboveCardList(above);
-    above->addBelowCardList(below);
-  }
-  a->sendMessage();
+TEST(CardCover, FlipsAfterTheLastCoverLeaves) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 5, CardColor::Spade, 0, 0, {1, 2}), card(1, 6, CardColor::Spade, -40, 40),
+                                   card(2, 4, CardColor::Heart, 40, 40)},
+                                  3, {table_test::fixedDraw(2, CardColor::Club, 7), table_test::fixedDraw(1, CardColor::Club, 5)}),
+                            6);
+  ASSERT_TRUE(t.untilIdle());
+  Card* below = gc.gameCards()[0];
+  gc.gameCards()[1]->clickEvent();  // the 6 on the 7
   t.app.advance(0.5f);
   EXPECT_FALSE(below->isFaceUp());
-  b->sendMessage();
-  EXPECT_TRUE(below->aboveCardLists.empty());
+  ASSERT_TRUE(t.untilIdle());
+  gc.drawCards().back()->clickEvent();  // a 5
+  ASSERT_TRUE(t.untilIdle());
+  gc.gameCards()[2]->clickEvent();  // the 4 on the 5
+  EXPECT_FALSE(below->isCovered());
   t.app.advance(0.15f);
   EXPECT_FALSE(below->isFaceUp());
   t.app.advance(0.1f);

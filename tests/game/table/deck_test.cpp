@@ -5,18 +5,22 @@
 #include <set>
 
 #include "engine/random.h"
+#include "game/table/engine_rule_random.h"
 
 namespace {
 
 TEST(Deck, StartsFullInAscendingOrder) {
-  Deck deck;
+  engine::Random stream(1);
+  EngineRuleRandom random(stream);
+  Deck deck(random);
   ASSERT_EQ(deck.cards().size(), 52u);
   for (int n = 0; n < 52; ++n) EXPECT_EQ(deck.cards()[static_cast<size_t>(n)], n);
 }
 
 TEST(Deck, FixedCardsComeOutFirstAndRandomCardsNeverRepeatThem) {
-  engine::Random::seed(7);
-  Deck deck;
+  engine::Random stream(7);
+  EngineRuleRandom random(stream);
+  Deck deck(random);
   EXPECT_TRUE(deck.subCard(0));
   EXPECT_TRUE(deck.subCard(51));
   EXPECT_FALSE(deck.subCard(51));  // a second copy of a fixed card is not in the deck any more
@@ -30,8 +34,9 @@ TEST(Deck, FixedCardsComeOutFirstAndRandomCardsNeverRepeatThem) {
 }
 
 TEST(Deck, StartsOverOnceAll52AreUsed) {
-  engine::Random::seed(11);
-  Deck deck;
+  engine::Random stream(11);
+  EngineRuleRandom random(stream);
+  Deck deck(random);
   std::set<int> first;
   for (int i = 0; i < 52; ++i) first.insert(deck.getCard());
   EXPECT_EQ(first.size(), 52u);

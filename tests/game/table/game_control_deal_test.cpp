@@ -33,7 +33,7 @@ TEST(GameControlDealTimeline, TableauCardsWaitByKeyThenFlyAndPulse) {
     TableFixture t;  // one board per card: the clock only runs forward
     GameControl& gc = t.start(dealLevel(), 6);
     const CardData& d = gc.mapData.gameCardList[static_cast<size_t>(key)];
-    const engine::Node* view = gc.gameCards[static_cast<size_t>(key)]->node();
+    const engine::Node* view = gc.gameCards()[static_cast<size_t>(key)]->node();
     const double wait = key * 0.05 + 0.1;
     for (const Step s : {Step{-FRAME, 1.0f, false}, Step{0.4, 1.5f, false}, Step{0.6 + FRAME, 1.0f, true}}) {
       t.advanceTo(wait + s.at);
@@ -56,7 +56,7 @@ TEST(GameControlDealTimeline, PileCardsJumpInAfterTheTableau) {
   for (int p = 0; p < 3; ++p) {
     TableFixture t;
     GameControl& gc = t.start(dealLevel(), 6);
-    const engine::Node* view = gc.drawCards[static_cast<size_t>(p)]->node();
+    const engine::Node* view = gc.drawCards()[static_cast<size_t>(p)]->node();
     const double wait = p * 0.05 + tableau;
     t.advanceTo(wait - FRAME);
     EXPECT_NEAR(view->position().x, layout.x0 + (layout.step + 4) * static_cast<float>(p), 0.01) << p;
@@ -74,9 +74,9 @@ TEST(GameControlDealTimeline, OpeningFlipsThenFirstDrawThenPlayBegins) {
   TableFixture t;
   GameControl& gc = t.start(dealLevel(), 6);
   const double x = 4 * 0.05 + 3 * 0.05 + 0.4;
-  Card* first = gc.gameCards[1].get();  // uncovered cards in key order: 1, then 2
-  Card* second = gc.gameCards[2].get();
-  Card* top = gc.drawCards.back().get();
+  Card* first = gc.gameCards()[1];  // uncovered cards in key order: 1, then 2
+  Card* second = gc.gameCards()[2];
+  Card* top = gc.drawCards().back();
   EXPECT_TRUE(gc.panel->active());
   EXPECT_TRUE(TableFixture::cuePlaying("appear_game_card"));
   t.advanceTo(3 * 0.05 + 0.4 - FRAME);
@@ -92,15 +92,15 @@ TEST(GameControlDealTimeline, OpeningFlipsThenFirstDrawThenPlayBegins) {
   EXPECT_TRUE(first->isFaceUp());
   EXPECT_TRUE(first->canClick);
   EXPECT_FALSE(second->isFaceUp());
-  EXPECT_FALSE(gc.curCard);
+  EXPECT_FALSE(gc.curCard());
 
   t.advanceTo(x + 0.2 + FRAME);
   EXPECT_TRUE(second->isFaceUp());
-  EXPECT_FALSE(gc.gameCards[0]->isFaceUp());
-  EXPECT_TRUE(gc.curCard == top);
-  ASSERT_EQ(gc.undoCards.size(), 1u);
-  EXPECT_TRUE(gc.undoCards[0] == top);
-  EXPECT_EQ(gc.missNum, 1);
+  EXPECT_FALSE(gc.gameCards()[0]->isFaceUp());
+  EXPECT_TRUE(gc.curCard() == top);
+  ASSERT_EQ(gc.undoCards().size(), 1u);
+  EXPECT_TRUE(gc.undoCards()[0] == top);
+  EXPECT_EQ(gc.model().counters.missNum, 1);
 
   t.advanceTo(x + 0.2 + 0.4 - FRAME);
   EXPECT_TRUE(gc.panel->active());

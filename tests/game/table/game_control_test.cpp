@@ -24,13 +24,13 @@ double openingDraw(const GameControl& gc, int uncovered) {
 TEST(GameControlDeal, AFixedCardThatOccursTwiceIsRandomTheSecondTime) {
   TableFixture t(3);
   GameControl& gc = t.start(level({card(0, 5, H, -100, 0), card(1, 5, H, 100, 0)}, 3), 6);
-  Card* first = gc.gameCards[0].get();
-  Card* second = gc.gameCards[1].get();
-  EXPECT_EQ(first->m_point, 5);
-  EXPECT_EQ(first->m_color, H);
-  EXPECT_FALSE(second->m_point == 5 && second->m_color == H);
-  EXPECT_NE(second->m_point, 0);  // dealt from the deck at once
-  const auto& deck = gc.gameCardState.cards();
+  Card* first = gc.gameCards()[0];
+  Card* second = gc.gameCards()[1];
+  EXPECT_EQ(first->m_point(), 5);
+  EXPECT_EQ(first->m_color(), H);
+  EXPECT_FALSE(second->m_point() == 5 && second->m_color() == H);
+  EXPECT_NE(second->m_point(), 0);  // dealt from the deck at once
+  const auto& deck = gc.model().deck().cards();
   EXPECT_EQ(std::count(deck.begin(), deck.end(), cardNumber(H, 5)), 0);
   EXPECT_EQ(deck.size(), 50u);
 }
@@ -38,28 +38,28 @@ TEST(GameControlDeal, AFixedCardThatOccursTwiceIsRandomTheSecondTime) {
 TEST(GameControlDeal, CoverListsAndDrawingOrder) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 3, S, 0, 0, {1, 0, 2}), card(1, 4, S, -40, 20), card(2, 6, S, 40, 20)}, 4), 6);
-  EXPECT_EQ(gc.gameCards[0]->aboveCardLists.size(), 2u);  // the 0 entry is ignored
-  EXPECT_EQ(gc.gameCards[1]->belowCardLists.size(), 1u);
-  ASSERT_EQ(gc.drawCards.size(), 4u);
+  EXPECT_EQ(gc.model().card(0).aboveCount, 2);  // the 0 entry is ignored
+  EXPECT_EQ(gc.model().card(1).below.size(), 1u);
+  ASSERT_EQ(gc.drawCards().size(), 4u);
   engine::Node* board = gc.gameNode.get();
-  EXPECT_LT(gc.drawCards[3]->node()->siblingIndex(), gc.gameCards[0]->node()->siblingIndex());
-  EXPECT_LT(gc.gameCards[0]->node()->siblingIndex(), gc.gameCards[2]->node()->siblingIndex());
-  EXPECT_EQ(gc.gameCards[2]->node()->parent(), board);
+  EXPECT_LT(gc.drawCards()[3]->node()->siblingIndex(), gc.gameCards()[0]->node()->siblingIndex());
+  EXPECT_LT(gc.gameCards()[0]->node()->siblingIndex(), gc.gameCards()[2]->node()->siblingIndex());
+  EXPECT_EQ(gc.gameCards()[2]->node()->parent(), board);
   t.advanceTo(openingDraw(gc, 2) + 1);
-  EXPECT_TRUE(gc.gameCards[1]->isFaceUp());
-  EXPECT_TRUE(gc.gameCards[2]->canClick);
-  EXPECT_FALSE(gc.gameCards[0]->isFaceUp());
-  EXPECT_EQ(gc.gameCards[2]->node()->position(), engine::Vec2(40, 20));
+  EXPECT_TRUE(gc.gameCards()[1]->isFaceUp());
+  EXPECT_TRUE(gc.gameCards()[2]->canClick);
+  EXPECT_FALSE(gc.gameCards()[0]->isFaceUp());
+  EXPECT_EQ(gc.gameCards()[2]->node()->position(), engine::Vec2(40, 20));
 }
 
 TEST(GameControlDeal, FourteenPileCardsShareTheSpan) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 3, S, 0, 0)}, 15), 6);
   t.advanceTo(openingDraw(gc, 1) + 0.9);
-  ASSERT_EQ(gc.drawCards.size(), 14u);
-  EXPECT_NEAR(gc.drawCards[0]->node()->position().x, -300, 0.01);
-  EXPECT_NEAR(gc.drawCards[13]->node()->position().x, -105, 0.01);
-  EXPECT_NEAR(gc.drawCards[1]->node()->position().x, -285, 0.01);
+  ASSERT_EQ(gc.drawCards().size(), 14u);
+  EXPECT_NEAR(gc.drawCards()[0]->node()->position().x, -300, 0.01);
+  EXPECT_NEAR(gc.drawCards()[13]->node()->position().x, -105, 0.01);
+  EXPECT_NEAR(gc.drawCards()[1]->node()->position().x, -285, 0.01);
 }
 
 TEST(GameControlDeal, OneDrawCardLeadsToTheOutOfCardsStep) {
@@ -67,8 +67,8 @@ TEST(GameControlDeal, OneDrawCardLeadsToTheOutOfCardsStep) {
   GameControl& gc = t.start(level({card(0, 3, S, -80, 0), card(1, 9, S, 80, 0)}, 1), 6);
   const double draw = openingDraw(gc, 2);
   t.advanceTo(draw + 0.05);
-  EXPECT_TRUE(gc.drawCards.empty());
-  EXPECT_TRUE(gc.curCard);
+  EXPECT_TRUE(gc.drawCards().empty());
+  EXPECT_TRUE(gc.curCard());
   t.advanceTo(draw + 0.28);
   EXPECT_FALSE(gc.add5Btn->active());
   t.advanceTo(draw + 0.33);
@@ -85,15 +85,15 @@ TEST(GameControlDraw, TheSeventhDrawWithoutAMatchHelpsAndAFixedCardIsKept) {
     GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 10, fixed), 6);
     ASSERT_TRUE(t.untilIdle());
     for (int draw = 2; draw <= fixedCount; ++draw) {
-      gc.drawCards.back()->clickEvent();
+      gc.drawCards().back()->clickEvent();
       ASSERT_TRUE(t.untilIdle());
-      EXPECT_EQ(gc.curCard->m_point, 2) << "draw " << draw << " is fixed";
+      EXPECT_EQ(gc.curCard()->m_point(), 2) << "draw " << draw << " is fixed";
     }
-    EXPECT_EQ(gc.missNum, fixedCount);
-    gc.drawCards.back()->clickEvent();  // the first open position
+    EXPECT_EQ(gc.model().counters.missNum, fixedCount);
+    gc.drawCards().back()->clickEvent();  // the first open position
     ASSERT_TRUE(t.untilIdle());
-    EXPECT_EQ(gc.curCard->m_point, 8) << fixedCount;
-    EXPECT_EQ(gc.missNum, 1);
+    EXPECT_EQ(gc.curCard()->m_point(), 8) << fixedCount;
+    EXPECT_EQ(gc.model().counters.missNum, 1);
   }
 }
 
@@ -102,7 +102,7 @@ TEST(GameControlDraw, HelpCardWrapsAndSkipsIce) {
   GameControl& gc = t.start(level({card(0, 13, S, -80, 0), card(1, 1, S, 80, 0)}, 3), 6);
   ASSERT_TRUE(t.untilIdle());
   EXPECT_EQ(rankOfNumber(gc.getRightCard()), 1);  // K gets an A
-  gc.gameCards[0]->m_specialType = CardCode::Ice;
+  gc.model().card(0).specialType = CardCode::Ice;
   EXPECT_EQ(rankOfNumber(gc.getRightCard()), 13);  // the ice card is skipped; A gets a K
 }
 
@@ -117,11 +117,11 @@ TEST(GameControlDraw, AWildCurrentCardRefusesDrawsAColouredWildDoesNot) {
                                     {"2#" + std::to_string(c.value)}),
                               6);
     ASSERT_TRUE(t.untilIdle());
-    Card* wild = gc.curCard.get();
-    gc.drawCards.back()->clickEvent();
+    Card* wild = gc.curCard();
+    gc.drawCards().back()->clickEvent();
     t.app.advance(0.5f);
-    EXPECT_EQ(gc.drawCards.size(), c.draws ? 1u : 2u) << c.value;
-    EXPECT_EQ(gc.curCard.get() == wild, !c.draws) << c.value;
+    EXPECT_EQ(gc.drawCards().size(), c.draws ? 1u : 2u) << c.value;
+    EXPECT_EQ(gc.curCard() == wild, !c.draws) << c.value;
   }
 }
 
@@ -129,12 +129,12 @@ TEST(GameControlDraw, DrawingWhileACardIsPlayableWigglesAndStillDraws) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, H, 8)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  Card* playable = gc.gameCards[0].get();
+  Card* playable = gc.gameCards()[0];
   ASSERT_TRUE(gc.checkPickCard(*playable));
-  gc.drawCards.back()->clickEvent();
+  gc.drawCards().back()->clickEvent();
   EXPECT_TRUE(TableFixture::cuePlaying("miss"));
   EXPECT_TRUE(playable->isShake);  // every playable card wiggles
-  EXPECT_EQ(gc.drawCards.size(), 1u);
+  EXPECT_EQ(gc.drawCards().size(), 1u);
 }
 
 TEST(GameControlDraw, InTutorialModeADrawWhileACardIsPlayableIsRefused) {
@@ -142,10 +142,10 @@ TEST(GameControlDraw, InTutorialModeADrawWhileACardIsPlayableIsRefused) {
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, H, 8)}), 6);
   ASSERT_TRUE(t.untilIdle());
   gc.GuideSwitch = true;
-  gc.drawCards.back()->clickEvent();
+  gc.drawCards().back()->clickEvent();
   EXPECT_TRUE(TableFixture::cuePlaying("miss"));
-  EXPECT_EQ(gc.drawCards.size(), 2u);
-  EXPECT_FALSE(gc.gameCards[0]->isShake);  // arrows instead of the wiggle
+  EXPECT_EQ(gc.drawCards().size(), 2u);
+  EXPECT_FALSE(gc.gameCards()[0]->isShake);  // arrows instead of the wiggle
   EXPECT_EQ(gc.jiantouList.size(), 1u);
   gc.hideGreadeTip();
   EXPECT_TRUE(gc.jiantouList.empty());
@@ -155,14 +155,14 @@ TEST(GameControlPlay, TappingACoveredFaceUpWildIsRefused) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 0, 1, 0, 0, {1}, CardSpecial::Wild), card(1, 9, S, 0, 60)}, 3), 6);
   ASSERT_TRUE(t.untilIdle());
-  Card* wild = gc.gameCards[0].get();
+  Card* wild = gc.gameCards()[0];
   EXPECT_EQ(wild->m_image->sprite(), "card/wild");  // its face shows while covered
-  const CardRef current = gc.curCard;
+  Card* current = gc.curCard();
   wild->canClick = true;  // even a card that takes taps is refused while covered
   wild->clickEvent();
   EXPECT_TRUE(TableFixture::cuePlaying("nopick"));
-  EXPECT_TRUE(gc.curCard == current);
-  EXPECT_TRUE(gc.gameCards[0]);
+  EXPECT_TRUE(gc.curCard() == current);
+  EXPECT_TRUE(gc.gameCards()[0]);
   EXPECT_TRUE(wild->isShake);
   EXPECT_EQ(gc.clickNum, 0);
 }
@@ -172,12 +172,12 @@ TEST(GameControlPlay, InTutorialModeARefusedTapPointsAtThePile) {
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, C, 2)}), 6);
   ASSERT_TRUE(t.untilIdle());
   gc.GuideSwitch = true;
-  gc.gameCards[0]->clickEvent();
-  EXPECT_TRUE(gc.gameCards[0]);
+  gc.gameCards()[0]->clickEvent();
+  EXPECT_TRUE(gc.gameCards()[0]);
   EXPECT_TRUE(gc.hasShowDrawCardTip);
   ASSERT_EQ(gc.jiantouList.size(), 1u);
-  EXPECT_NEAR(gc.jiantouList[0]->position().x, gc.drawCards.back()->node()->position().x, 0.01);
-  gc.gameCards[0]->clickEvent();  // the pile arrow is shown once
+  EXPECT_NEAR(gc.jiantouList[0]->position().x, gc.drawCards().back()->node()->position().x, 0.01);
+  gc.gameCards()[0]->clickEvent();  // the pile arrow is shown once
   EXPECT_EQ(gc.jiantouList.size(), 1u);
 }
 
@@ -188,8 +188,8 @@ TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
         t.start(level({card(0, 6, H, 0, 100, {}, CardSpecial::Red)}, 3, {fixedDraw(2, S, 7)}), levelNumber);
     ASSERT_TRUE(t.untilIdle());
     Utils::isLoadAding = false;
-    gc.gameCards[0]->clickEvent();
-    EXPECT_TRUE(gc.gameCards[0]) << levelNumber;  // red colour card on a black 7: refused
+    gc.gameCards()[0]->clickEvent();
+    EXPECT_TRUE(gc.gameCards()[0]) << levelNumber;  // red colour card on a black 7: refused
     EXPECT_EQ(Utils::isLoadAding, levelNumber == 70);
   }
 }
@@ -197,19 +197,19 @@ TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
 TEST(GameControlPlay, APlayFliesToTheCurrentSpotAndUncovers) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 4, S, 0, 0, {1}), card(1, 9, S, 0, 60)}, 3, {fixedDraw(2, H, 10)}), 6);
-  Card* top = gc.gameCards[1].get();
+  Card* top = gc.gameCards()[1];
   t.advanceTo(openingDraw(gc, 1) + 0.2);
   ASSERT_TRUE(top->canClick);
   t.app.tapAt(top->node()->worldPosition());  // the blocker is up until the after-deal step
-  EXPECT_TRUE(gc.gameCards[1]);
+  EXPECT_TRUE(gc.gameCards()[1]);
   ASSERT_TRUE(t.untilIdle());
   t.app.tapAt(top->node()->worldPosition());  // a real tap reaches the card's handler
-  EXPECT_EQ(gc.curCard.get(), top);
-  EXPECT_FALSE(gc.gameCards[1]);
+  EXPECT_EQ(gc.curCard(), top);
+  EXPECT_FALSE(gc.gameCards()[1]);
   EXPECT_EQ(gc.clickNum, 1);
-  EXPECT_EQ(gc.matchNums, 1);
+  EXPECT_EQ(gc.model().counters.matchNums, 1);
   t.app.advance(0.21f);
-  EXPECT_TRUE(gc.gameCards[0]->isFaceUp());  // flipped 0.2 s after its last cover left
+  EXPECT_TRUE(gc.gameCards()[0]->isFaceUp());  // flipped 0.2 s after its last cover left
   t.app.advance(0.45f);
   EXPECT_EQ(gc.clickNum, 0);
   EXPECT_EQ(top->node()->position(), engine::Vec2(gc.curPosX, gc.curPosY));
@@ -220,9 +220,9 @@ TEST(GameControlPlay, ACardFlyingIntoThePileDefersTheOutOfCardsStep) {
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 2, {fixedDraw(1, C, 2), fixedDraw(0, C, 3)}), 6);
   ASSERT_TRUE(t.untilIdle());
   gc.addCarding = 1;
-  gc.drawCards.back()->clickEvent();
+  gc.drawCards().back()->clickEvent();
   t.app.advance(1);
-  EXPECT_TRUE(gc.drawCards.empty());
+  EXPECT_TRUE(gc.drawCards().empty());
   EXPECT_FALSE(gc.add5Btn->active());
 }
 
@@ -233,7 +233,7 @@ TEST(GameControlLoad, AMalformedLevelShowsAToastAndGoesBack) {
   MapData broken = level({card(0, 5, S, 0, 0, {3})}, 2);  // covered by a card that does not exist
   GameControl& gc = t.start(broken, 7);
   EXPECT_NE(gc.loadError.find("Maps/map7: gameCardList[0].preCardList names key 3"), std::string::npos) << gc.loadError;
-  EXPECT_TRUE(gc.gameCards.empty());
+  EXPECT_TRUE(gc.gameCards().empty());
   EXPECT_TRUE(Utils::isLoadAding);  // the toast is up
   t.app.advance(1.5f);
   EXPECT_TRUE(mainBuilt);

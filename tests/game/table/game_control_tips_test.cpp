@@ -28,8 +28,8 @@ TEST(GameControlTips, ArrowsFadeInAboveEachPlayableCardAndBob) {
   EXPECT_EQ(arrow->groupAlpha(), 0);
   EXPECT_TRUE(gc.gamePanel->active());
   EXPECT_NEAR(gc.gamePanel->color().a, 0.2f, 1e-4);
-  EXPECT_GT(gc.gameCards[2]->node()->siblingIndex(), gc.gamePanel->siblingIndex());
-  EXPECT_LT(gc.gameCards[1]->node()->siblingIndex(), gc.gamePanel->siblingIndex());
+  EXPECT_GT(gc.gameCards()[2]->node()->siblingIndex(), gc.gamePanel->siblingIndex());
+  EXPECT_LT(gc.gameCards()[1]->node()->siblingIndex(), gc.gamePanel->siblingIndex());
 
   struct Moment {
     float at;  // since the arrow was added
