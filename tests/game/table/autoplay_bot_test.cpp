@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scheduler.h"
+#include "engine/tween.h"
 #include "game/table/card_kinds.h"
 #include "game/table/table_fixture.h"
 
@@ -78,6 +80,27 @@ TEST(AutoplayBot, ALevelOnLevelTwoKeepsOnlyTheOpeningCardInTheHistory) {
   GameControl& gc = t.start(withCovers(sixCards()), 2);
   EXPECT_TRUE(AutoplayBot::play(t.app.app(), 60).won);
   EXPECT_EQ(gc.undoCards().size(), 1u);
+}
+
+// Cosmetic effects draw from their own random stream: wiggling every face-up
+// card throughout a level whose pile is dealt as it is drawn leaves the bot's
+// seeded game exactly as it was.
+TEST(AutoplayBot, ACosmeticEffectDoesNotChangeASeededGame) {
+  auto run = [](bool wiggle) {
+    TableFixture t(21);
+    DataManager::GetGameData().curlevel = 7;
+    t.app.loadScene(GameScene::NAME);  // the hand-made level 7: random ranks, an open pile
+    if (wiggle)
+      engine::Scheduler::global().every(nullptr, 0.2f, [] {
+        for (Card* card : ConstValue::gameControl->gameCards())
+          if (card && card->isFaceUp()) card->showTipAction();
+        engine::tween::shakePosition(ConstValue::gameControl->gameNode.get(), 0.1f, 0.01f);
+      });
+    AutoplaySummary s = AutoplayBot::play(t.app.app(), 60);
+    s.seconds = 0;
+    return s.toJson();
+  };
+  EXPECT_EQ(run(true), run(false));
 }
 
 }  // namespace
