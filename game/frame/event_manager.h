@@ -2,7 +2,9 @@
 // The named-event bus that lets screens meet without knowing each other.
 // A listener is identified by (owner, handler key), so the screen that added
 // it can remove exactly that entry again; a listener added twice is called
-// twice. Main thread only.
+// twice. A listener is bound to its owner node and drops itself when the
+// owner dies, so a closed screen is never called (a null owner binds to
+// nothing and lives until it is removed). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,9 +19,9 @@
 using EventPayload = std::variant<std::monostate, int32_t, std::string, engine::NodeRef>;
 using EventCallback = std::function<void(const EventPayload&)>;
 
-// Who a listener is: the object that added it and which of its handlers.
+// Who a listener is: the node that added it and which of its handlers.
 struct ListenerKey {
-  const void* owner = nullptr;
+  const engine::Node* owner = nullptr;
   std::string handler;
   bool operator==(const ListenerKey&) const = default;
 };
@@ -54,6 +56,7 @@ class EventManager : public BaseSingelton<EventManager> {
   void TriggerEvent(const std::string& name, const EventPayload& payload = {});
 
   bool HasEvent(const std::string& name) const { return listeners_.contains(name); }
+  // Live listeners of the name (entries whose owner died are not counted).
   size_t ListenerCount(const std::string& name) const;
 
  private:
@@ -62,9 +65,14 @@ class EventManager : public BaseSingelton<EventManager> {
 
   struct Entry {
     ListenerKey key;
+    engine::NodeRef owner;
     EventCallback callback;
     uint64_t serial;  // tells entries apart while a trigger walks a snapshot
+    bool live() const { return !key.owner || owner; }
   };
+  // Drops the entries whose owner died (before a removal compares owners, so
+  // a new node at a dead one's address is never mistaken for it).
+  void prune(std::vector<Entry>& list);
   std::map<std::string, std::vector<Entry>, std::less<>> listeners_;
   uint64_t nextSerial_ = 1;
 };

@@ -72,13 +72,13 @@ InfoText::~InfoText() { onDestroy(); }
 void InfoText::listen() {
   if (listening_) return;
   listening_ = true;
-  EventManager::Instance().AddEventListener(DebugMgr::DEBUG_ADD_LOG, {this, "AddLog"}, [this](const EventPayload& p) {
+  EventManager::Instance().AddEventListener(DebugMgr::DEBUG_ADD_LOG, {node(), "AddLog"}, [this](const EventPayload& p) {
     if (const auto* line = std::get_if<std::string>(&p)) AddLog(*line);
   });
 }
 
 void InfoText::onDestroy() {
-  if (listening_) EventManager::Instance().RemoveEventListener(DebugMgr::DEBUG_ADD_LOG, {this, "AddLog"});
+  if (listening_) EventManager::Instance().RemoveEventListener(DebugMgr::DEBUG_ADD_LOG, {node(), "AddLog"});
   listening_ = false;
   if (instance_ == this) instance_ = nullptr;
 }

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/node.h"
+
 namespace {
 
 // Each test uses its own event name: the bus is process-wide.
 class EventManagerTest : public ::testing::Test {
  protected:
+  void TearDown() override { engine::Node::flushDestroyed(); }
   EventManager& bus = EventManager::Instance();
+  engine::Node screen{"screen"};  // the listeners' owner
   std::string name = std::string("test.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::vector<std::string> calls;
 
@@ -21,8 +25,8 @@ class EventManagerTest : public ::testing::Test {
 
 TEST_F(EventManagerTest, CallsListenersInOrderWithThePayload) {
   int seen = 0;
-  bus.AddEventListener(name, {this, "a"}, record("a"));
-  bus.AddEventListener(name, {this, "b"}, [&](const EventPayload& p) {
+  bus.AddEventListener(name, {&screen, "a"}, record("a"));
+  bus.AddEventListener(name, {&screen, "b"}, [&](const EventPayload& p) {
     calls.push_back("b");
     seen = std::get<int32_t>(p);
   });
@@ -32,18 +36,18 @@ TEST_F(EventManagerTest, CallsListenersInOrderWithThePayload) {
 }
 
 TEST_F(EventManagerTest, AListenerAddedTwiceIsCalledTwice) {
-  bus.AddEventListener(name, {this, "a"}, record("a"));
-  bus.AddEventListener(name, {this, "a"}, record("a"));
+  bus.AddEventListener(name, {&screen, "a"}, record("a"));
+  bus.AddEventListener(name, {&screen, "a"}, record("a"));
   bus.TriggerEvent(name);
   EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(EventManagerTest, RemovingANeverAddedListenerLeavesTheListUnchanged) {
-  bus.AddEventListener(name, {this, "a"}, record("a"));
-  int other = 0;
+  bus.AddEventListener(name, {&screen, "a"}, record("a"));
+  engine::Node other{"other"};
   bus.RemoveEventListener(name, {&other, "a"});
-  bus.RemoveEventListener(name, {this, "b"});
-  bus.RemoveEventListener("test.never-known", {this, "a"});
+  bus.RemoveEventListener(name, {&screen, "b"});
+  bus.RemoveEventListener("test.never-known", {&screen, "a"});
   EXPECT_EQ(bus.ListenerCount(name), 1u);
   EXPECT_FALSE(bus.HasEvent("test.never-known"));
   bus.TriggerEvent(name);
@@ -52,17 +56,17 @@ TEST_F(EventManagerTest, RemovingANeverAddedListenerLeavesTheListUnchanged) {
 
 TEST_F(EventManagerTest, RemovalTakesTheLastEqualEntry) {
   // Two entries with the same identity but different bodies tell which one went.
-  bus.AddEventListener(name, {this, "a"}, record("first"));
-  bus.AddEventListener(name, {this, "b"}, record("b"));
-  bus.AddEventListener(name, {this, "a"}, record("second"));
-  bus.RemoveEventListener(name, {this, "a"});
+  bus.AddEventListener(name, {&screen, "a"}, record("first"));
+  bus.AddEventListener(name, {&screen, "b"}, record("b"));
+  bus.AddEventListener(name, {&screen, "a"}, record("second"));
+  bus.RemoveEventListener(name, {&screen, "a"});
   bus.TriggerEvent(name);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "b"}));
 }
 
 TEST_F(EventManagerTest, AnEmptiedListKeepsTheNameAndTriggersNothing) {
-  bus.AddEventListener(name, {this, "a"}, record("a"));
-  bus.RemoveEventListener(name, {this, "a"});
+  bus.AddEventListener(name, {&screen, "a"}, record("a"));
+  bus.RemoveEventListener(name, {&screen, "a"});
   EXPECT_TRUE(bus.HasEvent(name));
   EXPECT_EQ(bus.ListenerCount(name), 0u);
   bus.TriggerEvent(name);
@@ -71,12 +75,12 @@ TEST_F(EventManagerTest, AnEmptiedListKeepsTheNameAndTriggersNothing) {
 }
 
 TEST_F(EventManagerTest, AListenerRemovedDuringATriggerIsNotCalled) {
-  bus.AddEventListener(name, {this, "remover"}, [&](const EventPayload&) {
+  bus.AddEventListener(name, {&screen, "remover"}, [&](const EventPayload&) {
     calls.push_back("remover");
-    bus.RemoveEventListener(name, {this, "victim"});
-    bus.AddEventListener(name, {this, "late"}, record("late"));
+    bus.RemoveEventListener(name, {&screen, "victim"});
+    bus.AddEventListener(name, {&screen, "late"}, record("late"));
   });
-  bus.AddEventListener(name, {this, "victim"}, record("victim"));
+  bus.AddEventListener(name, {&screen, "victim"}, record("victim"));
   bus.TriggerEvent(name);
   EXPECT_EQ(calls, (std::vector<std::string>{"remover"}));
   calls.clear();
@@ -86,7 +90,7 @@ TEST_F(EventManagerTest, AListenerRemovedDuringATriggerIsNotCalled) {
 
 TEST_F(EventManagerTest, PayloadsCarryTextAndNodes) {
   std::string text;
-  bus.AddEventListener(name, {this, "t"}, [&](const EventPayload& p) {
+  bus.AddEventListener(name, {&screen, "t"}, [&](const EventPayload& p) {
     if (auto* s = std::get_if<std::string>(&p)) text = *s;
   });
   bus.TriggerEvent(name, std::string("MainScene"));
@@ -94,10 +98,35 @@ TEST_F(EventManagerTest, PayloadsCarryTextAndNodes) {
 }
 
 TEST_F(EventManagerTest, AThrowingListenerStopsTheLaterOnes) {
-  bus.AddEventListener(name, {this, "thrower"}, [](const EventPayload&) { throw std::runtime_error("boom"); });
-  bus.AddEventListener(name, {this, "later"}, record("later"));
+  bus.AddEventListener(name, {&screen, "thrower"}, [](const EventPayload&) { throw std::runtime_error("boom"); });
+  bus.AddEventListener(name, {&screen, "later"}, record("later"));
   EXPECT_THROW(bus.TriggerEvent(name), std::runtime_error);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(EventManagerTest, AListenerWhoseOwnerDiedIsNeverCalled) {
+  engine::Node tree{"tree"};
+  engine::Node* popup = tree.add<engine::Node>("popup");
+  bus.AddEventListener(name, {popup, "a"}, record("popup"));
+  bus.AddEventListener(name, {&screen, "b"}, record("screen"));
+  bus.AddEventListener(name, {nullptr, "c"}, record("unbound"));
+  bus.TriggerEvent(name);
+  popup->destroy();
+  EXPECT_EQ(bus.ListenerCount(name), 2u);
+  bus.TriggerEvent(name);
+  EXPECT_EQ(calls, (std::vector<std::string>{"popup", "screen", "unbound", "screen", "unbound"}));
+}
+
+TEST_F(EventManagerTest, AnOwnerDestroyedDuringATriggerIsNotCalledAfterwards) {
+  engine::Node tree{"tree"};
+  engine::Node* popup = tree.add<engine::Node>("popup");
+  bus.AddEventListener(name, {&screen, "closer"}, [&](const EventPayload&) {
+    calls.push_back("closer");
+    popup->destroy();
+  });
+  bus.AddEventListener(name, {popup, "a"}, record("popup"));
+  bus.TriggerEvent(name);
+  EXPECT_EQ(calls, (std::vector<std::string>{"closer"}));
 }
 
 TEST(EventNames, AreTheLiteralStrings) {

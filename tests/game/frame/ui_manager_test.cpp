@@ -137,10 +137,11 @@ TEST_F(PopupQueue, NoCloseOnTheBackdropWhenNotPointer) {
 
 TEST_F(PopupQueue, CreationFiresHideBtn) {
   int fired = 0;
-  EventManager::Instance().AddEventListener(EventManager::HIDE_BTN, {this, "count"}, [&](const EventPayload&) { ++fired; });
+  engine::Node listener{"listener"};
+  EventManager::Instance().AddEventListener(EventManager::HIDE_BTN, {&listener, "count"}, [&](const EventPayload&) { ++fired; });
   open("popup");
   app.advanceFrames(1);
-  EventManager::Instance().RemoveEventListener(EventManager::HIDE_BTN, {this, "count"});
+  EventManager::Instance().RemoveEventListener(EventManager::HIDE_BTN, {&listener, "count"});
   EXPECT_EQ(fired, 1);
 }
 

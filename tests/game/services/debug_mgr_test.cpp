@@ -19,16 +19,17 @@ class DebugMgrTest : public ::testing::Test {
     engine::LocalClock::setSource([] { return engine::DateTime::fromDate(2026, 3, 2, 10, 4, 5); });
     wasQuiet = engine::log::quiet();
     engine::log::setQuiet(true);
-    EventManager::Instance().AddEventListener(DebugMgr::DEBUG_ADD_LOG, {this, "record"}, [this](const EventPayload& p) {
+    EventManager::Instance().AddEventListener(DebugMgr::DEBUG_ADD_LOG, {&recorder, "record"}, [this](const EventPayload& p) {
       overlay.push_back(std::get<std::string>(p));
     });
   }
   void TearDown() override {
-    EventManager::Instance().RemoveEventListener(DebugMgr::DEBUG_ADD_LOG, {this, "record"});
+    EventManager::Instance().RemoveEventListener(DebugMgr::DEBUG_ADD_LOG, {&recorder, "record"});
     DebugMgr::isDebugMode = false;
     engine::log::setQuiet(wasQuiet);
     engine::LocalClock::useSystemClock();
   }
+  engine::Node recorder{"recorder"};
   std::vector<std::string> overlay;
   bool wasQuiet = false;
 };
