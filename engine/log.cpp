@@ -15,6 +15,7 @@ struct State {
   uint64_t lines = 0;
   std::string last;
   std::set<std::string, std::less<>> onceKeys;
+  Sink sink;
 };
 
 State& state() {
@@ -22,20 +23,46 @@ State& state() {
   return s;
 }
 
-void write(std::string_view prefix, std::string_view message) {
+std::string_view prefixOf(Level level) {
+  switch (level) {
+    case Level::Info:
+      return "[info] ";
+    case Level::Warning:
+      return "[warning] ";
+    default:
+      return "[error] ";
+  }
+}
+
+// The console line; returns the sink to call once the lock is released (a
+// sink may log again).
+Sink writeConsole(Level level, std::string_view message) {
   State& s = state();
   std::lock_guard lock(s.mutex);
-  s.last.assign(prefix);
+  s.last.assign(prefixOf(level));
   s.last.append(message);
   ++s.lines;
   if (!s.quiet) std::fprintf(stderr, "%s\n", s.last.c_str());
+  return s.sink;
+}
+
+void write(Level level, std::string_view message) {
+  if (Sink sink = writeConsole(level, message)) sink(level, message);
 }
 
 }  // namespace
 
-void info(std::string_view message) { write("[info] ", message); }
-void warning(std::string_view message) { write("[warning] ", message); }
-void error(std::string_view message) { write("[error] ", message); }
+void setSink(Sink sink) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.sink = std::move(sink);
+}
+
+void console(Level level, std::string_view message) { writeConsole(level, message); }
+
+void info(std::string_view message) { write(Level::Info, message); }
+void warning(std::string_view message) { write(Level::Warning, message); }
+void error(std::string_view message) { write(Level::Error, message); }
 
 void errorOnce(std::string_view key, std::string_view message) {
   {

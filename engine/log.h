@@ -1,11 +1,22 @@
 #pragma once
-// Console logging of the engine itself (missing resources, I/O failures).
-// The game's own log facade is DebugMgr; both end on standard error.
+// Console logging of the engine and of the layers without a screen (missing
+// resources, I/O failures, save files). A sink hears every line as well: the
+// game's debug log puts them on its overlay, so lower layers never call up
+// into it. The game's own log facade is DebugMgr; all end on standard error.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine::log {
+
+enum class Level { Info, Warning, Error };
+// Called after the console line, on the thread that logged it; null: none.
+using Sink = std::function<void(Level level, std::string_view message)>;
+void setSink(Sink sink);
+
+// One console line without the sink: for a facade that shows its own overlay line.
+void console(Level level, std::string_view message);
 
 // One line each on standard error: "[info] ...", "[warning] ...", "[error] ...".
 void info(std::string_view message);

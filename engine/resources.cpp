@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/asset_roots.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -46,35 +47,15 @@ Resources::Resources() = default;
 Resources::~Resources() = default;
 
 void Resources::setRoots(std::vector<std::string> roots) {
-  if (roots == roots_) return;  // keeps the clips and sprites others point to
-  roots_ = std::move(roots);
-  clearCache();
+  // Unchanged roots keep the clips and sprites others point to.
+  if (AssetRoots::global().setRoots(std::move(roots))) clearCache();
 }
 
-std::string Resources::locate(const std::string& relativePath) const {
-  std::error_code ec;
-  for (const auto& root : roots_) {
-    std::filesystem::path full = std::filesystem::path(root) / relativePath;
-    if (std::filesystem::is_regular_file(full, ec)) return full.string();
-  }
-  return "";
-}
+const std::vector<std::string>& Resources::roots() const { return AssetRoots::global().roots(); }
 
-std::optional<std::string> Resources::text(const std::string& name) {
-  if (auto it = texts_.find(name); it != texts_.end()) return it->second;
-  std::optional<std::string> found;
-  for (const std::string& candidate : {name + ".json", name + ".txt", name}) {
-    std::string path = locate(candidate);
-    if (path.empty()) continue;
-    std::string error;
-    found = Files::readAll(path, &error);
-    if (!found) log::errorOnce("text:" + name, "resources: cannot read text \"" + name + "\" at " + path + ": " + error);
-    break;
-  }
-  if (!found) log::errorOnce("text:" + name, "resources: no text asset \"" + name + "\"");
-  texts_[name] = found;
-  return found;
-}
+std::string Resources::locate(const std::string& relativePath) const { return AssetRoots::global().locate(relativePath); }
+
+std::optional<std::string> Resources::text(const std::string& name) { return AssetRoots::global().text(name); }
 
 const SpriteInfo* Resources::sprite(const std::string& name) {
   Renderer* renderer = Renderer::current();
@@ -176,7 +157,7 @@ void Resources::warm(const std::string& name) {
 }
 
 void Resources::clearCache() {
-  texts_.clear();
+  AssetRoots::global().clearTexts();
   templates_.clear();
   sprites_.clear();
   spriteSizes_.clear();

@@ -1,6 +1,7 @@
 #pragma once
-// Resources by the game's names, looked up in the asset folders in order
-// (the generated build/assets first, then the committed assets/):
+// Resources by the game's names, looked up in the asset folders of
+// AssetRoots in order (the generated build/assets first, then the committed
+// assets/):
 //   sprite "card/fang_3"      -> sprites/card/fang_3.png
 //   sound "Audios/flip"       -> Audios/flip.wav
 //   text "Maps/map12"         -> Maps/map12.json (or .txt, or the bare name)
@@ -35,7 +36,7 @@ class Resources {
   Resources& operator=(const Resources&) = delete;
 
   void setRoots(std::vector<std::string> roots);
-  const std::vector<std::string>& roots() const { return roots_; }
+  const std::vector<std::string>& roots() const;
   // Full path of the first existing file for a relative asset path, or "".
   std::string locate(const std::string& relativePath) const;
 
@@ -65,8 +66,6 @@ class Resources {
  private:
   std::optional<nlohmann::ordered_json> loadTemplate(const std::string& name);
 
-  std::vector<std::string> roots_;
-  std::map<std::string, std::optional<std::string>> texts_;
   std::map<std::string, ComponentFactory> factories_;
   std::map<std::string, std::optional<nlohmann::ordered_json>> templates_;
   std::map<std::string, std::unique_ptr<SpriteInfo>> sprites_;  // null = missing

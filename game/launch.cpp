@@ -2,7 +2,7 @@
 
 #include "engine/app.h"
 #include "game/table/game_scene.h"
-#include "game/table/table_launch.h"
+#include "game/table_launch.h"
 
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
   if (options.level || options.autoplay || options.scene == GameScene::NAME) return launchTable(app, options);

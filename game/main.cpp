@@ -15,6 +15,7 @@
 #include "engine/scheduler.h"
 #include "game/command_line.h"
 #include "game/frame/frame_components.h"
+#include "game/game_session.h"
 #include "game/launch.h"
 #include "game/scene_registry.h"
 #include "game/services/debug_mgr.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     std::cout << commandLineUsage();
     return 0;
   }
+  GameSession::reset();
   if (options.dataDir) engine::Files::setDataDir(*options.dataDir);
   if (options.dumpSave) return dumpSaveFile(*options.dumpSave, std::cout, std::cerr);
 

@@ -7,11 +7,6 @@
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 
-AudioManger& AudioManger::getInstance() {
-  static AudioManger instance;
-  return instance;
-}
-
 AudioManger::AudioManger() { initData(); }
 
 void AudioManger::initData() {

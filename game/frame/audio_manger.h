@@ -10,13 +10,14 @@
 #include "engine/audio.h"
 #include "engine/component_ref.h"
 #include "engine/node.h"
+#include "game/frame/base_singelton.h"
 
 // An empty behaviour: the owner the sound routines are bound to.
 class MonoStub : public engine::Component {};
 
-class AudioManger {
+class AudioManger : public BaseSingelton<AudioManger> {
  public:
-  static AudioManger& getInstance();
+  static AudioManger& getInstance() { return Instance(); }
 
   static inline engine::NodeRef audioPlayObject;
   bool isSound = true;
@@ -45,6 +46,7 @@ class AudioManger {
   bool isCached(const std::string& cue) const { return _audioClips.contains(cue); }
 
  private:
+  friend class BaseSingelton<AudioManger>;
   AudioManger();
   void initData();
   // The host node, made again when the app that held it was torn down.

@@ -1,7 +1,10 @@
 #pragma once
 // The game's log facade: lines go to the console and, in debug mode, also to
-// the on-screen overlay (InfoText) through the "DEBUG_ADD_LOG" event. Debug
-// mode is off unless the developer starts the game with --debug.
+// the on-screen overlay (InfoText) through the "DEBUG_ADD_LOG" event. It also
+// listens to the engine's log, so lines of the layers below (save files,
+// resources) reach the overlay too; lines logged on another thread wait for
+// the main thread. Debug mode is off unless the developer starts the game
+// with --debug.
 #include <exception>
 #include <string>
 #include <string_view>
@@ -31,4 +34,9 @@ class DebugMgr {
   static void LogException(const std::exception& exception, const engine::Node* context = nullptr);
   // Kept for the callers' shape; checks nothing and writes nothing.
   static void Assert(bool condition, std::string_view message, const engine::Node* context = nullptr);
+
+  // Becomes the engine log's sink; the calling thread is the main thread.
+  static void listenToEngineLog();
+  // Puts the lines other threads logged on the overlay (main thread).
+  static void publishPending();
 };

@@ -127,6 +127,7 @@ const std::vector<std::string>& InfoText::shownList() const {
 }
 
 void InfoText::update(float) {
+  DebugMgr::publishPending();
   if (!dirty_ || !node()) return;
   dirty_ = false;
   layout();

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/resources.h"
-#include "game/services/debug_mgr.h"
+#include "engine/asset_roots.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -46,13 +46,13 @@ std::optional<ProductConfig> ProductConfig::parse(std::string_view json, std::st
 }
 
 std::optional<ProductConfig> ProductConfig::load(const std::string& resourceName) {
-  auto text = engine::Resources::global().text(resourceName);
+  auto text = engine::AssetRoots::global().text(resourceName);
   if (!text) {
-    DebugMgr::LogError("shop configuration " + resourceName + " is missing");
+    engine::log::error("shop configuration " + resourceName + " is missing");
     return std::nullopt;
   }
   std::string error;
   auto config = parse(*text, error);
-  if (!config) DebugMgr::LogError("shop configuration " + resourceName + " is unusable: " + error);
+  if (!config) engine::log::error("shop configuration " + resourceName + " is unusable: " + error);
   return config;
 }

@@ -1,7 +1,7 @@
 #include "game/state/save_file.h"
 
 #include "engine/files.h"
-#include "game/services/debug_mgr.h"
+#include "engine/log.h"
 
 std::string SaveFile::pathOf(std::string_view fileName) {
   std::string path = engine::Files::dataDir();
@@ -24,19 +24,19 @@ std::optional<std::string> SaveFile::readExisting(const std::string& path, Statu
 void SaveFile::setAside(const std::string& path, const std::string& reason) {
   std::string moved = engine::Files::moveAside(path);
   if (moved.empty()) {
-    DebugMgr::LogError("save file " + path + " is unusable: " + reason + "; it could not be moved aside either");
+    engine::log::error("save file " + path + " is unusable: " + reason + "; it could not be moved aside either");
     return;
   }
-  DebugMgr::LogError("save file " + path + " is unusable: " + reason + "; kept as " + moved +
+  engine::log::error("save file " + path + " is unusable: " + reason + "; kept as " + moved +
                        ", starting from a fresh record");
 }
 
 void SaveFile::reportProblems(const std::string& path, const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) DebugMgr::Log("save file " + path + ": " + problem);
+  for (const std::string& problem : problems) engine::log::info("save file " + path + ": " + problem);
 }
 
 bool SaveFile::writeBytes(const std::string& path, const std::string& bytes) {
   engine::FileResult result = engine::Files::writeAtomic(path, bytes);
-  if (!result) DebugMgr::LogError("cannot save " + path + ": " + result.error);
+  if (!result) engine::log::error("cannot save " + path + ": " + result.error);
   return result.ok;
 }

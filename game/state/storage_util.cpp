@@ -1,13 +1,13 @@
 #include "game/state/storage_util.h"
 
 #include "engine/files.h"
-#include "game/services/debug_mgr.h"
+#include "engine/log.h"
 #include "game/state/save_file.h"
 
 GameData StorageUtil::LoadData() {
   auto loaded = SaveFile::load<GameData>(FILE_NAME);
   if (loaded.record) return std::move(*loaded.record);
-  if (loaded.status == SaveFile::Status::Missing) DebugMgr::Log("no Exists  " + engine::Files::dataDir());
+  if (loaded.status == SaveFile::Status::Missing) engine::log::info("no Exists  " + engine::Files::dataDir());
   GameData fresh;
   SaveData(fresh);
   return fresh;

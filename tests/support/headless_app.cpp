@@ -8,13 +8,8 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
-#include "engine/scheduler.h"
-#include "engine/tween.h"
-
-#if __has_include("game/scene_registry.h")
+#include "game/game_session.h"
 #include "game/scene_registry.h"
-#define PG_HAS_GAME_SCENES 1
-#endif
 
 namespace {
 
@@ -32,14 +27,8 @@ std::string makeDataDir() {
 
 }  // namespace
 
-void HeadlessApp::resetEngineState() {
-  engine::TweenManager::global().clear();
-  engine::Scheduler::global().clear();
-  engine::Node::flushDestroyed();
-}
-
 HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(makeDataDir()) {
-  resetEngineState();
+  GameSession::reset();
   engine::Files::setDataDir(dataDir_);
   engine::Prefs::global().load();
   engine::Random::seedAll(options_.seed);
@@ -59,15 +48,12 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(
     double seconds = engine::App::exists() ? engine::App::current().gameTime() : 0.0;
     return start.addSeconds(seconds);
   });
-#ifdef PG_HAS_GAME_SCENES
   if (options_.registerGameScenes) registerGameScenes(app_->scenes());
-#endif
 }
 
 HeadlessApp::~HeadlessApp() {
   app_.reset();
-  resetEngineState();
-  engine::LocalClock::useSystemClock();
+  GameSession::reset();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

@@ -2,7 +2,9 @@
 // The game started headless for tests: a 720 x 1280 software surface, silent
 // audio, a fresh temporary data folder (removed afterwards), a fixed random
 // seed and a local clock that reads a start date-time plus the game time, so
-// day rules and timers run on the virtual clock. One at a time per process.
+// day rules and timers run on the virtual clock. The game session is reset
+// before and after, so every app starts from the process's start state. One
+// at a time per process.
 //
 //   HeadlessApp app;
 //   app.loadScene("StartScene");
@@ -25,7 +27,7 @@ struct HeadlessOptions {
   engine::DateTime start = engine::DateTime::fromDate(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Local);
   bool debug = false;
   bool renderEveryFrame = false;  // frames draw too, not only screenshots
-  bool registerGameScenes = true;  // the game's scenes, when the game has them
+  bool registerGameScenes = true;  // the game's scenes
 };
 
 class HeadlessApp {
@@ -59,8 +61,6 @@ class HeadlessApp {
   bool loadScene(const std::string& name);
 
  private:
-  static void resetEngineState();
-
   HeadlessOptions options_;
   std::string dataDir_;
   std::unique_ptr<engine::App> app_;

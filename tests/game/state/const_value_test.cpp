@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources.h"
+#include "game/state/data_manager.h"
 #include "state_fixture.h"
 
 namespace {

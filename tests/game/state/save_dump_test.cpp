@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/state/game_data.h"
 #include "game/state/nrbf_serializer.h"
+#include "game/state/time_info.h"
 #include "hex.h"
 #include "state_fixture.h"
 

@@ -9,28 +9,21 @@
 #include "engine/date_time.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "game/state/const_value.h"
-#include "game/state/data_manager.h"
-#include "game/state/time_manger.h"
+#include "game/game_session.h"
 
 class StateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pg-state-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
+    GameSession::reset();
     engine::Files::setDataDir(dir_);
     engine::LocalClock::setSource([this] { return now_; });
     engine::log::setQuiet(true);
-    DataManager::forget();
-    TimeManger::forget();
-    ConstValue::reset();
   }
 
   void TearDown() override {
-    DataManager::forget();
-    TimeManger::forget();
-    ConstValue::reset();
-    engine::LocalClock::useSystemClock();
+    GameSession::reset();
     engine::log::setQuiet(false);
     std::filesystem::remove_all(dir_);
   }

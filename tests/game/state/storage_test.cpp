@@ -7,7 +7,9 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "game/state/nrbf_serializer.h"
+#include "game/state/data_manager.h"
 #include "game/state/storage_util.h"
+#include "game/state/time_manger.h"
 #include "state_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/table/table_launch.h"
+#include "game/table_launch.h"
 
 #include <iostream>
 #include <memory>

@@ -1,0 +1,20 @@
+# The code's layers, lowest first. Each may include only the layers below it;
+# check_layers.cmake enforces it on every build and the targets' link lines
+# follow it, so a wrong-direction include fails the build.
+#
+#   engine_core   engine files that need no window or device (listed below)
+#   engine        the rest of engine/
+#   game_state    game/state/: save records and the serializer (engine_core only)
+#   table_rules   the card table's rules (listed below): no engine at all
+#   game_frame    game/frame/ and game/services/
+#   feature_<x>   game/features/<x>/: never the table or the screens
+#   table         game/table/: features only through game_control_hooks.cpp
+#   screens       game/screens/
+#   game          game/*.cpp: command line, launch, scenes, the game session
+
+set(PG_ENGINE_CORE_FILES asset_roots date_time files log math prefs random utf8)
+set(PG_TABLE_RULE_FILES
+  card_kinds deck game_config map_data match_rule pre_level_step rule_random
+  table_model table_model_undo)
+# The one table file that calls out to the features.
+set(PG_TABLE_FEATURE_SEAM game/table/game_control_hooks.cpp)

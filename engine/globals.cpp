@@ -1,0 +1,23 @@
+#include "engine/globals.h"
+
+#include "engine/date_time.h"
+#include "engine/http.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/resources.h"
+#include "engine/scheduler.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+void resetGlobals() {
+  TweenManager::global().clear();
+  Scheduler::global().clear();
+  Http::global().shutdown();
+  Node::flushDestroyed();
+  Resources::global().clearCache();
+  LocalClock::useSystemClock();
+  log::setSink(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "game/game_session.h"
+
+#include "engine/globals.h"
+#include "game/frame/base_singelton.h"
+#include "game/frame/utils.h"
+#include "game/services/debug_mgr.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
+#include "game/table/game_control.h"
+
+void GameSession::reset() {
+  engine::resetGlobals();
+  ConstValue::reset();
+  DataManager::forget();
+  TimeManger::forget();
+  SingletonRegistry::resetAll();
+  Utils::isLaoding = false;
+  Utils::isLoadAding = false;
+  GameControl::isTestRun = false;
+  DebugMgr::isDebugMode = false;
+  DebugMgr::listenToEngineLog();
+}
