@@ -32,7 +32,7 @@ TEST(CardPlayTimeline, APlayedCardSpinsUprightTheWayItsTiltAndSideSay) {
     ASSERT_TRUE(t.untilIdle());
     Card* played = gc.gameCards()[0];
     engine::Node* view = played->node();
-    played->clickEvent();
+    ASSERT_TRUE(t.tap(played));
     EXPECT_TRUE(played->shadow->active());
     t.app.advance(0.28f);
     EXPECT_GT(view->rotation(), c.midLow) << c.x << " " << c.rotate;
@@ -51,7 +51,7 @@ TEST(CardPlayTimeline, APlayedCardPulsesAndHidesThePreviousCardOnLanding) {
   ASSERT_TRUE(t.untilIdle());
   Card* prev = gc.curCard();
   Card* played = gc.gameCards()[0];
-  played->clickEvent();
+  ASSERT_TRUE(t.tap(played));
   EXPECT_EQ(gc.clickNum, 1);
   t.app.advance(0.25f);
   EXPECT_NEAR(played->node()->scale().x, 1.15f, 0.01);
@@ -69,7 +69,7 @@ TEST(CardPlayTimeline, ADrawHopsOverAndThePileClosesUp) {
   ASSERT_TRUE(t.untilIdle());
   Card* drawn = gc.drawCards().back();
   Card* next = gc.drawCards()[1];
-  drawn->clickEvent();
+  ASSERT_TRUE(t.tap(drawn));
   EXPECT_TRUE(gc.curCard() == drawn);
   EXPECT_EQ(gc.drawCards().size(), 2u);
   EXPECT_EQ(gc.clickNum, 1);

@@ -140,13 +140,13 @@ TEST(CardCover, FlipsAfterTheLastCoverLeaves) {
                             6);
   ASSERT_TRUE(t.untilIdle());
   Card* below = gc.gameCards()[0];
-  gc.gameCards()[1]->clickEvent();  // the 6 on the 7
+  ASSERT_TRUE(t.tap(gc.gameCards()[1]));  // the 6 on the 7
   t.app.advance(0.5f);
   EXPECT_FALSE(below->isFaceUp());
   ASSERT_TRUE(t.untilIdle());
-  gc.drawCards().back()->clickEvent();  // a 5
+  ASSERT_TRUE(t.tap(gc.drawCards().back()));  // a 5
   ASSERT_TRUE(t.untilIdle());
-  gc.gameCards()[2]->clickEvent();  // the 4 on the 5
+  ASSERT_TRUE(t.tap(gc.gameCards()[2]));  // the 4 on the 5
   EXPECT_FALSE(below->isCovered());
   t.app.advance(0.15f);
   EXPECT_FALSE(below->isFaceUp());

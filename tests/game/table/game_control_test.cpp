@@ -85,12 +85,12 @@ TEST(GameControlDraw, TheSeventhDrawWithoutAMatchHelpsAndAFixedCardIsKept) {
     GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 10, fixed), 6);
     ASSERT_TRUE(t.untilIdle());
     for (int draw = 2; draw <= fixedCount; ++draw) {
-      gc.drawCards().back()->clickEvent();
+      ASSERT_TRUE(t.tap(gc.drawCards().back()));
       ASSERT_TRUE(t.untilIdle());
       EXPECT_EQ(gc.curCard()->m_point(), 2) << "draw " << draw << " is fixed";
     }
     EXPECT_EQ(gc.model().counters.missNum, fixedCount);
-    gc.drawCards().back()->clickEvent();  // the first open position
+    ASSERT_TRUE(t.tap(gc.drawCards().back()));  // the first open position
     ASSERT_TRUE(t.untilIdle());
     EXPECT_EQ(gc.curCard()->m_point(), 8) << fixedCount;
     EXPECT_EQ(gc.model().counters.missNum, 1);
@@ -118,7 +118,7 @@ TEST(GameControlDraw, AWildCurrentCardRefusesDrawsAColouredWildDoesNot) {
                               6);
     ASSERT_TRUE(t.untilIdle());
     Card* wild = gc.curCard();
-    gc.drawCards().back()->clickEvent();
+    ASSERT_TRUE(t.tap(gc.drawCards().back()));
     t.app.advance(0.5f);
     EXPECT_EQ(gc.drawCards().size(), c.draws ? 1u : 2u) << c.value;
     EXPECT_EQ(gc.curCard() == wild, !c.draws) << c.value;
@@ -131,7 +131,7 @@ TEST(GameControlDraw, DrawingWhileACardIsPlayableWigglesAndStillDraws) {
   ASSERT_TRUE(t.untilIdle());
   Card* playable = gc.gameCards()[0];
   ASSERT_TRUE(gc.checkPickCard(*playable));
-  gc.drawCards().back()->clickEvent();
+  ASSERT_TRUE(t.tap(gc.drawCards().back()));
   EXPECT_TRUE(TableFixture::cuePlaying("miss"));
   EXPECT_TRUE(playable->isShake);  // every playable card wiggles
   EXPECT_EQ(gc.drawCards().size(), 1u);
@@ -142,7 +142,7 @@ TEST(GameControlDraw, InTutorialModeADrawWhileACardIsPlayableIsRefused) {
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, H, 8)}), 6);
   ASSERT_TRUE(t.untilIdle());
   gc.GuideSwitch = true;
-  gc.drawCards().back()->clickEvent();
+  ASSERT_TRUE(t.tap(gc.drawCards().back()));
   EXPECT_TRUE(TableFixture::cuePlaying("miss"));
   EXPECT_EQ(gc.drawCards().size(), 2u);
   EXPECT_FALSE(gc.gameCards()[0]->isShake);  // arrows instead of the wiggle
@@ -159,7 +159,7 @@ TEST(GameControlPlay, TappingACoveredFaceUpWildIsRefused) {
   EXPECT_EQ(wild->m_image->sprite(), "card/wild");  // its face shows while covered
   Card* current = gc.curCard();
   wild->canClick = true;  // even a card that takes taps is refused while covered
-  wild->clickEvent();
+  ASSERT_TRUE(t.tap(wild));  // its lower part shows under the card on it
   EXPECT_TRUE(TableFixture::cuePlaying("nopick"));
   EXPECT_TRUE(gc.curCard() == current);
   EXPECT_TRUE(gc.gameCards()[0]);
@@ -172,12 +172,12 @@ TEST(GameControlPlay, InTutorialModeARefusedTapPointsAtThePile) {
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 3, {fixedDraw(2, C, 2)}), 6);
   ASSERT_TRUE(t.untilIdle());
   gc.GuideSwitch = true;
-  gc.gameCards()[0]->clickEvent();
+  ASSERT_TRUE(t.tap(gc.gameCards()[0]));
   EXPECT_TRUE(gc.gameCards()[0]);
   EXPECT_TRUE(gc.hasShowDrawCardTip);
   ASSERT_EQ(gc.jiantouList.size(), 1u);
   EXPECT_NEAR(gc.jiantouList[0]->position().x, gc.drawCards().back()->node()->position().x, 0.01);
-  gc.gameCards()[0]->clickEvent();  // the pile arrow is shown once
+  ASSERT_TRUE(t.tap(gc.gameCards()[0]));  // the pile arrow is shown once
   EXPECT_EQ(gc.jiantouList.size(), 1u);
 }
 
@@ -188,7 +188,7 @@ TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
         t.start(level({card(0, 6, H, 0, 100, {}, CardSpecial::Red)}, 3, {fixedDraw(2, S, 7)}), levelNumber);
     ASSERT_TRUE(t.untilIdle());
     Utils::isLoadAding = false;
-    gc.gameCards()[0]->clickEvent();
+    ASSERT_TRUE(t.tap(gc.gameCards()[0]));
     EXPECT_TRUE(gc.gameCards()[0]) << levelNumber;  // red colour card on a black 7: refused
     EXPECT_EQ(Utils::isLoadAding, levelNumber == 70);
   }
@@ -220,7 +220,7 @@ TEST(GameControlPlay, ACardFlyingIntoThePileDefersTheOutOfCardsStep) {
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 2, {fixedDraw(1, C, 2), fixedDraw(0, C, 3)}), 6);
   ASSERT_TRUE(t.untilIdle());
   gc.addCarding = 1;
-  gc.drawCards().back()->clickEvent();
+  ASSERT_TRUE(t.tap(gc.drawCards().back()));
   t.app.advance(1);
   EXPECT_TRUE(gc.drawCards().empty());
   EXPECT_FALSE(gc.add5Btn->active());

@@ -67,6 +67,15 @@ class TableFixture {
   }
 
   GameControl& gc() { return *ConstValue::gameControl; }
+  // Taps the card where a finger would: a visible point of it, through the
+  // app's input (a blocker or a covering card gets the tap first). False when
+  // no part of the card can be reached.
+  bool tap(const Card* card) {
+    const auto point = card ? AutoplayBot::tapPoint(*card) : std::nullopt;
+    if (!point) return false;
+    app.tapAt(*point);
+    return true;
+  }
   double now() { return engine::App::current().gameTime(); }
   // Game time since the level's start sequence ran.
   double sinceStart() { return now() - gc().startTime; }
