@@ -4,6 +4,7 @@
 #include "game/frame/base_singelton.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/sdk_api_tool_class.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -19,5 +20,6 @@ void GameSession::reset() {
   Utils::isLoadAding = false;
   GameControl::isTestRun = false;
   DebugMgr::isDebugMode = false;
+  AdsManager::interstitialsAsked = 0;
   DebugMgr::listenToEngineLog();
 }

@@ -94,10 +94,16 @@ class GameControl : public engine::Component {
   void onHit(const PlayResult& played);
   void offHit(const DrawResult& drawn);
   void addUndoList(Card* card);
+  // Cuts the history to the current card and hides the undo button.
+  void clearUndoListByAdd2Card();
   void checkUpOrDown();
   void showAdBox();
   bool BringTools();
   void WatchBringVideo(int32_t rewardType);
+  // Two undealt cards fly from `from` under the pile (a collected +2 card).
+  void add2Card(engine::Vec2 from);
+  // A coin card's payout at its place: 20 flying coins, 40 coins won.
+  void addCoinCard(engine::Vec2 at);
   void EarnMoney(int32_t key, engine::Node* balloon);
   void showUndoTip();
   void showAdd5Tip();

@@ -31,6 +31,10 @@ void GameControl::onUndoListGrew() {
   }
 }
 
+void GameControl::clearUndoListByAdd2Card() {
+  if (model_->clearUndoListByAdd2Card() && undoBtn) undoBtn->setActive(false);
+}
+
 void GameControl::showUndoTip() {
   freeUndo = true;
   showFreeBadge(undoBtn.get());

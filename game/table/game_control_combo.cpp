@@ -20,3 +20,5 @@ void GameControl::setHitType(std::optional<int32_t> type) {
   else
     model_->setRandomHitType();
 }
+
+void GameControl::addCoinCard(engine::Vec2 /*at*/) {}

@@ -7,3 +7,5 @@ void GameControl::showAdBox() {}
 bool GameControl::BringTools() { return false; }
 
 void GameControl::WatchBringVideo(int32_t /*rewardType*/) {}
+
+void GameControl::add2Card(engine::Vec2 /*from*/) {}

@@ -13,3 +13,7 @@ void GameGrade::showUndoTip() {}
 void GameGrade::showAdd5Tip() {}
 
 void GameGrade::showWildTip() {}
+
+void GameGrade::showGrade_Combo() {}
+
+void GameGrade::showGrade_Gem() {}

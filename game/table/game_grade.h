@@ -17,6 +17,9 @@ class GameGrade {
   void showUndoTip();
   void showAdd5Tip();
   void showWildTip();
+  // The card-combo reward tip of level 2 and the first-balloon tip.
+  void showGrade_Combo();
+  void showGrade_Gem();
 
   GameControl* gameControl = nullptr;
   int32_t curLevel = 1;

@@ -123,6 +123,9 @@ class TableModel {
   bool canUndo() const { return undo_.size() >= 2; }
   // Takes the current card back where it came from (canUndo must hold).
   UndoResult undo();
+  // Cuts the history to its last entry once a +2, coin or hammer card was
+  // collected, so no undo reaches back past it; true when it held 2 or more.
+  bool clearUndoListByAdd2Card();
 
   // ----- queries
   // The match rule against the current card (false without one).

@@ -41,3 +41,9 @@ UndoResult TableModel::undo() {
   r.current = current_;
   return r;
 }
+
+bool TableModel::clearUndoListByAdd2Card() {
+  if (undo_.size() < 2) return false;
+  undo_.erase(undo_.begin(), undo_.end() - 1);
+  return true;
+}

@@ -123,6 +123,17 @@ TEST(TableModel, LevelsOneAndTwoKeepOnlyTheOpeningCardInTheHistory) {
   }
 }
 
+TEST(TableModel, ACollectionCutsTheHistoryToTheCurrentCard) {
+  Table t(6);
+  t.start(twoOnOne());
+  EXPECT_FALSE(t.model.clearUndoListByAdd2Card());  // the opening card alone
+  t.model.play(1);
+  t.model.draw();
+  EXPECT_TRUE(t.model.clearUndoListByAdd2Card());
+  EXPECT_EQ(t.model.undoList(), std::vector<CardId>{t.model.current()});
+  EXPECT_FALSE(t.model.canUndo());
+}
+
 TEST(TableModel, OnLevelOneADrawTakesNoDots) {
   Table t(1);
   t.start(twoOnOne());

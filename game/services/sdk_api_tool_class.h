@@ -1,0 +1,37 @@
+#pragma once
+// The one door between the screens and the ads: is a rewarded video ready,
+// show one and report when it paid, show an interstitial. The desktop build
+// has no ad network, so AdsManager never holds a loaded ad: a rewarded video
+// is never ready (the no-video notice shows, as it does on a phone without
+// fill) and an interstitial is only logged. Every screen that offers a video
+// goes through here, so a real ad layer plugs in at AdsManager alone.
+#include <cstdint>
+#include <string>
+
+// Implemented by every screen that offers a rewarded video.
+class iCabkll {
+ public:
+  virtual ~iCabkll() = default;
+  virtual void onCompleteCallBack() = 0;
+  virtual void onCloseCallBack() = 0;
+};
+
+// The ad slots. Without an ad network nothing ever loads.
+class AdsManager {
+ public:
+  static bool HasRewardAd();
+  static void ShowRewardAd(iCabkll* cabkll);
+  // Logs the attempt (the where and when of interstitials is the callers' rule).
+  static void ShowInterstitial();
+  // Interstitials asked for so far in this run.
+  static inline int32_t interstitialsAsked = 0;
+};
+
+class SDKApiToolClass {
+ public:
+  static bool isRewardedAds();
+  // Shows a rewarded video and calls cabkll's onCompleteCallBack when it paid;
+  // with none ready: the console line and the no-video notice, no callback.
+  static void showRewardedAds(iCabkll* cabkll);
+  static void showInterstitial();
+};
