@@ -12,7 +12,7 @@
 #   screens       game/screens/
 #   game          game/*.cpp: command line, launch, scenes, the game session
 
-set(PG_ENGINE_CORE_FILES asset_roots date_time files log math prefs random utf8)
+set(PG_ENGINE_CORE_FILES asset_roots date_time file_sync files log math prefs random utf8)
 set(PG_TABLE_RULE_FILES
   card_kinds deck game_config map_data match_rule pre_level_step rule_random
   table_model table_model_undo)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/file_sync.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -22,7 +23,7 @@ void Prefs::read() const {
   if (!Files::exists(path)) return;
 
   std::string error;
-  std::optional<std::string> text = Files::readAll(path, &error);
+  std::optional<std::string> text = Files::readAll(path, &error, Files::MAX_SAVE_BYTES);
   if (text) {
     auto parsed = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_object()) {
@@ -97,7 +98,10 @@ void Prefs::deleteAll() {
 }
 
 void Prefs::save() const {
-  FileResult written = Files::writeAtomic(Files::dataPath(FILE_NAME), values_.dump(2) + "\n");
+  const std::string path = Files::dataPath(FILE_NAME);
+  // This write replaces the whole file, so an earlier one that did not reach the disk is mended by it.
+  if (auto failed = FileSync::takeFailure(path)) log::error("preferences may not have reached the disk: " + *failed);
+  FileResult written = Files::writeAtomic(path, values_.dump(2) + "\n");
   if (!written) log::error("preferences not saved: " + written.error);
 }
 

@@ -1,9 +1,12 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/file_sync.h"
 #include "engine/log.h"
 #include "support/scoped_env.h"
 #include "support/scratch_dir.h"
@@ -56,7 +60,11 @@ class FileSizeLimit {
 
 class FilesTest : public testing::Test {
  protected:
-  void TearDown() override { Files::setDataDir(""); }
+  void TearDown() override {
+    Files::setOpenFunction(nullptr);
+    engine::FileSync::waitUntilIdle();
+    Files::setDataDir("");
+  }
   engine::log::ScopedQuiet quiet;
   ScratchDir dir;
 };
@@ -144,6 +152,104 @@ TEST_F(FilesTest, AFailedRenameRemovesTheTemporaryAndKeepsTheTarget) {
   EXPECT_NE(result.error.find("rename"), std::string::npos) << result.error;
   EXPECT_EQ(Files::readAll(path + "/keep"), "kept");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"paster_data.fun"});
+}
+
+TEST_F(FilesTest, AStaleTemporaryFileOfTheSameNameDoesNotStopAWrite) {
+  // The first name tried is already taken, as by a process killed mid-save
+  // that had the same pid (every run in a container is pid 1).
+  const std::string path = dir / "game_data.fun";
+  std::vector<std::string> tried;
+  Files::setOpenFunction([&](const char* name, int flags, mode_t mode) {
+    tried.emplace_back(name);
+    if (tried.size() == 1) writePlain(name, "left by a killed process");
+    return ::open(name, flags, mode);
+  });
+  ASSERT_TRUE(Files::writeAtomic(path, "saved"));
+  Files::setOpenFunction(nullptr);
+  EXPECT_EQ(Files::readAll(path), "saved");
+  ASSERT_EQ(tried.size(), 2u);
+  EXPECT_NE(tried[0], tried[1]);
+  EXPECT_EQ(tried[0].rfind(path + ".tmp-", 0), 0u) << tried[0];
+  EXPECT_EQ(Files::readAll(tried[0]), "left by a killed process") << "not ours to remove while running";
+}
+
+TEST_F(FilesTest, RemoveTemporariesTakesOnlyTheLeftoversOfWrites) {
+  const std::vector<std::string> leftovers = {"game_data.fun.tmp-1-3", "prefs.json.tmp-0123456789abcdef",
+                                              "time_info_data.fun.tmp-77-1024"};
+  const std::vector<std::string> kept = {"game_data.fun", "notes.tmp", "a.tmp-", "b.tmp-XYZ", ".tmp-1"};
+  for (const auto& name : leftovers) writePlain(dir / name, "partial");
+  for (const auto& name : kept) writePlain(dir / name, "keep");
+  ASSERT_TRUE(Files::makeDirs(dir / "folder.tmp-1-1"));
+  std::filesystem::create_symlink(dir / "game_data.fun", dir / "link.tmp-2-2");
+
+  EXPECT_EQ(Files::removeTemporaries(dir.path()), 3);
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"folder.tmp-1-1", "link.tmp-2-2"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.names(), expected);
+}
+
+TEST_F(FilesTest, TheDataFolderIsClearedOfLeftoversOnFirstUse) {
+  writePlain(dir / "game_data.fun.tmp-1-1", "partial");
+  writePlain(dir / "game_data.fun", "kept");
+  Files::setDataDir(dir.path());
+  EXPECT_EQ(Files::dataDir(), dir.path());
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"game_data.fun"});
+}
+
+TEST_F(FilesTest, AnOpenInterruptedByASignalIsRetried) {
+  const std::string path = dir / "save.fun";
+  writePlain(path, "bytes");
+  int interrupted = 0;
+  Files::setOpenFunction([&](const char* name, int flags, mode_t mode) {
+    if (interrupted < 2) {
+      ++interrupted;
+      errno = EINTR;
+      return -1;
+    }
+    return ::open(name, flags, mode);
+  });
+  EXPECT_EQ(Files::readAll(path), "bytes");
+  EXPECT_EQ(interrupted, 2);
+  interrupted = 0;
+  EXPECT_TRUE(Files::writeAtomic(path, "again"));
+  EXPECT_EQ(interrupted, 2);
+  EXPECT_EQ(Files::readAll(path), "again");
+}
+
+TEST_F(FilesTest, ReadAllRefusesPipesDevicesAndOversizedFilesWithoutReadingThem) {
+  const std::string pipe = dir / "game_data.fun";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = dir / "time_info_data.fun";
+  writePlain(huge, "");
+  std::filesystem::resize_file(huge, Files::MAX_SAVE_BYTES + 1);  // sparse: no disk used
+  struct Case {
+    std::string path;
+    std::string expected;
+  };
+  const Case cases[] = {{pipe, "not a regular file"},
+                        {"/dev/zero", "not a regular file"},
+                        {huge, "larger than"},
+                        {dir.path(), "is a folder"}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Files::readAll(c.path, &error, Files::MAX_SAVE_BYTES)) << c.path;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_NE(error.find(c.path), std::string::npos) << error;
+  }
+  EXPECT_EQ(Files::readAll(huge)->size(), Files::MAX_SAVE_BYTES + 1) << "no bound unless asked";
+}
+
+TEST_F(FilesTest, CopyAsideKeepsTheBytesThroughTheNextWrite) {
+  const std::string path = dir / "game_data.fun";
+  ASSERT_TRUE(Files::writeAtomic(path, "damaged original"));
+  std::string aside = Files::copyAside(path);
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(aside.rfind(path + ".broken-", 0), 0u) << aside;
+  ASSERT_TRUE(Files::writeAtomic(path, "repaired"));
+  EXPECT_EQ(Files::readAll(path), "repaired");
+  EXPECT_EQ(Files::readAll(aside), "damaged original");
+  EXPECT_EQ(Files::copyAside(dir / "missing"), "");
 }
 
 TEST_F(FilesTest, WriteAtomicIntoAFileInsteadOfAFolderFails) {
