@@ -1,6 +1,8 @@
 #include "engine/globals.h"
 
 #include "engine/date_time.h"
+#include "engine/file_sync.h"
+#include "engine/files.h"
 #include "engine/http.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -11,6 +13,10 @@
 namespace engine {
 
 void resetGlobals() {
+  // Every queued sync is done before a caller removes the data folder.
+  FileSync::waitUntilIdle();
+  FileSync::setSyncFunction(nullptr);
+  Files::setOpenFunction(nullptr);
   TweenManager::global().clear();
   Scheduler::global().clear();
   Http::global().shutdown();

@@ -7,6 +7,7 @@
 #include "game/services/sdk_api_tool_class.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/state/save_file.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_control.h"
 
@@ -15,6 +16,7 @@ void GameSession::reset() {
   ConstValue::reset();
   DataManager::forget();
   TimeManger::forget();
+  SaveFile::reset();
   SingletonRegistry::resetAll();
   Utils::isLaoding = false;
   Utils::isLoadAding = false;

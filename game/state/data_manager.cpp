@@ -7,11 +7,11 @@ GameData& DataManager::GetGameData() {
   return *m_gameData;
 }
 
-void DataManager::SetGameData() { StorageUtil::SaveData(GetGameData()); }
+bool DataManager::SetGameData() { return StorageUtil::SaveData(GetGameData()); }
 
-void DataManager::SetGameData(const GameData& data) {
+bool DataManager::SetGameData(const GameData& data) {
   m_gameData = data;
-  StorageUtil::SaveData(*m_gameData);
+  return StorageUtil::SaveData(*m_gameData);
 }
 
 void DataManager::SetGameData2(const GameData& data) { m_gameData = data; }

@@ -10,9 +10,10 @@ class DataManager {
   static inline std::optional<GameData> m_gameData;
 
   static GameData& GetGameData();
-  static void SetGameData();
+  // Saves the live record; false when it could not (it is tried again at the next save).
+  static bool SetGameData();
   // Makes `data` the live record, then saves it.
-  static void SetGameData(const GameData& data);
+  static bool SetGameData(const GameData& data);
   // Makes `data` the live record without saving (the cloud copy's adoption).
   static void SetGameData2(const GameData& data);
   // Drops the live record so the next request loads again (tests use a fresh data folder each).

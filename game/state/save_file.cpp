@@ -1,7 +1,66 @@
 #include "game/state/save_file.h"
 
+#include <map>
+#include <set>
+
+#include "engine/file_sync.h"
 #include "engine/files.h"
 #include "engine/log.h"
+
+namespace {
+
+struct SaveState {
+  std::map<std::string, std::string> pending;  // path -> bytes still to be written
+  std::map<std::string, std::string> written;  // path -> bytes of its last save, written again if their sync fails
+  std::set<std::string> keepBeforeOverwrite;   // loaded with mended members; the original is not ours to destroy
+};
+
+SaveState& state() {
+  static SaveState s;
+  return s;
+}
+
+// A save whose sync to the disk failed may not survive a power cut: write it again.
+void takeFailedSyncs(SaveState& s) {
+  for (const auto& [path, bytes] : s.written) {
+    auto failure = engine::FileSync::takeFailure(path);
+    if (!failure) continue;
+    engine::log::error("save file " + path + " may not have reached the disk (" + *failure + "); writing it again");
+    s.pending.try_emplace(path, bytes);
+  }
+}
+
+bool write(SaveState& s, const std::string& path, const std::string& bytes) {
+  if (s.keepBeforeOverwrite.count(path)) {
+    std::string kept = engine::Files::copyAside(path);
+    if (kept.empty() && engine::Files::exists(path)) {
+      engine::log::error("cannot save " + path + ": its original, read with mended members, could not be kept aside");
+      return false;
+    }
+    if (!kept.empty()) engine::log::error("save file " + path + ": the original, read with mended members, is kept as " + kept);
+    s.keepBeforeOverwrite.erase(path);
+  }
+  engine::FileResult result = engine::Files::writeAtomic(path, bytes);
+  if (!result) {
+    engine::log::error("cannot save " + path + ": " + result.error + "; it is tried again at the next save");
+    return false;
+  }
+  s.written[path] = bytes;
+  return true;
+}
+
+void retryPending(SaveState& s) {
+  for (auto it = s.pending.begin(); it != s.pending.end();) {
+    if (write(s, it->first, it->second)) {
+      engine::log::info("saved " + it->first + " after an earlier failure");
+      it = s.pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
 
 std::string SaveFile::pathOf(std::string_view fileName) {
   std::string path = engine::Files::dataDir();
@@ -13,7 +72,7 @@ std::optional<std::string> SaveFile::readExisting(const std::string& path, Statu
   status = Status::Missing;
   if (!engine::Files::exists(path)) return std::nullopt;
   std::string error;
-  auto bytes = engine::Files::readAll(path, &error);
+  auto bytes = engine::Files::readAll(path, &error, engine::Files::MAX_SAVE_BYTES);
   if (!bytes) {
     setAside(path, "cannot be read (" + error + ")");
     status = Status::SetAside;
@@ -22,21 +81,38 @@ std::optional<std::string> SaveFile::readExisting(const std::string& path, Statu
 }
 
 void SaveFile::setAside(const std::string& path, const std::string& reason) {
+  state().keepBeforeOverwrite.erase(path);
   std::string moved = engine::Files::moveAside(path);
   if (moved.empty()) {
     engine::log::error("save file " + path + " is unusable: " + reason + "; it could not be moved aside either");
     return;
   }
   engine::log::error("save file " + path + " is unusable: " + reason + "; kept as " + moved +
-                       ", starting from a fresh record");
+                     ", starting from a fresh record");
 }
 
-void SaveFile::reportProblems(const std::string& path, const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) engine::log::info("save file " + path + ": " + problem);
+void SaveFile::keepOriginal(const std::string& path, const std::vector<std::string>& problems) {
+  std::string list;
+  for (const std::string& problem : problems) list += (list.empty() ? "" : "; ") + problem;
+  engine::log::error("save file " + path + " was read with mended members (" + list +
+                     "); the original is kept aside before the file is next saved");
+  state().keepBeforeOverwrite.insert(path);
 }
 
-bool SaveFile::writeBytes(const std::string& path, const std::string& bytes) {
-  engine::FileResult result = engine::Files::writeAtomic(path, bytes);
-  if (!result) engine::log::error("cannot save " + path + ": " + result.error);
-  return result.ok;
+bool SaveFile::saveBytes(const std::string& path, std::string bytes) {
+  SaveState& s = state();
+  takeFailedSyncs(s);
+  s.pending.erase(path);  // this save supersedes an older one waiting for another try
+  retryPending(s);
+  if (write(s, path, bytes)) return true;
+  s.pending[path] = std::move(bytes);
+  return false;
 }
+
+std::vector<std::string> SaveFile::pendingSaves() {
+  std::vector<std::string> paths;
+  for (const auto& entry : state().pending) paths.push_back(entry.first);
+  return paths;
+}
+
+void SaveFile::reset() { state() = SaveState{}; }

@@ -1,18 +1,27 @@
 #pragma once
-// Loading and saving one record file of the persistent data folder, safely:
-// a save writes a temporary file, fsyncs and renames it over the old one, so
-// a crash or a full disk never truncates the only copy; a file that exists
-// but cannot be read (or holds another record) is moved aside under a
-// timestamped name, never overwritten, and the caller starts fresh.
+// Loading and saving one record file of the persistent data folder, safely.
+// A save writes a temporary file and renames it over the old one at once (the
+// disk sync follows on the writer thread), so a killed process leaves the old
+// or the new file. A save that fails is tried again at the next save of any
+// record, so the change is not forgotten. A file that exists but cannot be
+// read, holds another record, is no regular file or is absurdly large is moved
+// aside under a timestamped name and the caller starts fresh; one that reads
+// with some members mended is copied aside before the first save replaces it.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/state/nrbf_serializer.h"
 
 class SaveFile {
  public:
-  enum class Status { Loaded, Missing, SetAside };
+  enum class Status {
+    Loaded,    // every member read as stored
+    Repaired,  // read, with the members named in the log mended; the original is kept aside
+    Missing,   // no file
+    SetAside,  // unusable, moved aside
+  };
 
   template <class T>
   struct Result {
@@ -20,11 +29,15 @@ class SaveFile {
     Status status = Status::Missing;
   };
 
+  // Brings a loaded record's values into range; one note per changed member.
+  template <class T>
+  using Repair = std::vector<std::string> (*)(T&);
+
   // The data folder followed by `fileName` (which starts with "/").
   static std::string pathOf(std::string_view fileName);
 
   template <class T>
-  static Result<T> load(std::string_view fileName) {
+  static Result<T> load(std::string_view fileName, Repair<T> repair = nullptr) {
     std::string path = pathOf(fileName);
     Status status = Status::Missing;
     auto bytes = readExisting(path, status);
@@ -34,20 +47,34 @@ class SaveFile {
       setAside(path, decoded.error);
       return {std::nullopt, Status::SetAside};
     }
-    reportProblems(path, decoded.problems);
-    return {std::move(decoded.value), Status::Loaded};
+    std::vector<std::string> problems = std::move(decoded.problems);
+    if (repair) {
+      for (std::string& note : repair(*decoded.value)) problems.push_back(std::move(note));
+    }
+    if (problems.empty()) return {std::move(decoded.value), Status::Loaded};
+    keepOriginal(path, problems);
+    return {std::move(decoded.value), Status::Repaired};
   }
 
+  // False (with an error line) when the file could not be written; the bytes
+  // are then written again at the next save of any record.
   template <class T>
   static bool save(std::string_view fileName, const T& record) {
-    return writeBytes(pathOf(fileName), nrbf::serialize(record));
+    return saveBytes(pathOf(fileName), nrbf::serialize(record));
   }
+
+  // The paths whose save is waiting for another try.
+  static std::vector<std::string> pendingSaves();
+  // Forgets the saves waiting for another try and the originals waiting to be
+  // kept: a new session, or a new data folder.
+  static void reset();
 
  private:
   // The file's bytes; empty when it does not exist (`status` Missing) or could
   // not be read (then it is set aside and `status` is SetAside).
   static std::optional<std::string> readExisting(const std::string& path, Status& status);
   static void setAside(const std::string& path, const std::string& reason);
-  static void reportProblems(const std::string& path, const std::vector<std::string>& problems);
-  static bool writeBytes(const std::string& path, const std::string& bytes);
+  // Logs the mended members; the file is copied aside before it is first overwritten.
+  static void keepOriginal(const std::string& path, const std::vector<std::string>& problems);
+  static bool saveBytes(const std::string& path, std::string bytes);
 };

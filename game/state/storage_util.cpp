@@ -2,10 +2,11 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/state/record_ranges.h"
 #include "game/state/save_file.h"
 
 GameData StorageUtil::LoadData() {
-  auto loaded = SaveFile::load<GameData>(FILE_NAME);
+  auto loaded = SaveFile::load<GameData>(FILE_NAME, repairRanges);
   if (loaded.record) return std::move(*loaded.record);
   if (loaded.status == SaveFile::Status::Missing) engine::log::info("no Exists  " + engine::Files::dataDir());
   GameData fresh;

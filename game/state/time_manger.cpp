@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/state/record_ranges.h"
 #include "game/state/save_file.h"
 
 TimeInfo& TimeManger::GetTimeInfo() {
@@ -15,17 +16,17 @@ TimeInfo& TimeManger::GetTimeInfo() {
   return *m_timeInfo;
 }
 
-void TimeManger::SetTimeInfo() { SaveData(GetTimeInfo()); }
+bool TimeManger::SetTimeInfo() { return SaveData(GetTimeInfo()); }
 
-void TimeManger::SetTimeInfo(const TimeInfo& info) {
+bool TimeManger::SetTimeInfo(const TimeInfo& info) {
   m_timeInfo = info;
-  SaveData(*m_timeInfo);
+  return SaveData(*m_timeInfo);
 }
 
 void TimeManger::SetTimeInfo2(const TimeInfo& info) { m_timeInfo = info; }
 
 TimeInfo TimeManger::LoadData() {
-  auto loaded = SaveFile::load<TimeInfo>(FILE_NAME);
+  auto loaded = SaveFile::load<TimeInfo>(FILE_NAME, repairRanges);
   return loaded.record ? std::move(*loaded.record) : TimeInfo{};
 }
 

@@ -20,10 +20,12 @@ class TimeManger {
   // The live record; the first call loads it and every call makes sure the
   // treasure state exists (creating it starts an empty discounted-start window now).
   static TimeInfo& GetTimeInfo();
-  static void SetTimeInfo();
-  static void SetTimeInfo(const TimeInfo& info);
+  // Saves the live record; false when it could not (it is tried again at the next save).
+  static bool SetTimeInfo();
+  static bool SetTimeInfo(const TimeInfo& info);
   static void SetTimeInfo2(const TimeInfo& info);
-  // The stored record, or a new one (not saved) when there is no usable file.
+  // The stored record with its values brought into range, or a new one (not
+  // saved) when there is no usable file.
   static TimeInfo LoadData();
   static bool SaveData(const TimeInfo& info);
   static void forget();

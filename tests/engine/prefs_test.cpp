@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/file_sync.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "support/scratch_dir.h"
@@ -20,7 +21,10 @@ class PrefsTest : public testing::Test {
     Files::setDataDir(dir.path());
     prefs.load();
   }
-  void TearDown() override { Files::setDataDir(""); }
+  void TearDown() override {
+    engine::FileSync::waitUntilIdle();
+    Files::setDataDir("");
+  }
   std::string fileText() const { return Files::readAll(dir / "prefs.json").value_or("<none>"); }
 
   engine::log::ScopedQuiet quiet;

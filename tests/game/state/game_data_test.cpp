@@ -5,6 +5,7 @@
 
 #include "game/state/nrbf_serializer.h"
 #include "game/state/pack_countdown.h"
+#include "game/state/record_ranges.h"
 #include "hex.h"
 #include "round_trip.h"
 #include "support/sample_records.h"
@@ -110,7 +111,7 @@ TEST(GameData, EnsureCardBgListKeepsAnExistingList) {
   EXPECT_EQ(g.haveCardbgList, (std::vector<int32_t>{2, 4, 6}));
 }
 
-TEST(GameData, AMemberOfTheWrongTypeReadsAsZeroAndIsReported) {
+TEST(GameData, AMemberOfTheWrongTypeReadsAsZeroIsReportedAndComesBackIntoRange) {
   auto bytes = nrbf::serialize(OlderGameData{});
   // Turn the Int32 member type of "curlevel" into Int64 and widen its value.
   auto read = nrbf::readStream(bytes);
@@ -122,10 +123,14 @@ TEST(GameData, AMemberOfTheWrongTypeReadsAsZeroAndIsReported) {
   g.objects[g.root].values[0] = nrbf::Value::primitiveBits(nrbf::PrimitiveType::Int64, 57);
   auto decoded = nrbf::deserialize<GameData>(nrbf::writeStream(g));
   ASSERT_TRUE(decoded.value);
-  EXPECT_EQ(decoded.value->curlevel, 0);
   EXPECT_EQ(decoded.value->coin, 1234);
   ASSERT_EQ(decoded.problems.size(), 1u);
   EXPECT_NE(decoded.problems[0].find("curlevel"), std::string::npos);
+  // A zero level would leave every level unplayable: the load brings it back to the first.
+  auto repairs = repairRanges(*decoded.value);
+  EXPECT_EQ(decoded.value->curlevel, 1);
+  ASSERT_FALSE(repairs.empty());
+  EXPECT_EQ(repairs[0], "curlevel 0 is outside 1..2400; set to 1");
 }
 
 TEST(PackCountdown, BytesEqualTheHandCheckedStream) {

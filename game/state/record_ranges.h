@@ -1,0 +1,50 @@
+#pragma once
+// The ranges the game relies on for the values of the two player records,
+// and the repair that brings a loaded record into them. A value out of range
+// (a damaged or edited file) could otherwise leave every level unplayable for
+// good, or index past the end of a table; each repair is noted by field name.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/state/game_data.h"
+#include "game/state/time_info.h"
+
+namespace RecordRanges {
+
+// Card-back designs the card table can draw: "card/pai_bg0" to "card/pai_bg3".
+// A feature that grants more designs raises this together with their art.
+inline constexpr int32_t CARD_BACK_COUNT = 4;
+// Scenes of the level map; TimeInfo.mapIndex 28 means every scene is done (champion mode).
+inline constexpr int32_t MAP_SCENE_COUNT = 28;
+// Challenge-mode levels; GameData.challengeLevel 71 means all of them are done.
+inline constexpr int32_t CHALLENGE_LEVEL_COUNT = 70;
+// Levels of the season pass.
+inline constexpr int32_t PASS_LEVEL_COUNT = 30;
+// Wins of a full win streak; TimeInfo.winCount -1 means no streak started.
+inline constexpr int32_t STREAK_WIN_COUNT = 7;
+// Sticker packs of the daily mission bar.
+inline constexpr int32_t MISSION_PACK_COUNT = 3;
+
+}  // namespace RecordRanges
+
+// Collects the changes of one repair: "curlevel 0 is outside 1..2400; set to 1".
+class RangeRepair {
+ public:
+  // Clamps `value` into low..high.
+  void within(std::string_view field, int32_t& value, int32_t low, int32_t high);
+  void atLeast(std::string_view field, int32_t& value, int32_t low);
+  // An id outside low..high becomes `fallback`: a neighbouring id is no better a guess.
+  void known(std::string_view field, int32_t& value, int32_t low, int32_t high, int32_t fallback);
+  std::vector<std::string> notes() && { return std::move(notes_); }
+
+ private:
+  void note(std::string_view field, int32_t from, std::string_view why, int32_t to);
+  std::vector<std::string> notes_;
+};
+
+// Level 1 to the last level, non-negative balances and counts, a card back that exists.
+std::vector<std::string> repairRanges(GameData& data);
+// A known map index, season-pass level and streak count; non-negative counts.
+std::vector<std::string> repairRanges(TimeInfo& info);
