@@ -1,5 +1,7 @@
 #include "game/frame/utils.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "engine/app.h"
@@ -209,6 +211,16 @@ std::string Utils::FormatMoney(int32_t money) {
     out += digits[i];
   }
   return out;
+}
+
+std::string Utils::FormatCountdown(int32_t seconds) {
+  int32_t s = std::max(seconds, 0);
+  char text[32];
+  if (s < 3600)
+    std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+  else
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return text;
 }
 
 int Utils::ContnueTime(const engine::DateTime& time, int year, int month, int day) {

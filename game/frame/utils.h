@@ -50,6 +50,9 @@ class Utils {
 
   // "1,234,567", "-1,234".
   static std::string FormatMoney(int32_t money);
+  // A countdown label: "mm:ss" ("05:09"), or "h:mm:ss" ("1:10:00") from an hour
+  // on, so a discounted-start window of bought hours shows them; 0 or less is "00:00".
+  static std::string FormatCountdown(int32_t seconds);
   // Whole days from year-month-day to the date of `time` (negative before it).
   static int ContnueTime(const engine::DateTime& time, int year, int month, int day);
 

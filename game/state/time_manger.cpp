@@ -63,16 +63,17 @@ void TimeManger::SetCostOffUnlimit(int32_t seconds) {
 
 int32_t TimeManger::GetCostOffTime() {
   TimeInfo& info = GetTimeInfo();
-  int64_t remaining = int64_t{info.CostContinueCount} - elapsedSeconds(info.CostUnlimitTime);
-  if (remaining <= MAX_COST_OFF_SECONDS) {
-    return static_cast<int32_t>(std::max<int64_t>(remaining, std::numeric_limits<int32_t>::min()));
+  int32_t elapsed = elapsedSeconds(info.CostUnlimitTime);
+  if (elapsed < 0) {
+    // The clock was moved backwards: the time used cannot be known, so the
+    // window starts again from now with the length the player bought.
+    info.CostUnlimitTime = engine::LocalClock::now();
+    SetTimeInfo();
+    return -1;
   }
-  // Restart from now; capping the length keeps a window bought beyond an hour
-  // from restarting forever.
-  info.CostUnlimitTime = engine::LocalClock::now();
-  info.CostContinueCount = std::min(info.CostContinueCount, MAX_COST_OFF_SECONDS);
-  SetTimeInfo();
-  return -1;
+  // Any length is real: every item bought adds its seconds, beyond an hour too.
+  int64_t remaining = int64_t{info.CostContinueCount} - elapsed;
+  return static_cast<int32_t>(std::max<int64_t>(remaining, std::numeric_limits<int32_t>::min()));
 }
 
 int64_t TimeManger::nowStamp() { return engine::LocalClock::now().secondStamp(); }

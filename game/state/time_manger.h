@@ -12,9 +12,6 @@
 class TimeManger {
  public:
   static constexpr std::string_view FILE_NAME = "/time_info_data.fun";
-  // A discounted-start window longer than this can only come from a clock moved backwards.
-  static constexpr int32_t MAX_COST_OFF_SECONDS = 3600;
-
   static inline std::optional<TimeInfo> m_timeInfo;
 
   // The live record; the first call loads it and every call makes sure the
@@ -36,8 +33,9 @@ class TimeManger {
   static void ResetPassStatus();
   // Lengthens the running discounted-start window by `seconds`, or starts a new one; the caller saves.
   static void SetCostOffUnlimit(int32_t seconds);
-  // Seconds left in the discounted-start window (0 or less: none), or -1 after
-  // restarting a window whose remaining time is implausibly long.
+  // Seconds left in the discounted-start window (0 or less: none; more than an
+  // hour when that much was bought), or -1 when the clock was moved back to
+  // before the window's start, which restarts the window from now with its length.
   static int32_t GetCostOffTime();
 
   // Whole seconds since 0001-01-01 of the local clock.

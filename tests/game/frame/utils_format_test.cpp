@@ -19,6 +19,16 @@ TEST(FormatMoney, GroupsDigitsByThreeFromTheRight) {
   for (const Case& c : cases) EXPECT_EQ(Utils::FormatMoney(c.money), c.text) << c.money;
 }
 
+TEST(FormatCountdown, ShowsMinutesAndSecondsAndHoursFromAnHourOn) {
+  struct Case {
+    int32_t seconds;
+    const char* text;
+  };
+  const Case cases[] = {{309, "05:09"}, {3599, "59:59"}, {3600, "1:00:00"}, {4200, "1:10:00"},
+                        {0, "00:00"},   {-5, "00:00"},   {INT32_MAX, "596523:14:07"}};
+  for (const Case& c : cases) EXPECT_EQ(Utils::FormatCountdown(c.seconds), c.text) << c.seconds;
+}
+
 TEST(ContnueTime, CountsWholeDaysFromTheFixedDate) {
   using engine::DateTime;
   struct Case {

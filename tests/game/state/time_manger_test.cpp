@@ -56,26 +56,17 @@ TEST_F(TimeRules, WindowLengthensWhileRunning) {
   EXPECT_EQ(TimeManger::GetCostOffTime(), 1100);
 }
 
-TEST_F(TimeRules, WindowBoundaryAtAnHour) {
-  struct Case {
-    int32_t remaining;
-    int32_t result;
-    bool restarted;
-  };
-  const Case cases[] = {{3600, 3600, false}, {3601, -1, true}, {0, 0, false}, {-20, -20, false}};
-  for (const Case& c : cases) {
+TEST_F(TimeRules, TheWindowCountsDownWhateverItsLength) {
+  const int32_t cases[] = {3600, 3601, 4200, 86400, 0, -20};
+  for (int32_t remaining : cases) {
     TimeManger::forget();
     TimeInfo& t = TimeManger::GetTimeInfo();
     DateTime start = now().addSeconds(-10);
     t.CostUnlimitTime = start;
-    t.CostContinueCount = c.remaining + 10;
-    EXPECT_EQ(TimeManger::GetCostOffTime(), c.result) << c.remaining;
-    EXPECT_EQ(t.CostUnlimitTime == now(), c.restarted) << c.remaining;
-    EXPECT_EQ(engine::Files::exists(path("/time_info_data.fun")), c.restarted) << c.remaining;
-    if (c.restarted) {
-      EXPECT_EQ(storedCostOffCount(path("/time_info_data.fun")), t.CostContinueCount);
-    }
-    std::filesystem::remove(path("/time_info_data.fun"));
+    t.CostContinueCount = remaining + 10;
+    EXPECT_EQ(TimeManger::GetCostOffTime(), remaining);
+    EXPECT_EQ(t.CostUnlimitTime, start) << remaining;
+    EXPECT_FALSE(engine::Files::exists(path("/time_info_data.fun"))) << remaining;
   }
 }
 
@@ -86,14 +77,20 @@ TEST_F(TimeRules, AClockMovedBackwardsRestartsTheWindowWithItsLength) {
   EXPECT_EQ(TimeManger::elapsedSeconds(TimeManger::GetTimeInfo().CostUnlimitTime), -7200);
   EXPECT_EQ(TimeManger::GetCostOffTime(), -1);
   EXPECT_EQ(TimeManger::GetTimeInfo().CostUnlimitTime, now());
+  EXPECT_EQ(storedCostOffCount(path("/time_info_data.fun")), 1200) << "the restart is saved";
   EXPECT_EQ(TimeManger::GetCostOffTime(), 1200);
 }
 
-TEST_F(TimeRules, AWindowBoughtBeyondAnHourDoesNotRestartForever) {
+TEST_F(TimeRules, SevenBoughtItemsGiveAllTheirSeconds) {
   TimeManger::GetTimeInfo();
   for (int i = 0; i < 7; ++i) TimeManger::SetCostOffUnlimit(600);
-  EXPECT_EQ(TimeManger::GetCostOffTime(), -1);
+  EXPECT_EQ(TimeManger::GetCostOffTime(), 4200);
+  advance(600);
   EXPECT_EQ(TimeManger::GetCostOffTime(), 3600);
+  advance(3599);
+  EXPECT_EQ(TimeManger::GetCostOffTime(), 1);
+  advance(1);
+  EXPECT_EQ(TimeManger::GetCostOffTime(), 0);
 }
 
 TEST_F(TimeRules, SecondStampsAndTimersLeft) {
