@@ -28,7 +28,7 @@ class GameData {
   bool freeAdd5 = false;
   bool removeAds = false;
   int32_t help = 0;
-  std::string name;  // a null in the file reads as empty
+  std::optional<std::string> name = std::string{};  // null is kept; readers treat it as empty
   int32_t icon = 0;
   int32_t flowerNum = 0;
   int32_t cardBgId = 0;

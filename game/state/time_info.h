@@ -42,7 +42,7 @@ class TimeInfo {
   engine::DateTime packDate;
   int32_t harvestSpeedDay = 0;
   bool isRate = false;
-  std::string clubId;  // a null in the file reads as empty
+  std::optional<std::string> clubId = std::string{};  // null is kept
   int64_t sendLifeTime = 0;
   int32_t speedNum = 0;
   int32_t videoDay = 0;

@@ -84,8 +84,12 @@ TEST(GameData, RoundTripKeepsEveryField) {
   manyCards.haveCardbgList = std::vector<int32_t>(37, 4);
   GameData debt = changedGameData();
   debt.coin = -5;
-  const Case cases[] = {{"initial", GameData{}}, {"changed", changedGameData()}, {"empty list", emptyList},
-                        {"null list", nullList}, {"list past its capacity", manyCards}, {"negative coins", debt}};
+  GameData nullName = changedGameData();
+  nullName.name.reset();
+  const Case cases[] = {{"initial", GameData{}},   {"changed", changedGameData()},
+                        {"empty list", emptyList}, {"null list", nullList},
+                        {"list past its capacity", manyCards}, {"negative coins", debt},
+                        {"null name", nullName}};
   for (const Case& c : cases) expectRoundTrip(c.data, c.what);
 }
 

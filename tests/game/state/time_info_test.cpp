@@ -104,7 +104,7 @@ TEST(TimeInfo, AnOlderFileReadsMissingMembersAsZeroNotTheirInitialValues) {
   EXPECT_EQ(t.packTime1, 0);
   EXPECT_FALSE(t.firstVideo);
   EXPECT_FALSE(t.firstPurchase);
-  EXPECT_EQ(t.clubId, "");
+  EXPECT_EQ(t.clubId, std::nullopt) << "absent text reads as null, as .NET leaves it";
   EXPECT_EQ(t.pasterReward, (std::array<bool, 5>{}));
   EXPECT_EQ(t.treasureData, std::nullopt);
   EXPECT_EQ(t.noAdsPackData, std::nullopt);
