@@ -267,7 +267,9 @@ Component* Node::attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
   component->node_ = this;
   components_.push_back(std::move(component));
-  return components_.back().get();
+  Component* attached = components_.back().get();
+  attached->awake();
+  return attached;
 }
 
 void Node::updateTree(float dt) {

@@ -40,12 +40,15 @@ class NodeRef {
 };
 
 // Behaviour attached to a node (the game's controllers and small behaviours).
+// awake() runs once, as the component is attached (its node may not be in the
+// tree yet: a template attaches while it builds);
 // start() runs before the node's first update after the component was added;
 // update() runs every frame while the node is active in the tree;
 // onDestroy() runs when the node is destroyed (before its refs are cleared).
 class Component {
  public:
   virtual ~Component() = default;
+  virtual void awake() {}
   virtual void start() {}
   virtual void update(float /*dt*/) {}
   virtual void onDestroy() {}

@@ -38,7 +38,7 @@ void UIManager::RemoveUIList(engine::Node* popup) {
   if (!uIInterfaces.empty() && !dying(uIInterfaces.front().get())) uIInterfaces.front()->setActive(true);
 }
 
-void UIInterface::start() {
+void UIInterface::awake() {
   queued_ = true;
   UIManager::Instance().AddUIList(node());
 }

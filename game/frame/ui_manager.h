@@ -21,11 +21,13 @@ class UIManager : public BaseSingelton<UIManager> {
   void dropDead();
 };
 
-// The queue marker of a popup template: joins the queue when the popup starts
-// and leaves it when the popup is destroyed.
+// The queue marker of a popup template: joins the queue as the popup is
+// created (not at its first update, which for a popup opened from another
+// component's update comes a frame after it was first drawn) and leaves it
+// when the popup is destroyed.
 class UIInterface : public engine::Component {
  public:
-  void start() override;
+  void awake() override;
   void onDestroy() override;
 
  private:

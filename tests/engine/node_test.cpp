@@ -107,6 +107,22 @@ TEST_F(NodeTest, ComponentsStartOnceAndChildrenAddedDuringAPassWaitAFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.update", "late.start", "late.update"}));
 }
 
+TEST_F(NodeTest, AwakeRunsAsAComponentIsAttachedBeforeItsNodeIsInTheTree) {
+  struct Early : Component {
+    explicit Early(std::vector<std::string>* log) : log(log) {}
+    void awake() override { log->push_back(std::string("awake, in the tree: ") + (node()->parent() ? "yes" : "no")); }
+    void start() override { log->push_back("start"); }
+    std::vector<std::string>* log;
+  };
+  auto built = std::make_unique<Node>("popup");
+  built->addComponent<Early>(&log);
+  EXPECT_EQ(log, std::vector<std::string>{"awake, in the tree: no"});
+  root.addChild(std::move(built));
+  root.updateTree(0.1f);
+  root.updateTree(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"awake, in the tree: no", "start"}));
+}
+
 TEST_F(NodeTest, InactiveNodesAreNotUpdatedAndToggleEnableDisable) {
   Node* panel = root.add<Node>("panel");
   Node* item = panel->add<Node>("item");

@@ -49,6 +49,29 @@ TEST_F(PopupQueue, ThreePopupsShowOneAtATimeOldestFirst) {
   EXPECT_EQ(UIManager::Instance().uIInterfaces.size(), 1u);
 }
 
+// Opens a queued popup from its update, once.
+class PopupOpener : public engine::Component {
+ public:
+  void update(float) override {
+    if (opened) return;
+    opened = Utils::instantiateOnCanvas("Prefabs/demoPopup");
+  }
+  engine::NodeRef opened;
+};
+
+TEST_F(PopupQueue, APopupOpenedFromAnUpdateIsHiddenOnTheFirstDrawnFrame) {
+  engine::NodeRef first = open("first");
+  // After the first popup in the Canvas, so the update pass has already listed
+  // the Canvas's children when the second popup is added.
+  auto* opener = canvas()->add<engine::Node>("opener")->addComponent<PopupOpener>();
+  app.advanceFrames(1);
+  ASSERT_TRUE(opener->opened);
+  EXPECT_FALSE(opener->opened->active()) << "it would be drawn for a frame before it is hidden";
+  EXPECT_EQ(UIManager::Instance().uIInterfaces.size(), 2u);
+  first->destroy();
+  EXPECT_TRUE(opener->opened->active());
+}
+
 TEST_F(PopupQueue, RemovingLogsTheCountBeforeTheRemoval) {
   engine::NodeRef first = open("first");
   engine::NodeRef second = open("second");
