@@ -60,20 +60,29 @@ void Button::click() {
   for (auto& handler : handlers) handler();
 }
 
+void PressAnimation::down(Node* node, float factor) {
+  if (!animating_) restScale_ = node->scale();
+  animating_ = true;
+  tween_.kill();
+  tween_ = tween::scaleTo(node, restScale_ * factor, 0.1f);
+}
+
+void PressAnimation::up(Node* node) {
+  if (!animating_) return;
+  tween_.kill();
+  tween_ = tween::scaleTo(node, restScale_, 0.1f).onComplete([this] { animating_ = false; });
+}
+
 void Button::pressDown() {
   if (!interactable_ || pressed_) return;
   pressed_ = true;
-  if (!animating_) restScale_ = scale();
-  animating_ = true;
-  pressTween_.kill();
-  pressTween_ = tween::scaleTo(this, restScale_ * pressScale_, 0.1f);
+  press_.down(this, pressScale_);
 }
 
 void Button::pressUp() {
   if (!pressed_) return;
   pressed_ = false;
-  pressTween_.kill();
-  pressTween_ = tween::scaleTo(this, restScale_, 0.1f).onComplete([this] { animating_ = false; });
+  press_.up(this);
 }
 
 // ----- ScrollView

@@ -70,6 +70,23 @@ class Text : public Node {
   bool richText_ = true;
 };
 
+// The press feedback of anything tappable: down shrinks the node to `factor`
+// times its resting scale in 0.1 s, up grows it back. The resting scale is
+// taken only while the node is at rest, so quick presses that catch it
+// mid-animation never shrink it for good; repeated presses restart the one
+// animation instead of stacking.
+class PressAnimation {
+ public:
+  void down(Node* node, float factor);
+  void up(Node* node);
+  Vec2 restScale() const { return restScale_; }
+
+ private:
+  bool animating_ = false;  // the scale is away from restScale_
+  Vec2 restScale_{1, 1};
+  Tween tween_;
+};
+
 // An image that calls its handler when clicked. While pressed it scales to
 // pressScale (0.92) and back, unless it is not interactable.
 class Button : public Image {
@@ -85,9 +102,7 @@ class Button : public Image {
   // Runs the handlers as a click would (tests, keyboard shortcuts); nothing
   // happens while the button is not interactable.
   void click();
-  // The press animation (the input dispatcher calls these): down scales to
-  // pressScale x the resting scale in 0.1 s, up back to the resting scale.
-  // Repeated presses restart the one animation instead of stacking.
+  // The press animation (the input dispatcher calls these), at pressScale.
   void pressDown();
   void pressUp();
   bool pressed() const { return pressed_; }
@@ -97,9 +112,7 @@ class Button : public Image {
   float pressScale_ = 0.92f;
   std::vector<std::function<void()>> handlers_;
   bool pressed_ = false;
-  bool animating_ = false;  // the scale is away from restScale_
-  Vec2 restScale_{1, 1};
-  Tween pressTween_;
+  PressAnimation press_;
 };
 
 // Scrolls its "content" child inside its own rect (which it clips).

@@ -1,7 +1,6 @@
 #include "game/frame/button_tran.h"
 
 #include "engine/input.h"
-#include "engine/tween.h"
 #include "engine/widgets.h"
 
 void ButtonTran::start() {
@@ -23,8 +22,8 @@ void ButtonTran::start() {
 }
 
 void ButtonTran::press() {
-  localScale = node()->scale();
-  engine::tween::scaleTo(node(), localScale * scale, 0.1f);
+  animation_.down(node(), scale);
+  localScale = animation_.restScale();
 }
 
-void ButtonTran::release() { engine::tween::scaleTo(node(), localScale, 0.1f); }
+void ButtonTran::release() { animation_.up(node()); }

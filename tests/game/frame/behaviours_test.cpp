@@ -97,6 +97,32 @@ TEST_F(Behaviours, ButtonTranShrinksAPlainNodeWhilePressed) {
   EXPECT_NEAR(node->scale().x, 2, 1e-3f);
 }
 
+TEST_F(Behaviours, TenQuickTapsLeaveANodeAtItsRestingScale) {
+  auto* plain = canvas()->add<engine::Node>("pressable");
+  plain->setSize({100, 100});
+  plain->setTakesTaps(true);
+  plain->setScale(1.5f);
+  plain->addComponent<ButtonTran>();
+  auto* button = canvas()->add<engine::Button>("button");
+  button->setPosition(0, 300);
+  button->setSize({100, 100});
+  button->addComponent<ButtonTran>();
+  app.advanceFrames(1);
+  for (engine::Vec2 point : {engine::Vec2{0, 0}, engine::Vec2{0, 300}}) {
+    // Each tap lands while the last one's animation is still running.
+    for (int tap = 0; tap < 10; ++tap) {
+      app.app().input().pointerDown(app.root(), point);
+      app.advanceFrames(2);
+      app.app().input().pointerUp(app.root(), point);
+      app.advanceFrames(2);
+    }
+  }
+  app.advance(0.2f);
+  EXPECT_NEAR(plain->scale().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(plain->getComponent<ButtonTran>()->localScale.x, 1.5f, 1e-4f);
+  EXPECT_NEAR(button->scale().x, 1.0f, 1e-4f);
+}
+
 TEST_F(Behaviours, ButtonTranSetsAButtonsOwnPressScale) {
   auto* button = canvas()->add<engine::Button>("button");
   button->addComponent<ButtonTran>()->scale = 0.8f;
