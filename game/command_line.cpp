@@ -1,6 +1,7 @@
 #include "game/command_line.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -76,6 +77,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     if (!option->second(value, options)) return {std::nullopt, "bad value \"" + value + "\" for " + arg};
   }
   return {options, ""};
+}
+
+std::optional<std::string> commandLinePathProblem(const CommandLine& options) {
+  std::error_code ec;
+  if (options.assetsDir && !std::filesystem::is_directory(*options.assetsDir, ec))
+    return "--assets: \"" + *options.assetsDir + "\" is not a folder";
+  return std::nullopt;
 }
 
 std::string commandLineUsage() {

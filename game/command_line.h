@@ -33,4 +33,7 @@ struct CommandLineResult {
 
 // `args` are the arguments after the program name.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+// What the file system says against the parsed options: an --assets folder
+// that does not exist (or is no folder), which would otherwise be ignored.
+std::optional<std::string> commandLinePathProblem(const CommandLine& options);
 std::string commandLineUsage();

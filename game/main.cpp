@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/file_sync.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     std::cout << commandLineUsage();
     return 0;
   }
+  if (auto problem = commandLinePathProblem(options)) {
+    std::cerr << "patience: " << *problem << "\n" << commandLineUsage();
+    return 2;
+  }
   GameSession::reset();
   if (options.dataDir) engine::Files::setDataDir(*options.dataDir);
   if (options.dumpSave) return dumpSaveFile(*options.dumpSave, std::cout, std::cerr);
@@ -104,6 +109,8 @@ int main(int argc, char** argv) {
     if (options.frames) quitAfter(app, *options.frames);
     app.run();
   }
+  // The last saves reach the disk before the process ends (nothing is saved at quit itself).
+  engine::FileSync::stop();
   if (options.screenshot) {
     if (!app.screenshot(*options.screenshot)) {
       std::cerr << "patience: cannot write the screenshot " << *options.screenshot << "\n";

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_dir.h"
+
 namespace {
+
+using testing_support::ScratchDir;
 
 TEST(CommandLine, NoArgumentsGiveTheDefaults) {
   CommandLineResult r = parseCommandLine({});
@@ -63,6 +67,27 @@ TEST(CommandLine, RefusesBadArguments) {
     CommandLineResult r = parseCommandLine(c.args);
     EXPECT_FALSE(r.options) << c.args[0];
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLine, AnAssetsFolderThatIsNotThereIsAProblem) {
+  ScratchDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    bool problem;
+  };
+  const Case cases[] = {{{}, false},
+                        {{"--assets", dir.path()}, false},
+                        {{"--assets", dir / "missing"}, true},
+                        {{"--assets", "/dev/null"}, true}};
+  for (const Case& c : cases) {
+    CommandLineResult r = parseCommandLine(c.args);
+    ASSERT_TRUE(r.options) << r.error;
+    auto problem = commandLinePathProblem(*r.options);
+    EXPECT_EQ(problem.has_value(), c.problem) << (c.args.empty() ? "" : c.args[1]);
+    if (problem) {
+      EXPECT_NE(problem->find("--assets"), std::string::npos) << *problem;
+    }
   }
 }
 
