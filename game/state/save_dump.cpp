@@ -1,12 +1,12 @@
 #include "game/state/save_dump.h"
 
 #include <cmath>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "engine/date_time.h"
+#include "engine/files.h"
 #include "game/state/nrbf_names.h"
 #include "game/state/nrbf_reader.h"
 
@@ -145,14 +145,13 @@ class JsonDump {
 nlohmann::ordered_json saveGraphToJson(const nrbf::Graph& graph) { return JsonDump(graph).run(); }
 
 int dumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    err << "cannot open " << path << "\n";
+  std::string error;
+  std::optional<std::string> bytes = engine::Files::readAll(path, &error, engine::Files::MAX_SAVE_BYTES);
+  if (!bytes) {
+    err << error << "\n";
     return 1;
   }
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  nrbf::ReadResult read = nrbf::readStream(bytes.str());
+  nrbf::ReadResult read = nrbf::readStream(*bytes);
   if (!read.graph) {
     err << path << ": " << read.error << "\n";
     return 1;

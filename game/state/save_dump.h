@@ -15,5 +15,6 @@
 nlohmann::ordered_json saveGraphToJson(const nrbf::Graph& graph);
 
 // Prints the file at `path` to `out`; problems go to `err`. Returns the exit
-// code: 0 when printed, 1 when the file cannot be read or is not a save stream.
+// code: 0 when printed, 1 when the file cannot be read (a folder, a pipe, a
+// file beyond the save size bound) or is not a save stream.
 int dumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err);

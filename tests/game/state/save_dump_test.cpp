@@ -80,6 +80,9 @@ TEST_F(SaveDump, UnreadableFilesFailWithAMessage) {
   Dumped missing = dump(path("/none.fun"));
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("cannot open"), std::string::npos);
+  Dumped folder = dump(dir());
+  EXPECT_EQ(folder.code, 1);
+  EXPECT_NE(folder.err.find(dir() + " is a folder"), std::string::npos) << folder.err;
 }
 
 }  // namespace
