@@ -1,12 +1,14 @@
 // libFuzzer target for the save-file reader: any input must give a graph or a
-// clear error (never a crash, hang or runaway allocation), and a record read
-// from it must write and read back unchanged.
+// clear error (never a crash, hang or runaway allocation), a record read from
+// it must write and read back unchanged, and bringing a player record into
+// range must leave nothing more to repair.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "game/state/game_data.h"
 #include "game/state/nrbf_serializer.h"
+#include "game/state/record_ranges.h"
 #include "game/state/save_dump.h"
 #include "game/state/time_info.h"
 
@@ -37,6 +39,10 @@ void roundTrip(std::string_view bytes) {
   if (!decoded.value) return;
   auto again = nrbf::deserialize<T>(nrbf::serialize(*decoded.value));
   if (!again.value || !(*again.value == *decoded.value)) std::abort();
+  if constexpr (std::is_same_v<T, GameData> || std::is_same_v<T, TimeInfo>) {
+    repairRanges(*decoded.value);
+    if (!repairRanges(*decoded.value).empty()) std::abort();
+  }
 }
 
 }  // namespace
