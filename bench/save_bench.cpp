@@ -1,9 +1,16 @@
 // Save and load of the two player records: the serializer alone (bytes in
-// memory) and the whole file round (atomic write with fsync, read and parse).
+// memory), the whole file round (atomic write and rename, read and parse),
+// and a save on a slow disk: what the main thread pays (the frame's cost)
+// against what the sync writer spends making it durable.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "engine/file_sync.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "game/state/nrbf_serializer.h"
@@ -52,8 +59,42 @@ struct TempDataDir {
     engine::Files::setDataDir(dir);
     engine::log::setQuiet(true);
   }
-  ~TempDataDir() { std::filesystem::remove_all(dir); }
+  ~TempDataDir() {
+    engine::FileSync::waitUntilIdle();
+    std::filesystem::remove_all(dir);
+  }
   std::string dir;
+};
+
+// A disk on which every fsync takes 4.75 ms, so one save (the file and its
+// folder) costs about 9.5 ms of syncing, as measured on a slow disk. Counts
+// the writer's syncs and the time it spends in them.
+class SlowDisk {
+ public:
+  static constexpr auto SYNC_TIME = std::chrono::microseconds(4750);
+  SlowDisk() {
+    engine::FileSync::setSyncFunction([this](int fd) {
+      auto start = std::chrono::steady_clock::now();
+      std::this_thread::sleep_for(SYNC_TIME);
+      int result = ::fsync(fd);
+      syncNanos_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+      ++syncs_;
+      return result;
+    });
+  }
+  ~SlowDisk() {
+    engine::FileSync::waitUntilIdle();
+    engine::FileSync::setSyncFunction(nullptr);
+  }
+  void report(benchmark::State& state) {
+    engine::FileSync::waitUntilIdle();
+    state.counters["writer_syncs"] = static_cast<double>(syncs_);
+    state.counters["writer_ms_per_sync"] = syncs_ ? static_cast<double>(syncNanos_) / 1e6 / syncs_ : 0;
+  }
+
+ private:
+  std::atomic<int64_t> syncs_{0};
+  std::atomic<int64_t> syncNanos_{0};
 };
 
 void BM_GameDataEncode(benchmark::State& state) { encode(state, playedGameData()); }
@@ -84,6 +125,33 @@ void BM_TimeInfoLoadFile(benchmark::State& state) {
   loadFile(state, playedTimeInfo(), TimeManger::SaveData, TimeManger::LoadData);
 }
 
+// The main thread's cost of one save (a changed coin balance) on the slow
+// disk: serialize, write, rename, queue the sync. Wall time: the frame's view.
+void BM_GameDataSaveOnASlowDisk(benchmark::State& state) {
+  TempDataDir temp;
+  SlowDisk disk;
+  GameData g = playedGameData();
+  for (auto _ : state) {
+    ++g.coin;
+    benchmark::DoNotOptimize(StorageUtil::SaveData(g));
+  }
+  disk.report(state);
+}
+
+// The same save made durable and waited for: the writer's fsync of file and
+// folder, the time a power cut could catch it before it reached the disk.
+void BM_GameDataSaveAndSyncOnASlowDisk(benchmark::State& state) {
+  TempDataDir temp;
+  SlowDisk disk;
+  GameData g = playedGameData();
+  for (auto _ : state) {
+    ++g.coin;
+    StorageUtil::SaveData(g);
+    engine::FileSync::waitUntilIdle();
+  }
+  disk.report(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GameDataEncode);
@@ -94,3 +162,5 @@ BENCHMARK(BM_GameDataSaveFile);
 BENCHMARK(BM_GameDataLoadFile);
 BENCHMARK(BM_TimeInfoSaveFile);
 BENCHMARK(BM_TimeInfoLoadFile);
+BENCHMARK(BM_GameDataSaveOnASlowDisk)->UseRealTime();
+BENCHMARK(BM_GameDataSaveAndSyncOnASlowDisk)->UseRealTime();
