@@ -125,32 +125,25 @@ void BM_TimeInfoLoadFile(benchmark::State& state) {
   loadFile(state, playedTimeInfo(), TimeManger::SaveData, TimeManger::LoadData);
 }
 
-// The main thread's cost of one save (a changed coin balance) on the slow
-// disk: serialize, write, rename, queue the sync. Wall time: the frame's view.
-void BM_GameDataSaveOnASlowDisk(benchmark::State& state) {
+// One save after another (a changed coin balance) on the slow disk, with or
+// without waiting for the writer to make each durable. Wall time.
+void saveOnASlowDisk(benchmark::State& state, bool waitForTheWriter) {
   TempDataDir temp;
   SlowDisk disk;
   GameData g = playedGameData();
   for (auto _ : state) {
     ++g.coin;
     benchmark::DoNotOptimize(StorageUtil::SaveData(g));
+    if (waitForTheWriter) engine::FileSync::waitUntilIdle();
   }
   disk.report(state);
 }
 
-// The same save made durable and waited for: the writer's fsync of file and
-// folder, the time a power cut could catch it before it reached the disk.
-void BM_GameDataSaveAndSyncOnASlowDisk(benchmark::State& state) {
-  TempDataDir temp;
-  SlowDisk disk;
-  GameData g = playedGameData();
-  for (auto _ : state) {
-    ++g.coin;
-    StorageUtil::SaveData(g);
-    engine::FileSync::waitUntilIdle();
-  }
-  disk.report(state);
-}
+// The main thread's cost of one save: serialize, write, rename, queue the sync.
+void BM_GameDataSaveOnASlowDisk(benchmark::State& state) { saveOnASlowDisk(state, false); }
+// The same save waited for until the writer's fsync of file and folder is
+// done: the moments a power cut could catch it before it reached the disk.
+void BM_GameDataSaveAndSyncOnASlowDisk(benchmark::State& state) { saveOnASlowDisk(state, true); }
 
 }  // namespace
 
