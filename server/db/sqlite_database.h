@@ -1,0 +1,15 @@
+#pragma once
+// The SQLite backend: one database file in WAL mode (readers never wait for
+// the writer), foreign keys on, a busy time-out, and every commit synced to
+// disk before it is acknowledged. Write transactions take the write lock at
+// their start, so a check and the write that depends on it cannot interleave.
+#include <memory>
+#include <string>
+
+#include "server/db/database.h"
+
+namespace db {
+
+std::unique_ptr<Database> openSqlite(const std::string& path, size_t poolSize);
+
+}  // namespace db

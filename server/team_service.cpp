@@ -1,0 +1,94 @@
+#include "server/team_service.h"
+
+#include "game/MyTeam/protocol/paths.h"
+#include "server/routes.h"
+#include "server/server_log.h"
+#include "server/session.h"
+
+namespace {
+
+constexpr db::Sql PING{"health_ping", "SELECT 1"};
+
+ApiResponse notProtocol(int status, std::string msg) {
+  ApiResponse response;
+  response.status = status;
+  response.code = status;
+  response.body = envelopeText(Reply{status, std::move(msg), nullptr});
+  return response;
+}
+
+// Signs the player in inside the request's transaction; refuses with code 401.
+Session signIn(db::Connection& connection, const ApiRequest& request, int64_t now) {
+  auto session = authenticate(connection, request.token, now);
+  if (!session) refuse(code::UNAUTHORIZED, request.token ? "the token is not valid: log in again" : "no token");
+  return *session;
+}
+
+Reply runRoute(const Route& route, Call& call, std::optional<Session>& session) {
+  auto signedIn = [&](db::Connection& c) {
+    session = signIn(c, call.request, call.now);
+    call.me = session->player;
+    call.connection = &c;
+    return route.handler(call);
+  };
+  switch (route.mode) {
+    case RouteMode::Public:
+      return route.handler(call);
+    case RouteMode::Read:
+      return call.database.read(signedIn);
+    case RouteMode::Write:
+      return call.database.write(signedIn);
+    case RouteMode::Own:
+      session = call.database.read([&](db::Connection& c) { return signIn(c, call.request, call.now); });
+      call.me = session->player;
+      return route.handler(call);
+  }
+  return Reply{};
+}
+
+}  // namespace
+
+// A failed renewal changes nothing for this request: the token is still valid.
+void TeamService::renew(const Session& session, int64_t now) const {
+  try {
+    database_.write([&](db::Connection& c) { renewToken(c, session.tokenHash, now); });
+  } catch (const db::Error& e) {
+    logServerError(std::string("token renewal: ") + e.what());
+  }
+}
+
+ApiResponse TeamService::handle(const ApiRequest& request) const {
+  std::string_view path = request.path;
+  if (!path.starts_with(MyTeam::paths::BASE_PATH)) return notProtocol(404, "no such path");
+  path.remove_prefix(MyTeam::paths::BASE_PATH.size());
+  RouteMatch match = matchRoute(request.method, path);
+  if (!match.route) return notProtocol(404, "no such path");
+  if (!match.methodAllowed) return notProtocol(405, "use " + match.route->method + " here");
+
+  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}};
+  std::optional<Session> session;
+  Reply reply;
+  try {
+    reply = runRoute(*match.route, call, session);
+  } catch (const Refusal& refusal) {
+    reply = Reply{refusal.code, refusal.msg, nullptr};
+  } catch (const std::exception& e) {
+    logServerError(match.route->path + ": " + e.what());
+    reply = Reply{code::UNAVAILABLE, "the server is busy: try again later", nullptr};
+  }
+  if (session && session->renew) renew(*session, call.now);
+  ApiResponse response;
+  response.code = reply.code;
+  response.userId = session ? session->player.id : 0;
+  response.body = envelopeText(reply);
+  return response;
+}
+
+bool TeamService::healthy() const {
+  try {
+    return database_.read([](db::Connection& c) { return c.query(PING, {}).size() == 1; });
+  } catch (const db::Error& e) {
+    logServerError(std::string("health check: ") + e.what());
+    return false;
+  }
+}
