@@ -51,20 +51,30 @@ std::string Row::text(size_t column) const {
 
 std::unique_ptr<Connection> Database::take() {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
     if (!idle_.empty()) {
       auto connection = std::move(idle_.back());
       idle_.pop_back();
       return connection;
     }
+    ++open_;
   }
-  return connect();
+  try {
+    return connect();
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    --open_;
+    released_.notify_one();
+    throw;
+  }
 }
 
 void Database::give(std::unique_ptr<Connection> connection) {
-  if (!connection->healthy()) return;
   std::lock_guard lock(mutex_);
-  if (idle_.size() < maxIdle_) idle_.push_back(std::move(connection));
+  if (connection->healthy()) idle_.push_back(std::move(connection));
+  else --open_;  // dropped; the next transaction opens a fresh one
+  released_.notify_one();
 }
 
 void Database::transaction(Access access, const std::function<void(Connection&)>& fn) {

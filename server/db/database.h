@@ -66,7 +66,8 @@ enum class Access { Read, Write };
 
 class Database {
  public:
-  explicit Database(size_t maxIdle) : maxIdle_(maxIdle) {}
+  // At most `maxConnections` are open at once; a transaction waits for one.
+  explicit Database(size_t maxConnections) : maxConnections_(maxConnections ? maxConnections : 1) {}
   virtual ~Database() = default;
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -109,8 +110,10 @@ class Database {
   std::unique_ptr<Connection> take();
   void give(std::unique_ptr<Connection> connection);
 
-  size_t maxIdle_;
+  size_t maxConnections_;
+  size_t open_ = 0;
   std::mutex mutex_;
+  std::condition_variable released_;
   std::vector<std::unique_ptr<Connection>> idle_;
 };
 
