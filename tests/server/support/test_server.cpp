@@ -38,8 +38,9 @@ Answer TestServer::send(const std::string& method, const std::string& fullPath, 
   client.set_read_timeout(30);
   httplib::Headers headers;
   if (token) headers.emplace("token", *token);
-  httplib::Result result = method == "GET" ? client.Get(fullPath, headers)
-                                           : client.Post(fullPath, headers, body, "application/json");
+  httplib::Result result = method == "GET"    ? client.Get(fullPath, headers)
+                           : method == "POST" ? client.Post(fullPath, headers, body, "application/json")
+                                              : client.Put(fullPath, headers, body, "application/json");
   Answer answer;
   if (!result) {
     ADD_FAILURE() << method << " " << fullPath << ": no answer (" << httplib::to_string(result.error()) << ")";
