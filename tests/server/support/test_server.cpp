@@ -41,17 +41,48 @@ Answer TestServer::send(const std::string& method, const std::string& fullPath, 
   httplib::Result result = method == "GET"    ? client.Get(fullPath, headers)
                            : method == "POST" ? client.Post(fullPath, headers, body, "application/json")
                                               : client.Put(fullPath, headers, body, "application/json");
-  Answer answer;
   if (!result) {
     ADD_FAILURE() << method << " " << fullPath << ": no answer (" << httplib::to_string(result.error()) << ")";
-    return answer;
+    return Answer{};
   }
-  answer.status = result->status;
-  answer.body = result->body;
+  return answerOf(result->status, result->body);
+}
+
+Answer TestServer::answerOf(int status, std::string body) {
+  Answer answer;
+  answer.status = status;
+  answer.body = std::move(body);
   answer.json = MyTeam::Json::parse(answer.body, nullptr, false);
   if (answer.json.is_discarded()) answer.json = nullptr;
   checkNoIdentity(answer);
   return answer;
+}
+
+TestClient::TestClient(TestServer& server)
+    : server_(server), client_(std::make_unique<httplib::Client>("127.0.0.1", server.port())) {
+  client_->set_keep_alive(true);
+  client_->set_read_timeout(30);
+  client_->Get("/health");
+}
+
+TestClient::~TestClient() = default;
+
+Answer TestClient::post(const std::string& path, const std::string& body, const Player& player) {
+  httplib::Result result = client_->Post("/social_app" + path, {{"token", player.token}}, body, "application/json");
+  if (!result) {
+    ADD_FAILURE() << "POST " << path << ": no answer";
+    return Answer{};
+  }
+  return server_.answerOf(result->status, result->body);
+}
+
+Answer TestClient::get(const std::string& path, const Player& player) {
+  httplib::Result result = client_->Get("/social_app" + path, {{"token", player.token}});
+  if (!result) {
+    ADD_FAILURE() << "GET " << path << ": no answer";
+    return Answer{};
+  }
+  return server_.answerOf(result->status, result->body);
 }
 
 Answer TestServer::get(const std::string& path, const std::optional<std::string>& token) {

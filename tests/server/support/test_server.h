@@ -16,6 +16,10 @@
 #include "server/team_service.h"
 #include "support/test_database.h"
 
+namespace httplib {
+class Client;
+}
+
 namespace server_test {
 
 struct Answer {
@@ -63,6 +67,9 @@ class TestServer {
   Answer send(const std::string& method, const std::string& fullPath, const std::string& body,
               const std::optional<std::string>& token);
 
+  // Reads an answer and checks it.
+  Answer answerOf(int status, std::string body);
+
   // A new player (a fresh identity) signed in; named `name` when given.
   Player login(const std::string& name = "");
   // Signs `identity` in (again): a fresh token for the same player.
@@ -80,6 +87,20 @@ class TestServer {
   int port_ = -1;
   std::mutex mutex_;
   std::set<std::string> identities_;
+};
+
+// A client that keeps its connection open (a warm one starts a request at
+// once: racing requests then really meet at the server).
+class TestClient {
+ public:
+  explicit TestClient(TestServer& server);
+  ~TestClient();
+  Answer post(const std::string& path, const std::string& body, const Player& player);
+  Answer get(const std::string& path, const Player& player);
+
+ private:
+  TestServer& server_;
+  std::unique_ptr<httplib::Client> client_;
 };
 
 // A player made and placed: `leader` creates a team named `teamName`, each of
