@@ -1,6 +1,7 @@
 #include "server/http_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -41,13 +42,20 @@ ApiRequest apiRequest(const httplib::Request& req) {
   return request;
 }
 
+// httplib listens with a backlog of 5: a burst of new connections would wait
+// for SYN retries. Listening again on the bound socket widens the queue.
+class WideServer : public httplib::Server {
+ public:
+  void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 }  // namespace
 
 struct HttpServer::Impl {
   const TeamService& service;
   const Clock& clock;
   HttpServerOptions options;
-  httplib::Server server;
+  WideServer server;
 
   Impl(const TeamService& s, const Clock& c, HttpServerOptions o) : service(s), clock(c), options(std::move(o)) {
     size_t threads = options.threads;
@@ -103,8 +111,11 @@ HttpServer::HttpServer(const TeamService& service, const Clock& clock, HttpServe
 HttpServer::~HttpServer() = default;
 
 int HttpServer::bind() {
-  if (impl_->options.port == 0) return impl_->server.bind_to_any_port(impl_->options.host);
-  return impl_->server.bind_to_port(impl_->options.host, impl_->options.port) ? impl_->options.port : -1;
+  HttpServerOptions& o = impl_->options;
+  int port = o.port == 0 ? impl_->server.bind_to_any_port(o.host)
+                         : (impl_->server.bind_to_port(o.host, o.port) ? o.port : -1);
+  if (port > 0) impl_->server.widenBacklog();
+  return port;
 }
 
 bool HttpServer::run() { return impl_->server.listen_after_bind(); }
