@@ -48,6 +48,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--screenshot", [](const std::string& v, CommandLine& o) { o.screenshot = v; return !v.empty(); }},
       {"--frames", [](const std::string& v, CommandLine& o) { return (o.frames = positive(v)).has_value(); }},
       {"--dump-save", [](const std::string& v, CommandLine& o) { o.dumpSave = v; return !v.empty(); }},
+      {"--server-address", [](const std::string& v, CommandLine& o) { o.serverAddress = v; return !v.empty(); }},
   };
   return options;
 }
@@ -102,5 +103,7 @@ std::string commandLineUsage() {
          "  --frames N         run N frames, then stop (headless default 120)\n"
          "  --debug            debug mode: log overlay on F12, missing sprites shown\n"
          "  --dump-save FILE   print a save file as text and exit\n"
+         "  --server-address URL  team server base URL for this run\n"
+         "                     (default: the preference server_address)\n"
          "  --help             show this help\n";
 }

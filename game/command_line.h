@@ -2,7 +2,8 @@
 // The program's command line, parsed without touching SDL so it can be tested:
 //   patience [--data-dir DIR] [--assets DIR] [--window WxH] [--seed N]
 //            [--headless] [--scene NAME] [--level N] [--autoplay]
-//            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE] [--help]
+//            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
+//            [--server-address URL] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct CommandLine {
   std::optional<int> frames;
   bool debug = false;
   std::optional<std::string> dumpSave;
+  std::optional<std::string> serverAddress;  // the team server for this run (else the preference)
   bool help = false;
 };
 

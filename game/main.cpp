@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
+#include "game/MyTeam/team_manager.h"
 #include "game/command_line.h"
 #include "game/frame/frame_components.h"
 #include "game/game_session.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   uint64_t seed = options.seed.value_or(freshSeed());
   engine::Random::seedAll(seed);
   DebugMgr::isDebugMode = options.debug;
+  TeamManager::setServerAddress(options.serverAddress);
 
   engine::AppConfig config;
   config.headless = options.headless;

@@ -16,13 +16,15 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(r.options->scene);
   EXPECT_FALSE(r.options->windowWidth);
   EXPECT_FALSE(r.options->frames);
+  EXPECT_FALSE(r.options->serverAddress);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLineResult r = parseCommandLine({"--data-dir", "/tmp/d", "--assets", "/a", "--window", "720x1280",
                                           "--seed", "18446744073709551615", "--headless", "--scene", "Demo",
                                           "--level", "5", "--autoplay", "--screenshot", "out.png", "--frames",
-                                          "120", "--debug", "--dump-save", "game_data.fun", "--help"});
+                                          "120", "--debug", "--dump-save", "game_data.fun", "--server-address",
+                                          "http://127.0.0.1:8131/social_app", "--help"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -38,6 +40,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 120);
   EXPECT_TRUE(o.debug);
   EXPECT_EQ(o.dumpSave, "game_data.fun");
+  EXPECT_EQ(o.serverAddress, "http://127.0.0.1:8131/social_app");
   EXPECT_TRUE(o.help);
 }
 
@@ -61,6 +64,7 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--window", "100x"}, "--window"},
       {{"--window", "100000x100"}, "--window"},
       {{"--scene", ""}, "--scene"},
+      {{"--server-address", ""}, "--server-address"},
       {{"--screenshot"}, "--screenshot"},
   };
   for (const Case& c : cases) {

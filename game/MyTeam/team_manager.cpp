@@ -1,0 +1,132 @@
+#include "game/MyTeam/team_manager.h"
+
+#include <cctype>
+
+#include "engine/http.h"
+#include "engine/prefs.h"
+#include "engine/scheduler.h"
+#include "game/MyTeam/device_id.h"
+#include "game/MyTeam/protocol/paths.h"
+#include "game/MyTeam/protocol/team_json.h"
+#include "game/MyTeam/user_manager.h"
+#include "game/services/debug_mgr.h"
+#include "game/state/const_value.h"
+
+namespace {
+
+std::optional<std::string>& addressForThisRun() {
+  static std::optional<std::string> address;
+  return address;
+}
+
+std::string configuredAddress() {
+  std::string address = addressForThisRun() ? *addressForThisRun()
+                                            : engine::Prefs::global().getString(TeamManager::SERVER_ADDRESS_KEY);
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  return address;
+}
+
+engine::HttpRequest jsonRequest(const char* method, const std::string& url, const std::string& token) {
+  engine::HttpRequest request;
+  request.method = method;
+  request.url = url;
+  request.headers = {{"Content-Type", "application/json"}, {"token", token}};
+  return request;
+}
+
+}  // namespace
+
+TeamManager::TeamManager() : server_address(configuredAddress()) {}
+
+void TeamManager::setServerAddress(std::optional<std::string> address) { addressForThisRun() = std::move(address); }
+
+std::string TeamManager::GetDeviceId() { return ConstValue::team_prefix_string + "_" + deviceUniqueIdentifier(); }
+
+std::string TeamManager::url(std::string_view path) const { return server_address + std::string(path); }
+
+void TeamManager::Init() { GetTokenRequest(); }
+
+void TeamManager::ContinueNet() {
+  GetTokenRequest();
+  DebugMgr::Log("重新登陆！！");
+}
+
+void TeamManager::GetTokenRequest() {
+  if (isConnect) return;  // a login is in flight
+  UserConfig& config = UserManager::Instance().GetUserConfig();
+  isConnect = true;
+  token.clear();
+  if (config.userInfo->googleId.empty()) config.userInfo->googleId = GetDeviceId();
+  std::string body = MyTeam::toText(MyTeam::Identity{config.userInfo->googleId});
+  DebugMgr::Log("获取新的token");
+  _Post(url(MyTeam::paths::LOGIN), body, [this](const std::string& answer) { TokenAction(answer); },
+        [this] { isConnect = false; });
+}
+
+void TeamManager::TokenAction(const std::string& body) {
+  MyTeam::TokenResponse response;
+  try {
+    response = MyTeam::fromText<MyTeam::TokenResponse>(body);
+  } catch (const MyTeam::JsonError& e) {
+    DebugMgr::LogError(std::string("team login answer: ") + e.what());
+  }
+  DebugMgr::Log("获取token成功");
+  token = response.data.token;
+  UserManager::Instance().SaveData();
+  isConnect = false;
+}
+
+void TeamManager::_Get(const std::string& url, Action action, FailAction fialAction) {
+  bool waitLogged = false;
+  engine::Scheduler::global().everyFrame(node(), [this, url, action, fialAction, waitLogged](float) mutable {
+    if (token.empty()) {
+      if (!waitLogged) DebugMgr::Log("token为空时,先等待请求token完成");
+      waitLogged = true;
+      return true;  // look again next frame
+    }
+    engine::Http::global().send(node(), jsonRequest("GET", url, token),
+                                [action, fialAction](const engine::HttpResponse& response) {
+                                  if (!response.ok || response.status >= 400) {
+                                    DebugMgr::LogError(response.error + "\n" + response.body);
+                                    if (fialAction) fialAction();
+                                    return;
+                                  }
+                                  if (action) action(response.body);
+                                });
+    return false;
+  });
+}
+
+void TeamManager::_Post(const std::string& url, std::optional<std::string> data, Action action,
+                        FailAction fildAction) {
+  engine::HttpRequest request = jsonRequest("POST", url, token);
+  request.body = data.value_or("");
+  engine::Http::global().send(node(), request, [this, action, fildAction](const engine::HttpResponse& response) {
+    if (!response.ok || response.status >= 400) {
+      if (fildAction) fildAction();
+      return;
+    }
+    try {
+      reqdata = MyTeam::fromText<MyTeam::reqdata>(response.body);
+    } catch (const MyTeam::JsonError&) {
+      reqdata = {};  // not an envelope: no login to start, the caller still gets the body
+    }
+    if (reqdata.code == 401) GetTokenRequest();
+    if (action) action(response.body);
+  });
+}
+
+std::string queryValue(const std::string& text) {
+  static constexpr char DIGITS[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += DIGITS[c >> 4];
+      out += DIGITS[c & 0xF];
+    }
+  }
+  return out;
+}

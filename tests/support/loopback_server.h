@@ -1,0 +1,120 @@
+#pragma once
+// A one-connection HTTP server on 127.0.0.1 for client tests: it reads one
+// request, then sends a canned reply, or with no reply holds the connection
+// open and says nothing (time-outs). A held server sends its reply only once
+// released. Every wait is bounded, so a broken client cannot hang the test.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(std::optional<std::string> reply, bool held = false) : released_(!held) {
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(listen_, 1) == 0 &&
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this, reply = std::move(reply)] { serve(reply); });
+  }
+  ~LoopbackServer() {
+    stop_ = true;
+    release();
+    thread_.join();
+    ::close(listen_);
+  }
+
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  bool answered() const { return answered_; }
+  bool requestSeen() const { return requestSeen_; }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    releasedChanged_.notify_all();
+  }
+  std::string request() const {
+    std::lock_guard lock(mutex_);
+    return request_;
+  }
+
+ private:
+  bool waitReadable(int fd) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!stop_ && std::chrono::steady_clock::now() < deadline) {
+      pollfd entry{fd, POLLIN, 0};
+      if (::poll(&entry, 1, 20) > 0) return true;
+    }
+    return false;
+  }
+
+  static bool complete(const std::string& got) {
+    size_t head = got.find("\r\n\r\n");
+    if (head == std::string::npos) return false;
+    size_t body = 0;
+    size_t at = got.find("Content-Length: ");
+    if (at != std::string::npos && at < head) body = std::stoul(got.substr(at + 16));
+    return got.size() >= head + 4 + body;
+  }
+
+  void serve(const std::optional<std::string>& reply) {
+    if (port_ == 0 || !waitReadable(listen_)) return;
+    int connection = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) return;
+    std::string got;
+    char buffer[4096];
+    while (!complete(got) && waitReadable(connection)) {
+      ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<size_t>(n));
+    }
+    {
+      std::unique_lock lock(mutex_);
+      request_ = got;
+      requestSeen_ = true;
+      releasedChanged_.wait_for(lock, std::chrono::seconds(5), [&] { return released_; });
+    }
+    if (reply) {
+      ::send(connection, reply->data(), reply->size(), MSG_NOSIGNAL);
+      ::shutdown(connection, SHUT_WR);
+      answered_ = true;
+    }
+    // Until the client closes (or gives up on a silent server).
+    while (waitReadable(connection) && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
+    }
+    ::close(connection);
+  }
+
+  int listen_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> answered_{false};
+  std::atomic<bool> requestSeen_{false};
+  mutable std::mutex mutex_;
+  std::condition_variable releasedChanged_;
+  bool released_;
+  std::string request_;
+  std::thread thread_;
+};
+
+// A whole HTTP/1.1 answer with a Content-Length.
+inline std::string reply(const std::string& statusLine, const std::string& body, const std::string& extra = "") {
+  return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+}
+
+}  // namespace testing_support
