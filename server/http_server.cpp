@@ -62,6 +62,8 @@ struct HttpServer::Impl {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_payload_max_length(MAX_BODY_BYTES);
     server.set_keep_alive_max_count(1000);
+    // An idle kept-alive connection holds a worker (and delays a graceful stop) this long.
+    server.set_keep_alive_timeout(2);
     server.set_tcp_nodelay(true);
     server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
       pending = Pending{true, SteadyClock::now()};

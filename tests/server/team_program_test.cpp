@@ -19,6 +19,8 @@ namespace {
 
 using namespace server_test;
 using MyTeam::Json;
+using testing_support::runServerProgram;
+using testing_support::ServerProcess;
 
 // A plain client of a program started on `port`.
 struct ProgramClient {

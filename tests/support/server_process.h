@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace server_test {
+namespace testing_support {
 
 class ServerProcess {
  public:
@@ -34,4 +34,4 @@ class ServerProcess {
 // Runs the program to its end with `args` (no --listen added); its exit status.
 int runServerProgram(const std::vector<std::string>& args, std::string* errorOutput = nullptr);
 
-}  // namespace server_test
+}  // namespace testing_support

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace server_test {
+namespace testing_support {
 namespace {
 
 std::vector<char*> argvOf(std::vector<std::string>& args) {
@@ -103,4 +103,4 @@ int runServerProgram(const std::vector<std::string>& args, std::string* errorOut
   return statusOf(raw);
 }
 
-}  // namespace server_test
+}  // namespace testing_support
