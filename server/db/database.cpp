@@ -78,8 +78,16 @@ void Database::give(std::unique_ptr<Connection> connection) {
 }
 
 void Database::transaction(Access access, const std::function<void(Connection&)>& fn) {
+  std::mutex* writers = access == Access::Write ? writerLock() : nullptr;
   for (int attempt = 1;; ++attempt) {
+    std::unique_lock<std::mutex> gate;
+    if (writers) gate = std::unique_lock(*writers);
     std::unique_ptr<Connection> connection;
+    auto abandon = [&] {
+      if (!connection) return;
+      rollBackQuietly(*connection);
+      give(std::move(connection));
+    };
     try {
       connection = take();
       connection->script(beginText(access));
@@ -88,17 +96,12 @@ void Database::transaction(Access access, const std::function<void(Connection&)>
       give(std::move(connection));
       return;
     } catch (const Error& e) {
-      if (connection) {
-        rollBackQuietly(*connection);
-        give(std::move(connection));
-      }
+      abandon();
       if (e.kind != Error::Kind::Transient || attempt == MAX_ATTEMPTS) throw;
+      if (gate) gate.unlock();  // others may write while this one waits
       backOff(attempt);
     } catch (...) {
-      if (connection) {
-        rollBackQuietly(*connection);
-        give(std::move(connection));
-      }
+      abandon();
       throw;
     }
   }

@@ -93,6 +93,10 @@ class Database {
   virtual std::unique_ptr<Connection> connect() = 0;
   virtual std::string_view beginText(Access access) const = 0;
   virtual void lockForMigration(Connection& connection) = 0;
+  // A lock every write transaction of this process holds throughout, or
+  // null. SQLite takes one: its own lock makes waiting writers sleep in
+  // growing steps, which a queue in the process avoids.
+  virtual std::mutex* writerLock() { return nullptr; }
 
  private:
   template <class F>

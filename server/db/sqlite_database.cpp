@@ -168,9 +168,11 @@ class SqliteDatabase final : public Database {
   }
   // BEGIN IMMEDIATE already holds the file's only write lock.
   void lockForMigration(Connection&) override {}
+  std::mutex* writerLock() override { return &writers_; }
 
  private:
   std::string path_;
+  std::mutex writers_;
 };
 
 }  // namespace
