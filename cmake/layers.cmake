@@ -8,6 +8,8 @@
 #   table_rules   the card table's rules (listed below): no engine at all
 #   game_frame    game/frame/ and game/services/
 #   feature_<x>   game/features/<x>/: never the table or the screens
+#   team          game/MyTeam/: the team client, like a feature; its protocol/
+#                 records include nothing but themselves (the server links them)
 #   table         game/table/: features only through game_control_hooks.cpp
 #   screens       game/screens/
 #   game          game/*.cpp: command line, launch, scenes, the game session

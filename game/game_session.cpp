@@ -1,6 +1,7 @@
 #include "game/game_session.h"
 
 #include "engine/globals.h"
+#include "game/MyTeam/team_manager.h"
 #include "game/frame/base_singelton.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
@@ -18,6 +19,7 @@ void GameSession::reset() {
   TimeManger::forget();
   SaveFile::reset();
   SingletonRegistry::resetAll();
+  TeamManager::setServerAddress(std::nullopt);
   Utils::isLaoding = false;
   Utils::isLoadAding = false;
   GameControl::isTestRun = false;

@@ -1,6 +1,7 @@
 #pragma once
-// A headless app for the team client's tests, with a fresh identity record
-// each time; runUntil steps frames while the real network answers.
+// A headless app for the team client's tests (its session reset gives each
+// a fresh identity record and no server address); runUntil steps frames
+// while the real network answers.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -17,22 +18,12 @@
 class TeamClientTest : public ::testing::Test {
  protected:
   engine::log::ScopedQuiet quiet;
-  std::unique_ptr<HeadlessApp> app = startApp();
+  std::unique_ptr<HeadlessApp> app = std::make_unique<HeadlessApp>();
 
-  ~TeamClientTest() override {
-    app.reset();
-    TeamManager::setServerAddress(std::nullopt);
-    UserManager::Instance().forget();
-  }
-
-  static std::unique_ptr<HeadlessApp> startApp() {
-    UserManager::Instance().forget();
-    return std::make_unique<HeadlessApp>();
-  }
   // The game started again on a fresh data folder (one app at a time).
   void restartApp() {
     app.reset();
-    app = startApp();
+    app = std::make_unique<HeadlessApp>();
   }
 
   // The client, talking to `baseUrl` (made on first use in this app).

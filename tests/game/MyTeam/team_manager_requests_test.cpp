@@ -71,9 +71,8 @@ TEST_F(TeamManagerRequests, TheFeedListsAskForTheirPageSizes) {
   };
   for (const Case& c : cases) {
     LoopbackServer one(reply("200 OK", "{}"));
-    TeamManager::setServerAddress(one.url("/social_app"));
     restartApp();  // a fresh client for the new address
-    TeamManager& fresh = *TeamManager::Instance();
+    TeamManager& fresh = client(one.url("/social_app"));
     fresh.token = "t";
     c.call(fresh);
     ASSERT_TRUE(runUntil([&] { return one.requestSeen(); })) << c.line;

@@ -90,7 +90,6 @@ TEST_F(TeamManagerTest, AnExpiredTokenBrings401AndANewLogin) {
   server->stop(SIGTERM);
   // The same database a month later: the token has expired.
   server = start(std::to_string(31 * 24 * 3600));
-  TeamManager::setServerAddress("http://127.0.0.1:" + std::to_string(server->port()) + "/social_app");
   TeamManager& fresh = manager();  // started again against the moved server, with its token kept
   fresh.token = old;
   Json refused = answerOf([&](TeamManager::Action done) { fresh.LeaveTeam(done); });
