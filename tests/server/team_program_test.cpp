@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <httplib.h>
 #include <thread>
@@ -141,7 +142,9 @@ TEST_F(TeamProgram, ASigkillDuringWritesLosesNoAcknowledgedWrite) {
           ++acks;
         }
       });
-    while (acks < 300) std::this_thread::yield();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (acks < 300 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_GE(acks, 300) << "the writers got no answers";
     server.stop(SIGKILL);
     for (auto& writer : writers) writer.join();
 
