@@ -50,3 +50,13 @@ MyTeam::UserInfo userInfoOf(const Account& a) {
   info.helps = wireInt(a.helps);
   return info;
 }
+
+void requireMember(const Account& me, int64_t teamId) {
+  if (me.teamId == 0 || me.teamId != teamId) refuse(code::FORBIDDEN, "only the team's members may do this");
+}
+
+int64_t postingTeam(const Account& me, int32_t bodyTeamId) {
+  if (bodyTeamId != 0) requireMember(me, bodyTeamId);
+  if (me.teamId == 0) refuse(code::FORBIDDEN, "only the team's members may do this");
+  return me.teamId;
+}

@@ -35,3 +35,8 @@ std::optional<Account> loadAccount(db::Connection& connection, int64_t userId);
 // Like loadAccount, for a player known to exist (the signed-in one).
 Account reloadAccount(db::Connection& connection, int64_t userId);
 MyTeam::UserInfo userInfoOf(const Account& account);
+// Refuses (code 403) a player who is not a member of `teamId`.
+void requireMember(const Account& me, int64_t teamId);
+// The team a post of the player goes to: their own. A body naming another
+// team (0 names none) and a player without a team are refused (code 403).
+int64_t postingTeam(const Account& me, int32_t bodyTeamId);

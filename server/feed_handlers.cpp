@@ -71,13 +71,6 @@ MyTeam::OrderInfo orderOf(const db::Row& row) {
   return order;
 }
 
-// The team a post goes to: the player's own; a body naming another is refused.
-int64_t postTeam(const Account& me, int32_t bodyTeamId) {
-  if (bodyTeamId != 0) requireMember(me, bodyTeamId);
-  if (me.teamId == 0) refuse(code::FORBIDDEN, "only the team's members may do this");
-  return me.teamId;
-}
-
 template <class Entry>
 Reply feedPage(Call& call, const db::Sql& pageSql, const db::Sql& countSql, Entry (*entryOf)(const db::Row&)) {
   int64_t teamId = call.ids.at(0);
@@ -98,7 +91,7 @@ Reply saveChat(Call& call) {
   auto body = bodyAs<MyTeam::ChatInfo>(call.request);
   std::string text = checkedText(body.descn, "descn", 1, MAX_CHAT, false, true);
   if (trimmed(text).empty()) refuse(code::BAD_REQUEST, "descn is blank");
-  int64_t teamId = postTeam(call.me, body.teamId);
+  int64_t teamId = postingTeam(call.me, body.teamId);
   checkPostLimit(call.db(), CHAT_LIMIT, call.me.id, teamId, call.now);
   MyTeam::ChatInfo chat;
   chat.id = wireInt(call.db().query(INSERT_CHAT, {teamId, call.me.id, text, call.now}).at(0).integer(0));
@@ -119,7 +112,7 @@ Reply saveOrder(Call& call) {
   if (body.amount < 1 || body.amount > MAX_ORDER_AMOUNT)
     refuse(code::BAD_REQUEST, "amount must be 1 to " + std::to_string(MAX_ORDER_AMOUNT));
   std::string remark = checkedText(body.remark, "remark", 0, MAX_REMARK, true);
-  int64_t teamId = postTeam(call.me, 0);
+  int64_t teamId = postingTeam(call.me, 0);
   checkPostLimit(call.db(), ORDER_LIMIT, call.me.id, teamId, call.now);
   int64_t id = call.db()
                    .query(INSERT_ORDER, {teamId, call.me.id, body.orderType, remark, int64_t{body.amount}, call.now})

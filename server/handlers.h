@@ -43,6 +43,3 @@ Reply deleteLives(Call& call);
 Reply robot(Call& call);
 
 }  // namespace handlers
-
-// Refuses (code 403) a player who is not a member of `teamId`.
-void requireMember(const Account& me, int64_t teamId);

@@ -107,9 +107,7 @@ Reply livesList(Call& call) {
 
 Reply saveLives(Call& call) {
   auto body = bodyAs<MyTeam::LivesInfo>(call.request);
-  if (body.teamId != 0) requireMember(call.me, body.teamId);
-  int64_t teamId = call.me.teamId;
-  if (teamId == 0) refuse(code::FORBIDDEN, "only the team's members may do this");
+  int64_t teamId = postingTeam(call.me, body.teamId);
   if (call.db().execute(STAMP_REQUEST, {call.me.id, call.now, teamId, call.now - REQUEST_INTERVAL_MS}) == 0)
     refuse(code::TOO_MANY, "one lives request every four hours");
   call.db().execute(CLOSE_OLDER, {call.me.id, MAX_HELPS});
@@ -166,8 +164,7 @@ Reply deleteLives(Call& call) {
 // Runs on every feed poll: a read finds the requests the robot owes a help,
 // and only then does a write give them.
 Reply robot(Call& call) {
-  if (call.me.teamId == 0) refuse(code::FORBIDDEN, "only the team's members may do this");
-  int64_t teamId = call.me.teamId;
+  int64_t teamId = postingTeam(call.me, 0);
   db::Rows waiting =
       call.database.read([&](db::Connection& c) { return c.query(ROBOT_WAITING, {teamId, call.now - ROBOT_WAIT_MS}); });
   if (waiting.empty()) return success();

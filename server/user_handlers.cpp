@@ -41,10 +41,6 @@ std::vector<int64_t> parseIds(const std::string& text) {
 
 }  // namespace
 
-void requireMember(const Account& me, int64_t teamId) {
-  if (me.teamId == 0 || me.teamId != teamId) refuse(code::FORBIDDEN, "only the team's members may do this");
-}
-
 namespace handlers {
 
 Reply login(Call& call) {
