@@ -9,7 +9,7 @@ std::string timeText(int64_t millis) {
   auto day = floor<days>(at);
   year_month_day date{day};
   hh_mm_ss<seconds> time{floor<seconds>(at - day)};
-  char text[32];
+  char text[64];  // room for any value the compiler cannot rule out
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                 static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
