@@ -9,8 +9,10 @@
 #include "game/frame/auto_move.h"
 #include "game/frame/base_ui.h"
 #include "game/frame/button_tran.h"
+#include "game/frame/grade_ctrl.h"
 #include "game/frame/pointer_event.h"
 #include "game/frame/swallow_touch.h"
+#include "game/frame/tween_clips.h"
 #include "game/frame/ui_manager.h"
 #include "game/services/fps_display.h"
 
@@ -44,6 +46,7 @@ void registerFrameComponents(engine::Resources& resources) {
   registerPlain<SwallowTouch>(resources, "SwallowTouch");
   registerPlain<PointerEvent>(resources, "PointerEvent");
   registerPlain<FPSDisplay>(resources, "FPSDisplay");
+  registerPlain<GradeCtrl>(resources, "GradeCtrl");
   resources.registerComponent("BaseUI", [](const Params& p) {
     auto ui = std::make_unique<BaseUI>();
     read(p, "enableUiAni", ui->enableUiAni);
@@ -59,6 +62,12 @@ void registerFrameComponents(engine::Resources& resources) {
     auto destroy = std::make_unique<AutoDestroy>();
     read(p, "time", destroy->time);
     return destroy;
+  });
+  resources.registerComponent("TweenClips", [](const Params& p) {
+    auto clips = std::make_unique<TweenClips>();
+    read(p, "autoplay", clips->autoplay);
+    if (auto it = p.find("clips"); it != p.end()) clips->clips = TweenClips::parseClips(*it);
+    return clips;
   });
   resources.registerComponent("AutoMove", [](const Params& p) {
     auto move = std::make_unique<AutoMove>();

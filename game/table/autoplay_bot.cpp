@@ -1,7 +1,6 @@
 #include "game/table/autoplay_bot.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +9,9 @@
 #include "game/state/const_value.h"
 #include "game/table/card.h"
 #include "game/table/game_control.h"
+#include "game/table/game_grade.h"
 #include "game/table/pre_level_step.h"
+#include "game/table/table_timeline.h"
 
 namespace {
 
@@ -25,23 +26,35 @@ int freedBy(const TableModel& model, const TableCard& card) {
   return freed;
 }
 
-// Another face-up card that could follow this one at once.
+// Another face-up card that the match rule would let follow this one at once.
 bool hasFollowUp(const TableModel& model, CardId id) {
   const TableCard& card = model.card(id);
   for (CardId other : model.slots()) {
     if (other == NO_CARD || other == id) continue;
     const TableCard& o = model.card(other);
     if (!o.faceUp || o.covered()) continue;
-    const int d = std::abs(o.point - card.point);
-    if (d == 1 || d == 12) return true;
+    if (matchRuleAllows(o.asMatchCard(), card.asMatchCard())) return true;
   }
   return false;
 }
 
-// Covered cards turn as soon as they are free (the screen waits 0.2 s).
-void flipFreedCards(TableModel& model) {
-  for (CardId id : model.slots())
-    if (id != NO_CARD) model.flip(id);
+// What a play is worth: the cards it frees first, then a follow-up. A +2
+// card pays out, so it goes early; a wild card is kept for when nothing
+// else plays, because as the current card it blocks the pile.
+int playScore(const TableModel& model, CardId id) {
+  const TableCard& card = model.card(id);
+  int score = freedBy(model, card) * 10 + (hasFollowUp(model, id) ? 5 : 0) + card.key % 5;
+  if (card.specialType == CardSpecial::Give) score += 40;
+  if (card.specialType == CardSpecial::Wild) score -= 100;
+  return score;
+}
+
+// A wild card that frees nothing and has nothing to follow it would leave
+// the pile blocked: drawing is better while the pile lasts.
+bool wildWouldStrand(const TableModel& model, CardId id) {
+  const TableCard& card = model.card(id);
+  return card.specialType == CardSpecial::Wild && freedBy(model, card) == 0 && !hasFollowUp(model, id) &&
+         model.canDraw();
 }
 
 AutoplaySummary summaryOf(const TableModel& model) {
@@ -79,13 +92,13 @@ BotMove AutoplayBot::chooseMove(const TableModel& model) {
   int bestScore = -1;
   for (CardId id : model.slots()) {
     if (id == NO_CARD || !model.canPlay(id)) continue;
-    const TableCard& card = model.card(id);
-    const int score = freedBy(model, card) * 10 + (hasFollowUp(model, id) ? 5 : 0) + card.key % 5;
+    const int score = playScore(model, id);
     if (score > bestScore) {
       best = {BotMove::Kind::Play, id};
       bestScore = score;
     }
   }
+  if (best.kind == BotMove::Kind::Play && wildWouldStrand(model, best.card)) best = {};
   if (best.kind == BotMove::Kind::None && model.canDraw()) best = {BotMove::Kind::Draw, model.pile().back()};
   return best;
 }
@@ -98,6 +111,7 @@ bool AutoplayBot::boardIdle(const GameControl& gc) {
   for (CardId id : model.slots()) {
     const Card* card = gc.view(id);
     if (card && card->isFaceUp() && !card->isCovered() && !card->canClick) return false;
+    if (card && card->m_jumping()) return false;  // an ice card under a hammer's strike
   }
   if (!model.pile().empty()) {
     const Card* top = gc.view(model.pile().back());
@@ -145,6 +159,11 @@ bool AutoplayBot::step(engine::App& app, double now) {
   if (!boardIdle(*gc)) return false;
   if (lastTap_ < 0) lastTap_ = now;  // the board just became playable
   if (now - lastTap_ < THINK) return false;
+  if (const auto next = gc->gameGrade ? gc->gameGrade->continuePoint() : std::nullopt) {
+    app.tap(*next);  // a tip waits for "continue"
+    lastTap_ = now;
+    return false;
+  }
   const BotMove move = chooseMove(gc->model());
   if (move.kind == BotMove::Kind::None) return finished_ = true;  // out of moves: a player would give up here
   const Card* card = gc->view(move.card);
@@ -166,17 +185,18 @@ AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRand
   TableModel model(random, level);
   model.setFirstHitType();
   model.deal(map, false);
-  flipFreedCards(model);
-  model.openingDraw();
-  choosePreLevelStep(level, random);
+  TableTimeline timeline(model);
+  timeline.add2WaitsForTap = level == GameGrade::ADD2_TIP_LEVEL;
+  timeline.openingFlip([level, &random] { choosePreLevelStep(level, random); });
+  timeline.settle();
   for (;;) {
     const BotMove move = chooseMove(model);
     if (move.kind == BotMove::Kind::None || model.boardCleared()) break;
     if (move.kind == BotMove::Kind::Play)
-      model.play(move.card);
+      timeline.tap(move.card);
     else
-      model.draw();
-    flipFreedCards(model);
+      timeline.draw();
+    timeline.settle();
   }
   return summaryOf(model);
 }

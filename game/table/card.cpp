@@ -48,7 +48,6 @@ void Card::buildView() {
   body->setSize({CARD_WIDTH, CARD_HEIGHT});
   m_image = addImage(body, "m_image", backSprite(cardBgId), {CARD_WIDTH, CARD_HEIGHT}, true);
   m_ice = addImage(body, "ice", "card/gongneng_ice1", {CARD_WIDTH, CARD_HEIGHT}, false);
-  m_tieLian = addImage(body, "tielian", "card/tielian", {CARD_WIDTH, CARD_HEIGHT}, false);
   jiantouBg = addImage(body, "jiantouBg", "card/jiantou_bg", {44, 56}, false);
   jiantou1 = addImage(body, "jiantou1", "card/sha_lvxia", {36, 24}, false);
   jiantou1->setPosition(0, ARROW_OFFSET);
@@ -74,7 +73,7 @@ void Card::initSpecial(int32_t suit, int32_t rank, int32_t code) {
 void Card::showKind() {
   const int32_t kind = m_specialType();
   if (showsFaceAtOnce(kind)) showFace(imageSrc());
-  if (kind == CardSpecial::Cane) m_tieLian->setActive(true);
+  if (kind == CardSpecial::Cane) makeChain();
   if (kind == CardCode::Hammer && isDiamond()) diamondObj->setActive(true);
   if (isArrowCode(kind) && isRed()) {
     jiantou1->setSprite("card/sha_hongxia");

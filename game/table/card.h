@@ -6,6 +6,7 @@
 // the accessors below read it by the names the rest of the game uses.
 // A Card is a component on the card's root node; the node owns the view.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/component_ref.h"
@@ -51,7 +52,7 @@ class Card : public engine::Component {
   engine::Node* body = nullptr;       // flips and tilts with the face
   engine::Image* m_image = nullptr;   // face or back
   engine::Image* shadow = nullptr;
-  engine::Image* m_tieLian = nullptr;  // chain overlay
+  engine::Image* m_tieLian = nullptr;  // chain overlay, made for chained cards only
   engine::Image* m_ice = nullptr;
   engine::Image* jiantouBg = nullptr;
   engine::Image* jiantou1 = nullptr;
@@ -80,7 +81,8 @@ class Card : public engine::Component {
   // ----- play
   // The tap handler: ignored unless the card takes taps, else the screen judges it.
   void clickEvent();
-  // Plays this tableau card / draws this pile card (the screen's rules decide first).
+  // Carries out a legal tap on this tableau card as its kind says (a play, a
+  // +2 card's collection, a chain's break) / draws this pile card.
   void pickOut();
   void flipToCurrent();
   void showNoPickAction();
@@ -92,6 +94,21 @@ class Card : public engine::Component {
   void showFace(const std::string& sprite);
   GameControl* control() const { return control_; }
 
+  // ----- special cards (card_specials.cpp)
+  // This hammer card strikes the first waiting ice card.
+  void hammerPick();
+  // Plays one of the chain overlay's animations ("chain_shake", "break"); its length.
+  float playChain(const std::string& clip);
+  void hideChain();
+  // The ice overlay after a strike: single ice, or gone for an ordinary card.
+  void showIceState();
+  // Leaves the table with an effect (a collected or used card): grows to
+  // `grow` first when it is above 1, fades out, then `done` runs and the card
+  // is destroyed. It takes no taps meanwhile.
+  void fadeOut(float grow, std::function<void()> done);
+  // The arrows scroll in their direction while they show.
+  void update(float dt) override;
+
  private:
   void buildView();
   // Squashes the card to an edge, swaps the picture, opens it again.
@@ -99,6 +116,9 @@ class Card : public engine::Component {
   void showOverlaysAtFlip();
   void shakeFace(engine::Node* target, float duration, float strength, int vibrato, float randomness);
 
+  void makeChain();
+
   GameControl* control_ = nullptr;
   CardId id_ = NO_CARD;
+  float arrowScroll_ = 0;  // where the chevrons are on their track
 };

@@ -1,5 +1,6 @@
 // Card's tap, which the game screen judges, and the refusal feedback.
 #include "engine/random.h"
+#include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/utils.h"
 #include "game/table/card.h"
@@ -23,7 +24,19 @@ void Card::clickEvent() {
     control_->onGameCardClick(*this);
 }
 
-void Card::pickOut() { control_->playCard(*this); }
+void Card::pickOut() {
+  switch (TableModel::tapKindOf(m_specialType())) {
+    case TapKind::Collect:
+      control_->collectCard(*this);
+      break;
+    case TapKind::BreakChain:
+      control_->breakChain(*this);
+      break;
+    case TapKind::Play:
+      control_->playCard(*this);
+      break;
+  }
+}
 
 void Card::flipToCurrent() { control_->drawCard(*this); }
 
@@ -42,14 +55,11 @@ void Card::shakeFace(engine::Node* target, float duration, float strength, int v
 void Card::showNoPickAction() {
   const int32_t kind = m_specialType();
   if (kind == CardSpecial::Cane) {
-    // The chain rattles instead of the card ("chain_shake").
+    // The chain rattles instead of the card.
     if (!isShake) {
       isShake = true;
-      engine::tween::shakeRotation(m_tieLian, 0.4f, 8, 12, 30).onComplete([self = engine::ComponentRef<Card>(this)] {
-        if (Card* card = self.get()) {
-          card->isShake = false;
-          card->m_tieLian->setRotation(0);
-        }
+      engine::Scheduler::global().after(node(), playChain("chain_shake"), [self = engine::ComponentRef<Card>(this)] {
+        if (Card* card = self.get()) card->isShake = false;
       });
     }
     return;

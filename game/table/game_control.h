@@ -105,6 +105,24 @@ class GameControl : public engine::Component {
   // A coin card's payout at its place: 20 flying coins, 40 coins won.
   void addCoinCard(engine::Vec2 at);
   void EarnMoney(int32_t key, engine::Node* balloon);
+
+  // ----- special cards (game_control_specials.cpp, _ice.cpp, _chain.cpp)
+  // A +2 or coin card leaves the table and pays out.
+  void collectCard(Card& card);
+  // A legal tap on a chained card: the current card is thrown at the chain.
+  void breakChain(Card& chained);
+  // The hammer card leaves the table and strikes (Card::hammerPick).
+  void strikeWith(Card& hammer);
+  // The first face-up, not moving hammer's key, or -1 / whether such an ice card waits.
+  int32_t findHumerCard() const;
+  bool findIceCard() const;
+  // The hammer effect flies from `from` to the first waiting ice card and breaks it.
+  void hummerCard(engine::Vec2 from);
+  // The arrow cards the undo stepped back show their ranks (after TableModel::undo).
+  void backUpOrDown(const UndoResult& undone);
+  void showAdd2CardTip(Card& card);
+  // A booster button that its free-use tip lifted onto the board goes back to the bottom bar.
+  void putButtonBackInBar(engine::Node* button);
   void showUndoTip();
   void showAdd5Tip();
   void showWildTip();

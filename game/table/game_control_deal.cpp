@@ -114,8 +114,8 @@ void GameControl::checkFlipCard() {
     scheduler.after(card->node(), x + static_cast<float>(a) * 0.1f, [ref = engine::ComponentRef<Card>(card)] {
       if (Card* c = ref.get()) {
         play("flip");
+        c->canClick = true;  // before the flip: a card collected as it turns takes taps away again
         c->flipCard();
-        c->canClick = true;
       }
     });
   }

@@ -115,8 +115,9 @@ void GameControl::scheduleUncoverFlips(const std::vector<CardId>& uncovered) {
       Card* c = ref.get();
       // An undo may have covered it again meanwhile.
       if (!c || c->isCovered() || c->isFaceUp()) return;
-      c->flipCard();
+      // Taps first: a card collected as it turns takes them away again.
       c->canClick = true;
+      c->flipCard();
     });
   }
 }
@@ -192,7 +193,8 @@ void GameControl::drawFlipCard(const DrawResult& drawn) {
       .link(node())
       .onComplete([this, prev = engine::ComponentRef<Card>(view(drawn.previous)), topRef = engine::ComponentRef<Card>(top)] {
         clickNum -= 1;
-        if (prev && prev != topRef) prev->node()->setActive(false);
+        // A card thrown at a chain meanwhile leaves the one before it current.
+        if (prev && prev != topRef && !(topRef && topRef->m_jumping())) prev->node()->setActive(false);
       });
   if (drawn.pileEmpty) {
     engine::Scheduler::global().after(node(), 0.3f, [this] { showNoCard(); });

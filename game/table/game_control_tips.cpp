@@ -80,3 +80,10 @@ void GameControl::hideGreadeTip() {
     GuideSwitch = false;
   }
 }
+
+void GameControl::putButtonBackInBar(engine::Node* button) {
+  if (!button || !bottomBg || button->parent() == bottomBg.get()) return;
+  const engine::Vec2 at = button->worldPosition();
+  button->setParent(bottomBg.get());
+  button->setWorldPosition(at);
+}

@@ -183,18 +183,9 @@ PlayResult TableModel::play(CardId id) {
   PlayResult r;
   r.card = id;
   r.previous = current_;
-  TableCard& c = card(id);
-  for (CardId below : c.below) {
-    TableCard& b = card(below);
-    if (b.aboveCount > 0 && --b.aboveCount == 0) r.uncovered.push_back(below);
-  }
-  if (c.isDiamond) {
-    c.isDiamond = false;
-    r.collectedBalloon = true;
-  }
+  r.uncovered = leaveTable(id, r.collectedBalloon);
   current_ = id;
-  r.clearedOrdinary = c.specialType == CardSpecial::Normal;
-  slots_[static_cast<size_t>(c.key)] = NO_CARD;
+  r.clearedOrdinary = card(id).specialType == CardSpecial::Normal;
   r.boardCleared = boardCleared();
   onHit();
   r.streak = counters.matchNums;
@@ -243,11 +234,26 @@ DrawResult TableModel::drawFlipCard() {
   return r;
 }
 
+std::vector<CardId> TableModel::leaveTable(CardId id, bool& collectedBalloon) {
+  std::vector<CardId> uncovered;
+  TableCard& c = card(id);
+  for (CardId below : c.below) {
+    TableCard& b = card(below);
+    if (b.aboveCount > 0 && --b.aboveCount == 0) uncovered.push_back(below);
+  }
+  collectedBalloon = c.isDiamond;
+  c.isDiamond = false;
+  slots_[static_cast<size_t>(c.key)] = NO_CARD;
+  return uncovered;
+}
+
 int32_t TableModel::getRightCard() {
+  // A card next to an ice, double-ice or hammer card, or to one in flight,
+  // would help nobody: only a card that could be played is matched.
   for (CardId id : slots_) {
     if (id == NO_CARD) continue;
     const TableCard& c = card(id);
-    if (!c.faceUp || c.specialType == CardCode::Ice) continue;
+    if (!c.faceUp || c.jumping || isIceCode(c.specialType) || c.specialType == CardCode::Hammer) continue;
     const int32_t rank = c.point == RANK_ACE ? RANK_KING : rankAbove(c.point);
     return cardNumber(random_->range(1, 5), rank);
   }

@@ -6,6 +6,7 @@
 // game screen only turns the answer into animations and sounds, and a solver,
 // a rater or a test can play whole levels with no app at all.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/table/card_kinds.h"
@@ -85,7 +86,43 @@ struct UndoResult {
   std::vector<CardId> coveredAgain;  // face-up cards it lies on again (now face down)
   int32_t dotsRestored = 0;   // an undone draw gave the meter its dots back
   bool dotRemoved = false;    // an undone play took one dot off
+  std::vector<CardId> arrowsStepped;  // arrow cards stepped back before the card went back
 };
+
+// What a +2 or coin card collected from the table did.
+struct CollectResult {
+  CardId card = NO_CARD;
+  std::vector<CardId> uncovered;
+  bool collectedBalloon = false;
+  bool boardCleared = false;
+};
+
+// A hammer card leaving the table to strike.
+struct HammerResult {
+  CardId hammer = NO_CARD;
+  std::vector<CardId> uncovered;
+  bool collectedBalloon = false;
+};
+
+// What breaking a chain did: the current card was thrown at it and the one
+// before it became current again, or a fresh card came from the pile.
+struct ChainResult {
+  CardId chained = NO_CARD;
+  CardId thrown = NO_CARD;    // the current card that broke it
+  CardId current = NO_CARD;   // the current card now
+  bool keptThrown = false;    // nothing could take its place: it stays current
+  std::optional<DrawResult> drawn;  // the pile's top card became current
+};
+
+// What a card that has just turned face up does at once.
+struct FlipReaction {
+  enum class Kind { None, Collect, Strike };
+  Kind kind = Kind::None;
+  CardId hammer = NO_CARD;  // the hammer that strikes
+};
+
+// How a legal tap on a tableau card is carried out.
+enum class TapKind { Play, Collect, BreakChain };
 
 class TableModel {
  public:
@@ -127,6 +164,31 @@ class TableModel {
   // collected, so no undo reaches back past it; true when it held 2 or more.
   bool clearUndoListByAdd2Card();
 
+  // ----- special cards (table_model_specials.cpp)
+  static TapKind tapKindOf(int32_t code);
+  // A +2 or coin card pays out when it turns face up, a hammer or an ice card
+  // calls the other; everything else does nothing.
+  FlipReaction reactionTo(CardId flipped) const;
+  // A +2 or coin card leaves the table (its payout is the screen's).
+  CollectResult collect(CardId id);
+  // The first face-up, not moving hammer in key order (NO_CARD if none) / whether such an ice card exists.
+  CardId findHumerCard() const;
+  bool findIceCard() const;
+  // The hammer leaves the table and starts moving.
+  HammerResult hammerPick(CardId hammer);
+  // The first face-up, not moving ice or double-ice card, which starts moving
+  // so no second strike picks it; NO_CARD if none.
+  CardId takeIceTarget();
+  // The strike lands: double ice becomes ice, ice an ordinary card. Returns the new code.
+  int32_t breakIce(CardId target);
+  // A legal tap on a chained card: the current card is thrown at the chain,
+  // which breaks; the card becomes ordinary and stays on the table.
+  ChainResult breakChain(CardId chained);
+  // Every face-up, not moving arrow card on the table steps its rank after a
+  // move / back before an undo; returns the cards that stepped.
+  std::vector<CardId> checkUpOrDown();
+  std::vector<CardId> backUpOrDown();
+
   // ----- queries
   // The match rule against the current card (false without one).
   bool checkPickCard(CardId id) const;
@@ -138,7 +200,8 @@ class TableModel {
   CardId firstPlayable() const;
   // A tableau card with nothing on it that has not turned face up yet.
   bool uncoveredWaiting() const;
-  // The help card's number: next to the first face-up non-ice tableau card.
+  // The help card's number: next to the first tableau card that could be
+  // played (face up, not moving, neither ice nor hammer).
   int32_t getRightCard();
 
   int32_t level() const { return level_; }
@@ -176,6 +239,10 @@ class TableModel {
 
  private:
   void dealTableauCard(const CardData& d, CardId id);
+  // A tableau card leaves its slot: its covers count down (the cards it was
+  // the last cover of are returned) and its balloon is taken.
+  std::vector<CardId> leaveTable(CardId id, bool& collectedBalloon);
+  std::vector<CardId> stepArrows(bool forward);
   DrawResult drawFlipCard();
   void onHit();
   int32_t offHit();

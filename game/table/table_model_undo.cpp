@@ -1,11 +1,13 @@
 // TableModel: taking the last move back. A drawn card goes back on top of
 // the pile face down and the meter gets back the dots the draw took; a played
 // card goes back to its slot, covers its cards again and takes one dot off.
-// Score, coins won, the streak and the misses are not given back.
+// The arrow cards step back first. Score, coins won, the streak and the
+// misses are not given back.
 #include "game/table/table_model.h"
 
 UndoResult TableModel::undo() {
   UndoResult r;
+  r.arrowsStepped = backUpOrDown();
   r.card = undo_.back();
   TableCard& c = card(r.card);
   TableCounters& m = counters;

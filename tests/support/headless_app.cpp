@@ -8,6 +8,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
+#include "game/frame/frame_components.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
 
@@ -48,7 +49,11 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(
     double seconds = engine::App::exists() ? engine::App::current().gameTime() : 0.0;
     return start.addSeconds(seconds);
   });
-  if (options_.registerGameScenes) registerGameScenes(app_->scenes());
+  if (options_.registerGameScenes) {
+    // As the program does: the game's scenes and the behaviours their templates name.
+    registerFrameComponents(engine::Resources::global());
+    registerGameScenes(app_->scenes());
+  }
 }
 
 HeadlessApp::~HeadlessApp() {

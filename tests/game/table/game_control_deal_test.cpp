@@ -121,6 +121,7 @@ TEST(GameControlDealTimeline, TheWildButtonComesInAfterTheDealFromLevelFive) {
     TableFixture t;
     GameControl& gc = t.start(dealLevel(), c.level);
     const engine::Vec2 place = gc.wildBtn->position();
+    const engine::Vec2 onScreen = gc.wildBtn->worldPosition();
     const double afterDeal = 4 * 0.05 + 3 * 0.05 + 0.4 + 0.2 + 0.4;
     t.advanceTo(afterDeal + FRAME);
     EXPECT_EQ(gc.wildBtn->active(), c.shown) << c.level;
@@ -129,7 +130,9 @@ TEST(GameControlDealTimeline, TheWildButtonComesInAfterTheDealFromLevelFive) {
       EXPECT_LT(std::abs(gc.wildBtn->position().y), std::abs(place.y)) << c.level;  // on its way up from 0
     }
     t.advanceTo(afterDeal + 0.2 + 2 * FRAME);
-    EXPECT_EQ(gc.wildBtn->position(), place) << c.level;
+    // The free-wild tip lifts the button onto the board, over the dim panel, where it stood.
+    EXPECT_EQ(gc.wildBtn->worldPosition(), onScreen) << c.level;
+    EXPECT_EQ(gc.wildBtn->parent() == gc.gameNode.get(), c.freeTip) << c.level;
   }
 }
 

@@ -187,6 +187,12 @@ TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
     GameControl& gc =
         t.start(level({card(0, 6, H, 0, 100, {}, CardSpecial::Red)}, 3, {fixedDraw(2, S, 7)}), levelNumber);
     ASSERT_TRUE(t.untilIdle());
+    if (levelNumber == 70) {  // the colour-card introduction waits for "continue" first
+      const auto next = gc.gameGrade->continuePoint();
+      ASSERT_TRUE(next);
+      t.app.tapAt(*next);
+      t.app.advanceFrames(1);
+    }
     Utils::isLoadAding = false;
     ASSERT_TRUE(t.tap(gc.gameCards()[0]));
     EXPECT_TRUE(gc.gameCards()[0]) << levelNumber;  // red colour card on a black 7: refused

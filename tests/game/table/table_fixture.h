@@ -11,6 +11,7 @@
 #include "game/state/data_manager.h"
 #include "game/table/autoplay_bot.h"
 #include "game/table/game_control.h"
+#include "game/table/game_grade.h"
 #include "game/table/game_scene.h"
 #include "game/table/map_data.h"
 #include "support/headless_app.h"

@@ -1,0 +1,165 @@
+#include "game/frame/grade_ctrl.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "game/frame/audio_manger.h"
+#include "game/frame/screen_adapt.h"
+#include "game/services/debug_mgr.h"
+
+namespace {
+
+constexpr float DIM_REACH = 1500;      // the dim pieces reach past any screen edge
+constexpr float GLYPH_WIDTH = 0.6f;    // an average bold glyph, in font sizes
+constexpr float LINE_HEIGHT = 1.2f;    // in font sizes
+constexpr float BUBBLE_PADDING = 44;   // above and below the text, together
+
+// Greedy word wrap to lines of at most `width` units at `fontSize`. The
+// engine draws "\n" as a line break but never wraps on its own.
+std::string wrapWords(const std::string& text, float width, float fontSize) {
+  const size_t perLine = std::max<size_t>(8, static_cast<size_t>(width / (GLYPH_WIDTH * fontSize)));
+  std::istringstream words(text);
+  std::string word, line, out;
+  while (words >> word) {
+    if (!line.empty() && line.size() + 1 + word.size() > perLine) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return out + line;
+}
+
+engine::Node* part(engine::Node* root, const char* path) {
+  engine::Node* n = root->find(path);
+  if (!n) DebugMgr::LogError(std::string("GradeCtrl: the overlay has no \"") + path + "\"", root);
+  return n;
+}
+
+}  // namespace
+
+void GradeCtrl::findParts() {
+  if (found_) return;
+  found_ = true;
+  engine::Node* root = node();
+  panel = part(root, "panel");
+  dimTop_ = part(root, "panel/dimTop");
+  dimBottom_ = part(root, "panel/dimBottom");
+  dimLeft_ = part(root, "panel/dimLeft");
+  dimRight_ = part(root, "panel/dimRight");
+  maskObject = part(root, "maskObject");
+  jiantou = part(root, "jiantou");
+  textBg = part(root, "textBg");
+  text = part(root, "textBg/text");
+  continueLabel = part(root, "textBg/continue");
+  if (auto* label = text.as<engine::Text>()) {
+    templateText_ = label->text();
+    setText(templateText_);
+  }
+  layOutDim();
+}
+
+void GradeCtrl::start() {
+  if (ScreenAdapt::isNarrow()) node()->setScale(ScreenAdapt::factor());
+}
+
+void GradeCtrl::show() {
+  findParts();
+  for (engine::NodeRef* faded : {&textBg, &jiantou}) {
+    engine::Node* n = faded->get();
+    if (!n) continue;
+    n->setGroupAlpha(0);
+    engine::tween::fadeGroupTo(n, 1, FADE_IN);
+  }
+}
+
+void GradeCtrl::setText(const std::string& value) {
+  findParts();
+  auto* label = text.as<engine::Text>();
+  if (!label || !textBg) return;
+  const std::string wrapped = wrapWords(value, label->size().x, label->fontSize());
+  label->setText(wrapped);
+  const float lines = static_cast<float>(std::count(wrapped.begin(), wrapped.end(), '\n') + 1);
+  const float height = lines * LINE_HEIGHT * label->fontSize();
+  label->setSize({label->size().x, height});
+  textBg->setSize({textBg->size().x, height + BUBBLE_PADDING});
+  if (continueLabel) continueLabel->setPosition(continueLabel->position().x, -(height + BUBBLE_PADDING) / 2 - 24);
+}
+
+const std::string& GradeCtrl::templateText() {
+  findParts();
+  return templateText_;
+}
+
+void GradeCtrl::setTextPos(float x, float y, float /*z*/) {
+  findParts();
+  if (textBg) textBg->setPosition(x, y);
+}
+
+void GradeCtrl::setMaskPosAndRect(float x, float y, float /*z*/, float width, float height) {
+  findParts();
+  if (!maskObject) return;
+  maskObject->setActive(true);
+  maskObject->setPosition(x, y);
+  maskObject->setSize({width, height});
+  layOutDim();
+}
+
+void GradeCtrl::setJiantouPos(float x, float y, float /*z*/, int32_t direction) {
+  findParts();
+  if (!jiantou) return;
+  jiantou->setActive(true);
+  jiantou->setPosition(x, y);
+  jiantou->setRotation(direction == 1 || direction == 3 ? 180.0f : 0.0f);
+  jiantou->setScale({direction == 2 || direction == 3 ? -1.0f : 1.0f, 1.0f});
+}
+
+void GradeCtrl::SetCanClick(std::function<void()> callback) {
+  findParts();
+  call = std::move(callback);
+  if (continueLabel) continueLabel->setActive(true);
+  if (!panel) return;
+  panel->setTakesTaps(true);
+  panel->onClick = [self = engine::NodeRef(node())](const engine::PointerEvent&) {
+    if (self)
+      if (auto* ctrl = self->getComponent<GradeCtrl>()) ctrl->PanelClick();
+  };
+}
+
+void GradeCtrl::SetHideJiantou() {
+  findParts();
+  if (jiantou) jiantou->setActive(false);
+  if (maskObject) maskObject->setActive(false);
+  layOutDim();
+}
+
+void GradeCtrl::PanelClick() {
+  // The callback may create the next tip; this one goes in any case.
+  const std::function<void()> callback = std::move(call);
+  call = nullptr;
+  if (callback) callback();
+  AudioManger::getInstance().PlaySound("button");
+  node()->destroy();
+}
+
+bool GradeCtrl::canClick() const { return panel && panel->takesTaps(); }
+
+void GradeCtrl::layOutDim() {
+  engine::Node* window = maskObject.get();
+  const bool lit = window && window->active();
+  const engine::Vec2 at = lit ? window->position() : engine::Vec2{0, 0};
+  const engine::Vec2 half = lit ? window->size() / 2 : engine::Vec2{0, 0};
+  const float top = at.y + half.y, bottom = at.y - half.y, left = at.x - half.x, right = at.x + half.x;
+  auto place = [](engine::NodeRef& piece, float x0, float y0, float x1, float y1) {
+    if (!piece) return;
+    piece->setPosition((x0 + x1) / 2, (y0 + y1) / 2);
+    piece->setSize({std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+  };
+  place(dimTop_, -DIM_REACH, top, DIM_REACH, DIM_REACH);
+  place(dimBottom_, -DIM_REACH, -DIM_REACH, DIM_REACH, bottom);
+  place(dimLeft_, -DIM_REACH, bottom, left, top);
+  place(dimRight_, right, bottom, DIM_REACH, top);
+}
