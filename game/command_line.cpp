@@ -45,6 +45,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--seed", [](const std::string& v, CommandLine& o) { return (o.seed = parseNumber<uint64_t>(v)).has_value(); }},
       {"--scene", [](const std::string& v, CommandLine& o) { o.scene = v; return !v.empty(); }},
       {"--level", [](const std::string& v, CommandLine& o) { return (o.level = positive(v)).has_value(); }},
+      {"--level-file", [](const std::string& v, CommandLine& o) { o.levelFile = v; return !v.empty(); }},
       {"--screenshot", [](const std::string& v, CommandLine& o) { o.screenshot = v; return !v.empty(); }},
       {"--frames", [](const std::string& v, CommandLine& o) { return (o.frames = positive(v)).has_value(); }},
       {"--dump-save", [](const std::string& v, CommandLine& o) { o.dumpSave = v; return !v.empty(); }},
@@ -57,6 +58,7 @@ const std::map<std::string, bool CommandLine::*>& flagOptions() {
   static const std::map<std::string, bool CommandLine::*> flags = {
       {"--headless", &CommandLine::headless}, {"--autoplay", &CommandLine::autoplay},
       {"--debug", &CommandLine::debug},       {"--help", &CommandLine::help},
+      {"--balloons", &CommandLine::balloons},
   };
   return flags;
 }
@@ -98,6 +100,9 @@ std::string commandLineUsage() {
          "  --headless         run without a window\n"
          "  --scene NAME       start scene (default GameScene)\n"
          "  --level N          level to open in the game scene\n"
+         "  --level-file PATH  play this level file (at its own level number,\n"
+         "                     or the one --level gives)\n"
+         "  --balloons         deal balloons, as during the treasure event\n"
          "  --autoplay         let a simple bot play the level\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
          "  --frames N         run N frames, then stop (headless default 120)\n"

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line, parsed without touching SDL so it can be tested:
 //   patience [--data-dir DIR] [--assets DIR] [--window WxH] [--seed N]
-//            [--headless] [--scene NAME] [--level N] [--autoplay]
+//            [--headless] [--scene NAME] [--level N] [--level-file PATH]
+//            [--balloons] [--autoplay]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
 //            [--server-address URL] [--help]
 #include <cstdint>
@@ -19,6 +20,8 @@ struct CommandLine {
   bool headless = false;
   std::optional<std::string> scene;
   std::optional<int> level;
+  std::optional<std::string> levelFile;
+  bool balloons = false;
   bool autoplay = false;
   std::optional<std::string> screenshot;
   std::optional<int> frames;

@@ -23,6 +23,7 @@ void GameSession::reset() {
   Utils::isLaoding = false;
   Utils::isLoadAding = false;
   GameControl::isTestRun = false;
+  GameControl::levelFile.clear();
   DebugMgr::isDebugMode = false;
   AdsManager::interstitialsAsked = 0;
   DebugMgr::listenToEngineLog();

@@ -12,6 +12,8 @@ class App;
 struct LaunchOptions {
   std::string scene = "GameScene";  // the player's level until the start-up screens exist
   std::optional<int> level;
+  std::optional<std::string> levelFile;  // a level file to play instead of "Maps/map" + level
+  bool balloons = false;                 // balloons on the table, as during the treasure event
   bool autoplay = false;
   // The frames a headless run lasts (--frames); with --autoplay the bot then
   // plays only that long and reports where it got to.

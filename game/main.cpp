@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
   LaunchOptions launchOptions;
   if (options.scene) launchOptions.scene = *options.scene;
   launchOptions.level = options.level;
+  launchOptions.levelFile = options.levelFile;
+  launchOptions.balloons = options.balloons;
   launchOptions.autoplay = options.autoplay;
   launchOptions.frames = options.frames;
   if (auto error = launch(app, launchOptions)) {

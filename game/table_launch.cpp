@@ -12,13 +12,31 @@
 #include "game/table/game_control.h"
 #include "game/table/game_scene.h"
 
+namespace {
+
+bool inRange(int level) { return level >= 1 && level <= ConstValue::MaxLevel; }
+
+}  // namespace
+
 std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& options) {
-  if (options.level && (*options.level < 1 || *options.level > ConstValue::MaxLevel))
+  if (options.level && !inRange(*options.level))
     return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
+  std::optional<int> level = options.level;
+  if (options.levelFile) {
+    // Checked here too, so a bad file stops the program with the parser's word on it.
+    const ParseResult<MapData> parsed = readMapDataFile(*options.levelFile);
+    if (!parsed) return parsed.error;
+    if (!level && !inRange(parsed.value->level))
+      return *options.levelFile + ": level " + std::to_string(parsed.value->level) + " is not 1 to " +
+             std::to_string(ConstValue::MaxLevel) + "; give one with --level";
+    if (!level) level = parsed.value->level;
+    GameControl::levelFile = *options.levelFile;
+  }
+  if (options.balloons) ConstValue::OpenDiamondGame = true;
   if (!app.scenes().has(GameScene::NAME)) app.scenes().registerScene(GameScene::definition());
   // The level is played as a test run: it is not written to the save file.
-  if (options.level) {
-    DataManager::GetGameData().curlevel = *options.level;
+  if (level) {
+    DataManager::GetGameData().curlevel = *level;
     GameControl::isTestRun = true;
   }
   app.scenes().load(GameScene::NAME);

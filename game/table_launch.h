@@ -1,6 +1,7 @@
 #pragma once
 // The command line's way onto the card table: --level N opens the game scene
-// on level N, --autoplay lets the greedy bot play it and prints its summary.
+// on level N, --level-file PATH on a level file of its own, --balloons deals
+// balloons, --autoplay lets the greedy bot play it and prints its summary.
 #include <optional>
 #include <string>
 

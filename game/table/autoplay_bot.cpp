@@ -1,6 +1,7 @@
 #include "game/table/autoplay_bot.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -89,7 +90,7 @@ std::string AutoplaySummary::toJson() const {
 
 BotMove AutoplayBot::chooseMove(const TableModel& model) {
   BotMove best;
-  int bestScore = -1;
+  int bestScore = std::numeric_limits<int>::min();
   for (CardId id : model.slots()) {
     if (id == NO_CARD || !model.canPlay(id)) continue;
     const int score = playScore(model, id);

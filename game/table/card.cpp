@@ -121,8 +121,7 @@ void Card::showOverlaysAtFlip() {
   }
   if (isArrowCode(kind)) {
     const float turn = kind == CardCode::ArrowDown ? 180.0f : 0.0f;
-    jiantou1->setRotation(turn);
-    jiantou2->setRotation(turn);
+    for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setRotation(turn);
     showJiantou();
   }
 }

@@ -132,6 +132,8 @@ class GameControl : public engine::Component {
 
   // A level opened from the command line: its result is not written to the save file.
   static inline bool isTestRun = false;
+  // A level file to play instead of "Maps/map" + level (the command line's --level-file).
+  static inline std::string levelFile;
 
   GameData& gameData() const;
   // True once every tableau slot is empty.

@@ -25,6 +25,16 @@ void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 }  // namespace
 
 bool GameControl::loadMap() {
+  if (!levelFile.empty()) {
+    mapName = levelFile;
+    auto parsed = readMapDataFile(levelFile);
+    if (!parsed) {
+      loadError = parsed.error;
+      return false;
+    }
+    mapData = std::move(*parsed.value);
+    return true;
+  }
   int32_t n = curLevel;
   if (ConstValue::isChamption) n = engine::Random::rules().range(50, ConstValue::MaxLevel - 2);
   if (ConstValue::isChallenge) {

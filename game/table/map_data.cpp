@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <limits>
 #include <set>
 
@@ -251,6 +253,18 @@ ParseResult<MapData> parseMapData(std::string_view text, const std::string& file
   }
   out.value = std::move(map);
   return out;
+}
+
+ParseResult<MapData> readMapDataFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) {
+    ParseResult<MapData> out;
+    out.error = path + ": the level file cannot be read";
+    return out;
+  }
+  return parseMapData(text.str(), path);
 }
 
 ParseResult<LvDataList> parseLvDataList(std::string_view text, const std::string& fileName) {

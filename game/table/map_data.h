@@ -66,6 +66,9 @@ struct ParseResult {
 
 // Parses and checks a level file; `fileName` only labels the errors.
 ParseResult<MapData> parseMapData(std::string_view text, const std::string& fileName);
+// Reads and checks a level file from a path (a hand-made level outside the
+// map's numbering); errors name the path.
+ParseResult<MapData> readMapDataFile(const std::string& path);
 // Parses one draw-list entry against the pile size (no file name in the error).
 ParseResult<DrawListEntry> parseDrawListEntry(const std::string& entry, int32_t drawCardSize);
 ParseResult<LvDataList> parseLvDataList(std::string_view text, const std::string& fileName);

@@ -1,5 +1,7 @@
 #include "power_cards.h"
 
+#include <cmath>
+
 #include "card_frame.h"
 #include "suit_shapes.h"
 
@@ -22,6 +24,18 @@ std::string suitPair(bool red, double cx, double cy, double size, const std::str
   double gap = size * 0.58;
   return suitSymbol(red ? kDiamond : kClub, cx - gap, cy, size, fill) +
          suitSymbol(red ? kHeart : kSpade, cx + gap, cy, size, fill);
+}
+
+// A five-pointed star centred on (cx, cy), `size` units across: the mark of the wild cards.
+std::string star(double cx, double cy, double size, const std::string& fill) {
+  std::string points;
+  for (int i = 0; i < 10; ++i) {
+    const double r = (i % 2 == 0 ? 0.5 : 0.21) * size;
+    const double a = (i * 36 - 90) * 3.14159265358979 / 180;
+    points += (i ? " " : "") + num(cx + r * std::cos(a)) + "," + num(cy + 0.06 * size + r * std::sin(a));
+  }
+  return "<polygon points=\"" + points + "\" fill=\"" + fill +
+         "\" stroke=\"#FFFFFF\" stroke-width=\"0.8\" stroke-linejoin=\"round\"/>\n";
 }
 
 // Big white text with a soft darker copy under it, so it reads on any fill.
@@ -50,7 +64,7 @@ std::string colourCardSvg(bool red, int rank) {
 
 std::string plusCardSvg(int n) {
   static const char* const labels[] = {"A/K", "K/Q", "Q/J"};
-  const bool red = n <= 3;
+  const bool bothWilds = n <= 3;
   SvgDoc doc(kPlusWidth, kPlusHeight);
   addCardFrame(doc, kPlusWidth, kPlusHeight, 10);
   doc.def(gradient("fill", "#A578EA", "#6A3DBE"));
@@ -66,8 +80,13 @@ std::string plusCardSvg(int n) {
           "fill=\"#6A3DBE\"/></g>\n");
   doc.add("<use xlink:href=\"#badge\"/>\n<use xlink:href=\"#badge\" transform=\"rotate(180 60.5 94)\"/>\n");
   doc.add(embossed(labels[(n - 1) % 3], 60.5, 98, 38, "#3C1F78"));
-  doc.add("<rect x=\"38.5\" y=\"114\" width=\"44\" height=\"22\" rx=\"11\" fill=\"#FFFFFF\"/>\n");
-  doc.add(suitPair(red, 60.5, 125, 13, red ? kRed : kBlack));
+  // The pill shows the wild stars that play on the card: the red wild plays on
+  // every plus card, the black wild on 1-3 only.
+  doc.add("<rect x=\"36.5\" y=\"112\" width=\"48\" height=\"26\" rx=\"13\" fill=\"#FFFFFF\"/>\n");
+  if (bothWilds)
+    doc.add(star(50, 125, 20, kRed) + star(71, 125, 20, kBlack));
+  else
+    doc.add(star(60.5, 125, 22, kRed));
   return doc.str();
 }
 

@@ -11,7 +11,9 @@ inline constexpr double kPlusHeight = 188;
 // red: a red colour card ("card/red_N"), else black ("card/black_N").
 std::string colourCardSvg(bool red, int rank);
 
-// n = 1..6; 1-3 count as red cards and 4-6 as black ones, shown by the suit marks.
+// n = 1..6 (codes 401..406). Every plus card is dealt as a red card, so the
+// red wild plays on all six and the black wild on 1-3 only: the face shows
+// those wilds' stars.
 std::string plusCardSvg(int n);
 
 }  // namespace art
