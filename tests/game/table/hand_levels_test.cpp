@@ -1,12 +1,15 @@
-// The twelve hand-made levels: every file keeps the level-file contract, its
-// cover lists agree with what the table shows, and the tutorial levels deal
-// the cards their tips point at.
+// The hand-made levels (the first twelve, the introduction levels of the
+// special cards and the showcase levels): every file keeps the level-file
+// contract, its cover lists agree with what the table shows, and the
+// tutorial levels deal the cards their tips point at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <regex>
@@ -25,21 +28,45 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int LEVEL_COUNT = 12;
+constexpr int LEVEL_COUNT = 12;  // the first levels, drawn one after another
+// The levels that introduce a special card with a tip.
+const std::vector<int> INTRODUCTIONS = {15, 30, 50, 70, 90};
+const std::vector<std::string> SHOWCASE = {"chains", "ice", "arrows", "plus", "add2",
+                                           "coins", "colours", "wilds", "balloons"};
 constexpr double CARD_HALF_W = 47;
 constexpr double CARD_HALF_H = 71;
 
-std::string levelText(int n) {
-  std::ifstream in(std::string(PG_SOURCE_ASSETS) + "/levels/map" + std::to_string(n) + ".json");
+// One hand-made file: a map level (number > 0) or a showcase level.
+struct HandFile {
+  int number = 0;
+  std::string showcase;
+  std::string path() const {
+    const std::string levels = std::string(PG_SOURCE_ASSETS) + "/levels/";
+    return number > 0 ? levels + "map" + std::to_string(number) + ".json" : levels + "showcase/" + showcase + ".json";
+  }
+};
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
+std::string levelText(int n) { return fileText(HandFile{n, ""}.path()); }
+
 std::optional<MapData> levelMap(int n) {
   auto parsed = parseMapData(levelText(n), "Maps/map" + std::to_string(n));
   EXPECT_TRUE(parsed) << parsed.error;
   return parsed.value;
+}
+
+std::vector<HandFile> handFiles() {
+  std::vector<HandFile> files;
+  for (int n = 1; n <= LEVEL_COUNT; ++n) files.push_back({n, ""});
+  for (int n : INTRODUCTIONS) files.push_back({n, ""});
+  for (const std::string& name : SHOWCASE) files.push_back({0, name});
+  return files;
 }
 
 // A card-sized rectangle on the table, turned counter-clockwise by rot degrees.
@@ -76,11 +103,11 @@ double overlapDepth(const Placed& a, const Placed& b) {
   return depth;
 }
 
-class HandLevel : public ::testing::TestWithParam<int> {
+class HandLevel : public ::testing::TestWithParam<HandFile> {
  protected:
   void SetUp() override {
-    level = Json::parse(levelText(GetParam()), nullptr, false);
-    ASSERT_FALSE(level.is_discarded()) << "map" << GetParam() << ".json is not JSON";
+    level = Json::parse(fileText(GetParam().path()), nullptr, false);
+    ASSERT_FALSE(level.is_discarded()) << GetParam().path() << " is not JSON";
     ASSERT_TRUE(level.contains("gameCardList") && level["gameCardList"].is_array());
     cards = level["gameCardList"];
   }
@@ -90,7 +117,9 @@ class HandLevel : public ::testing::TestWithParam<int> {
 
 TEST_P(HandLevel, HasEveryMemberWithItsType) {
   EXPECT_TRUE(level["level"].is_number_integer());
-  EXPECT_EQ(level["level"], GetParam());
+  if (GetParam().number > 0) {
+    EXPECT_EQ(level["level"], GetParam().number);
+  }
   ASSERT_TRUE(level["stars"].is_array());
   for (const auto& s : level["stars"]) EXPECT_TRUE(s.is_number_integer());
   EXPECT_TRUE(level["drawCardSize"].is_number_integer());
@@ -195,33 +224,80 @@ TEST_P(HandLevel, FixedTableauCardsAreDistinct) {
 }
 
 TEST_P(HandLevel, TheGameReadsIt) {
-  const auto map = levelMap(GetParam());
-  ASSERT_TRUE(map);
-  EXPECT_EQ(map->level, GetParam());
-  EXPECT_EQ(map->gameCardList.size(), cards.size());
+  const auto parsed = readMapDataFile(GetParam().path());
+  ASSERT_TRUE(parsed) << parsed.error;
+  if (GetParam().number > 0) {
+    EXPECT_EQ(parsed.value->level, GetParam().number);
+  }
+  EXPECT_EQ(parsed.value->gameCardList.size(), cards.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HandLevel, ::testing::Range(1, LEVEL_COUNT + 1));
+// A hammer lying on an ice card would wait for ice that can never turn, and
+// the ice under it would never be uncovered; every strike needs a hammer.
+TEST_P(HandLevel, EveryIceCardCanBeBroken) {
+  const auto parsed = readMapDataFile(GetParam().path());
+  ASSERT_TRUE(parsed);
+  int strikes = 0, hammers = 0;
+  for (const CardData& d : parsed.value->gameCardList) {
+    strikes += d.specialType == CardCode::Ice ? 1 : d.specialType == CardCode::DoubleIce ? 2 : 0;
+    hammers += d.specialType == CardCode::Hammer;
+    if (!isIceCode(d.specialType)) continue;
+    std::vector<int32_t> above = d.preCardList;  // every card lying on it, directly or not
+    for (size_t i = 0; i < above.size(); ++i) {
+      const CardData& over = parsed.value->gameCardList[static_cast<size_t>(above[i])];
+      EXPECT_NE(over.specialType, CardCode::Hammer) << "hammer " << over.key << " lies on ice " << d.key;
+      for (int32_t k : over.preCardList)
+        if (std::find(above.begin(), above.end(), k) == above.end()) above.push_back(k);
+    }
+  }
+  EXPECT_LE(strikes, hammers);
+}
+
+std::string handFileName(const ::testing::TestParamInfo<HandFile>& info) {
+  return info.param.number > 0 ? "map" + std::to_string(info.param.number) : info.param.showcase;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HandLevel, ::testing::ValuesIn(handFiles()), handFileName);
 
 TEST(HandLevels, FixedAndSpecialCardsOnlyWhereATipNeedsThem) {
   const std::set<int> tutorial = {1, 2, 5, 10};
-  for (int n = 1; n <= LEVEL_COUNT; ++n) {
+  // The kinds each level's tips introduce (the plus card of level 10 is its only one).
+  const std::map<int, std::set<int>> specials = {
+      {10, {CardCode::PlusFirst}},
+      {15, {CardSpecial::Give}},
+      {30, {CardCode::Ice, CardCode::DoubleIce, CardCode::Hammer}},
+      {50, {CardSpecial::Wild}},
+      {70, {CardSpecial::Red, CardSpecial::Black}},
+      {90, {CardSpecial::Red_Wild, CardSpecial::Black_Wild}},
+  };
+  std::vector<int> levels;
+  for (int n = 1; n <= LEVEL_COUNT; ++n) levels.push_back(n);
+  levels.insert(levels.end(), INTRODUCTIONS.begin(), INTRODUCTIONS.end());
+  for (int n : levels) {
     const auto map = levelMap(n);
     ASSERT_TRUE(map);
-    int fixed = 0, plus = 0, other = 0;
+    const std::set<int> allowed = specials.count(n) ? specials.at(n) : std::set<int>{};
+    int fixed = 0, special = 0;
     for (const auto& d : map->gameCardList) {
-      fixed += d.point != 0;
-      plus += d.specialType == CardCode::PlusFirst;
-      other += d.specialType != 0 && d.specialType != CardCode::PlusFirst;
+      fixed += d.point != 0 && d.specialType == 0;
+      if (d.specialType == 0) continue;
+      ++special;
+      EXPECT_TRUE(allowed.count(d.specialType)) << "level " << n << " card " << d.key << " kind " << d.specialType;
     }
-    EXPECT_EQ(other, 0) << "level " << n;
-    EXPECT_EQ(plus, n == 10 ? 1 : 0) << "level " << n;
+    EXPECT_EQ(special > 0, !allowed.empty()) << "level " << n;
+    if (n == 10) {
+      EXPECT_EQ(special, 1);
+    }
     if (!tutorial.count(n)) {
       EXPECT_EQ(fixed, 0) << "level " << n;
+    }
+    const bool pileFixed = tutorial.count(n) || n == 90;  // level 90 brings a coloured wild in the pile
+    if (!pileFixed) {
       EXPECT_TRUE(map->drawCardList.empty()) << "level " << n;
     }
   }
 }
+
 
 TEST(HandLevels, GrowWhileTheirPilesShrink) {
   size_t lastCards = 0;
@@ -400,6 +476,54 @@ TEST(HandLevels, LevelTenLiftsThePlusCard) {
       EXPECT_LE(overlapDepth(face, Placed{d.position.x, d.position.y, d.rotate}), 0) << "card " << d.key;
     }
   }
+}
+
+// Each introduction lays the card its tip explains under the tip's lit
+// window, where the player sees it when the level starts.
+TEST(HandLevels, EachIntroductionLightsTheCardItExplains) {
+  struct Case {
+    int level;
+    std::set<int> kinds;
+    double x, y;
+    bool open;  // nothing lies on it (a wild or coloured wild shows its face even when covered)
+  };
+  const Case cases[] = {
+      {30, {CardCode::Ice}, -89, 161, true},
+      {50, {CardSpecial::Wild}, -13, 289, false},
+      {70, {CardSpecial::Red, CardSpecial::Black}, -190, 165, true},
+      {90, {CardSpecial::Red_Wild, CardSpecial::Black_Wild}, -245, 70, false},
+  };
+  for (const Case& c : cases) {
+    const auto map = levelMap(c.level);
+    ASSERT_TRUE(map);
+    const CardData* lit = nullptr;
+    for (const auto& d : map->gameCardList)
+      if (std::hypot(d.position.x - c.x, d.position.y - c.y) < 5) lit = &d;
+    ASSERT_TRUE(lit) << "no card under the window of level " << c.level;
+    EXPECT_TRUE(c.kinds.count(lit->specialType)) << "level " << c.level;
+    if (c.open) {
+      EXPECT_TRUE(lit->preCardList.empty()) << "level " << c.level;
+    }
+  }
+  // The hammers of level 30 are hidden at the start.
+  const auto thirty = levelMap(30);
+  ASSERT_TRUE(thirty);
+  Board board(*thirty);
+  for (size_t i = 0; i < thirty->gameCardList.size(); ++i)
+    if (thirty->gameCardList[i].specialType == CardCode::Hammer) {
+      EXPECT_FALSE(board.open(i)) << "hammer " << i;
+    }
+}
+
+// Level 15's +2 card lies under other cards, so the player reveals it.
+TEST(HandLevels, FifteenHidesItsPlusTwoCards) {
+  const auto map = levelMap(15);
+  ASSERT_TRUE(map);
+  Board board(*map);
+  for (size_t i = 0; i < map->gameCardList.size(); ++i)
+    if (map->gameCardList[i].specialType == CardSpecial::Give) {
+      EXPECT_FALSE(board.open(i)) << "+2 " << i;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "game/frame/audio_manger.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "engine/random.h"
 #include "game/table/autoplay_bot.h"
+#include "game/table/engine_rule_random.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/game_scene.h"
@@ -47,6 +49,25 @@ inline MapData level(std::vector<CardData> cards, int drawCardSize, std::vector<
 inline std::string fixedDraw(int position, int suit, int rank) {
   return std::to_string(position) + "#" + std::to_string(cardNumber(suit, rank) + 1);
 }
+
+// A table model on its own seeded stream.
+struct ModelTable {
+  explicit ModelTable(int32_t levelNumber, uint64_t seed = 1)
+      : stream(seed), random(stream), model(random, levelNumber) {}
+  // Deals, turns the free cards and draws the opening card, as the screen's start does.
+  void start(const MapData& map) {
+    model.deal(map, false);
+    flipFree();
+    model.openingDraw();
+  }
+  void flipFree() {
+    for (CardId id : model.slots())
+      if (id != NO_CARD) model.flip(id);
+  }
+  engine::Random stream;
+  EngineRuleRandom random;
+  TableModel model;
+};
 
 class TableFixture {
  public:

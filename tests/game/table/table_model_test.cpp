@@ -21,23 +21,7 @@ using table_test::level;
 
 constexpr int C = CardColor::Club, H = CardColor::Heart, S = CardColor::Spade;
 
-// A model on its own seeded stream.
-struct Table {
-  explicit Table(int32_t levelNumber, uint64_t seed = 1) : stream(seed), random(stream), model(random, levelNumber) {}
-  // Deals, turns the free cards and draws the opening card, as the screen's start does.
-  void start(const MapData& map) {
-    model.deal(map, false);
-    flipFree();
-    model.openingDraw();
-  }
-  void flipFree() {
-    for (CardId id : model.slots())
-      if (id != NO_CARD) model.flip(id);
-  }
-  engine::Random stream;
-  EngineRuleRandom random;
-  TableModel model;
-};
+using Table = table_test::ModelTable;
 
 // A small board: card 0 (5S) lies under 1 (6S) and 2 (4H); the pile opens
 // with the 7 of clubs, then the 5 and the 9.
@@ -184,6 +168,18 @@ std::string sourceLevel(int n) {
   return text.str();
 }
 
+void expectModelPlaysAsTheScreen(const MapData& map, int n, uint64_t seed, const std::string& what) {
+  engine::Random stream(seed);
+  EngineRuleRandom random(stream);
+  AutoplaySummary alone = AutoplayBot::playOnModel(map, n, random);
+
+  table_test::TableFixture t(seed);
+  t.start(map, n);
+  AutoplaySummary animated = AutoplayBot::play(t.app.app(), 900);
+  alone.seconds = animated.seconds = 0;
+  EXPECT_EQ(alone.toJson(), animated.toJson()) << what << " seed " << seed;
+}
+
 // The bot on the bare model and on the animated screen, with the rules
 // stream seeded alike, make the same moves and end alike.
 TEST(TableModel, ALevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
@@ -191,17 +187,23 @@ TEST(TableModel, ALevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
     for (uint64_t seed : {4u, 11u}) {
       auto parsed = parseMapData(sourceLevel(n), "Maps/map" + std::to_string(n));
       ASSERT_TRUE(parsed) << parsed.error;
-      engine::Random stream(seed);
-      EngineRuleRandom random(stream);
-      AutoplaySummary alone = AutoplayBot::playOnModel(*parsed.value, n, random);
-
-      table_test::TableFixture t(seed);
-      t.start(*parsed.value, n);
-      AutoplaySummary animated = AutoplayBot::play(t.app.app(), 900);
-      alone.seconds = animated.seconds = 0;
-      EXPECT_EQ(alone.toJson(), animated.toJson()) << "level " << n << " seed " << seed;
+      expectModelPlaysAsTheScreen(*parsed.value, n, seed, "level " + std::to_string(n));
     }
   }
+}
+
+// Special cards included: hammers and ice striking on timers, chains falling
+// back, collections, arrow steps and the tutorial's waiting +2 card.
+TEST(TableModel, ASpecialLevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
+  for (const char* name : {"ice", "chains", "arrows", "coins", "wilds"}) {
+    const std::string path = std::string(PG_SOURCE_ASSETS) + "/levels/showcase/" + name + ".json";
+    auto parsed = readMapDataFile(path);
+    ASSERT_TRUE(parsed) << parsed.error;
+    expectModelPlaysAsTheScreen(*parsed.value, parsed.value->level, 3, name);
+  }
+  auto fifteen = parseMapData(sourceLevel(15), "Maps/map15");
+  ASSERT_TRUE(fifteen) << fifteen.error;
+  expectModelPlaysAsTheScreen(*fifteen.value, 15, 3, "level 15");
 }
 
 }  // namespace
