@@ -17,20 +17,30 @@ constexpr float GLYPH_WIDTH = 0.6f;    // an average bold glyph, in font sizes
 constexpr float LINE_HEIGHT = 1.2f;    // in font sizes
 constexpr float BUBBLE_PADDING = 44;   // above and below the text, together
 
-// Greedy word wrap to lines of at most `width` units at `fontSize`. The
-// engine draws "\n" as a line break but never wraps on its own.
+// Words into lines of at most `limit` characters, greedily.
+std::vector<std::string> greedyLines(const std::vector<std::string>& words, size_t limit) {
+  std::vector<std::string> lines(1);
+  for (const std::string& word : words) {
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > limit) lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : " ") + word;
+  }
+  return lines;
+}
+
+// Word wrap to `width` units at `fontSize`, with lines of even length so no
+// word is left alone on the last one. The engine draws "\n" as a line break
+// but never wraps on its own.
 std::string wrapWords(const std::string& text, float width, float fontSize) {
   const size_t perLine = std::max<size_t>(8, static_cast<size_t>(width / (GLYPH_WIDTH * fontSize)));
-  std::istringstream words(text);
-  std::string word, line, out;
-  while (words >> word) {
-    if (!line.empty() && line.size() + 1 + word.size() > perLine) {
-      out += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-  }
-  return out + line;
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  const size_t count = greedyLines(words, perLine).size();
+  size_t limit = perLine;
+  while (limit > 1 && greedyLines(words, limit - 1).size() == count) --limit;
+  std::string out;
+  for (const std::string& line : greedyLines(words, limit)) out += (out.empty() ? "" : "\n") + line;
+  return out;
 }
 
 engine::Node* part(engine::Node* root, const char* path) {
