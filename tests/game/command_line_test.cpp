@@ -17,6 +17,8 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(r.options->windowWidth);
   EXPECT_FALSE(r.options->frames);
   EXPECT_FALSE(r.options->serverAddress);
+  EXPECT_FALSE(r.options->levelFile);
+  EXPECT_FALSE(r.options->balloons);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -24,7 +26,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--seed", "18446744073709551615", "--headless", "--scene", "Demo",
                                           "--level", "5", "--autoplay", "--screenshot", "out.png", "--frames",
                                           "120", "--debug", "--dump-save", "game_data.fun", "--server-address",
-                                          "http://127.0.0.1:8131/social_app", "--help"});
+                                          "http://127.0.0.1:8131/social_app", "--help", "--level-file",
+                                          "levels/ice.json", "--balloons"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -42,6 +45,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.dumpSave, "game_data.fun");
   EXPECT_EQ(o.serverAddress, "http://127.0.0.1:8131/social_app");
   EXPECT_TRUE(o.help);
+  EXPECT_EQ(o.levelFile, "levels/ice.json");
+  EXPECT_TRUE(o.balloons);
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -66,6 +71,8 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--scene", ""}, "--scene"},
       {{"--server-address", ""}, "--server-address"},
       {{"--screenshot"}, "--screenshot"},
+      {{"--level-file"}, "--level-file"},
+      {{"--level-file", ""}, "--level-file"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
@@ -98,7 +105,8 @@ TEST(CommandLine, AnAssetsFolderThatIsNotThereIsAProblem) {
 TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = commandLineUsage();
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
-                             "--autoplay", "--screenshot", "--frames", "--debug", "--dump-save", "--help"})
+                             "--autoplay", "--screenshot", "--frames", "--debug", "--dump-save", "--help",
+                             "--level-file", "--balloons"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/launch.h"
 #include "game/table/card_kinds.h"
 #include "game/table/table_fixture.h"
@@ -31,6 +33,53 @@ TEST(TableLaunch, AutoplayPlaysTheLevelAndPrintsOneJsonLine) {
   EXPECT_EQ(out.back(), '\n');
   EXPECT_TRUE(GameControl::isTestRun);
   GameControl::isTestRun = false;
+}
+
+// A level file by path is played at its own level number, or at --level's.
+TEST(TableLaunch, ALevelFileIsPlayedFromItsPath) {
+  struct Case {
+    std::optional<int> level;
+    int played;
+  };
+  for (const Case c : {Case{std::nullopt, 40}, Case{7, 7}}) {
+    TableFixture t;
+    MapData map = level({card(0, 4, CardColor::Club, 0, 0)}, 2, {fixedDraw(1, CardColor::Heart, 5)});
+    map.level = 40;
+    t.levels.write("ice.json", mapDataToJson(map).dump());
+    LaunchOptions options;
+    options.levelFile = t.levels.root() + "/ice.json";
+    options.level = c.level;
+    options.autoplay = true;
+    options.balloons = true;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(launch(t.app.app(), options), std::nullopt);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("{\"level\":" + std::to_string(c.played) + ",\"won\":true,", 0), 0u) << out;
+    EXPECT_TRUE(ConstValue::OpenDiamondGame);
+    EXPECT_EQ(ConstValue::gameControl->mapName, options.levelFile);
+  }
+}
+
+TEST(TableLaunch, ABadLevelFileGivesTheParsersErrorNamingIt) {
+  TableFixture t;
+  t.levels.write("broken.json", "{\"level\": 3, \"stars\": []}");
+  struct Case {
+    std::string file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {t.levels.root() + "/broken.json", "drawCardSize is missing"},
+      {t.levels.root() + "/absent.json", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    LaunchOptions options;
+    options.levelFile = c.file;
+    options.autoplay = true;
+    const auto error = launch(t.app.app(), options);
+    ASSERT_TRUE(error) << c.file;
+    EXPECT_EQ(error->rfind(c.file + ": ", 0), 0u) << *error;
+    EXPECT_NE(error->find(c.says), std::string::npos) << *error;
+  }
 }
 
 TEST(TableLaunch, RefusesALevelOutOfRange) {

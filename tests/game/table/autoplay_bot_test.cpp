@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/table/card_kinds.h"
+#include "game/table/engine_rule_random.h"
 #include "game/table/table_fixture.h"
 
 namespace {
@@ -101,6 +105,45 @@ TEST(AutoplayBot, ACosmeticEffectDoesNotChangeASeededGame) {
     return s.toJson();
   };
   EXPECT_EQ(run(true), run(false));
+}
+
+// Every showcase level is won at least once in ten deals, and the winning
+// deal ends alike on the bare model and on the animated screen.
+TEST(AutoplayBot, WinsEveryShowcaseLevelWithinTenSeeds) {
+  for (const char* name : {"chains", "ice", "arrows", "plus", "add2", "coins", "colours", "wilds", "balloons"}) {
+    const auto parsed = readMapDataFile(std::string(PG_SOURCE_ASSETS) + "/levels/showcase/" + name + ".json");
+    ASSERT_TRUE(parsed) << parsed.error;
+    const MapData& map = *parsed.value;
+    std::optional<uint64_t> winning;
+    for (uint64_t seed = 1; seed <= 10 && !winning; ++seed) {
+      engine::Random stream(seed);
+      EngineRuleRandom random(stream);
+      if (AutoplayBot::playOnModel(map, map.level, random).won) winning = seed;
+    }
+    ASSERT_TRUE(winning) << name << " is never won";
+    TableFixture t(*winning);
+    t.start(map, map.level);
+    EXPECT_TRUE(AutoplayBot::play(t.app.app(), 900).won) << name << " seed " << *winning;
+  }
+}
+
+// A wild card is kept while other cards play, and never played into a dead
+// end while the pile could still be drawn.
+TEST(AutoplayBot, KeepsAWildForWhenNothingElsePlays) {
+  table_test::ModelTable t(6);
+  t.start(level({card(0, 0, 1, -150, 0, {}, CardSpecial::Wild), card(1, 6, S, 150, 0)}, 3,
+                {fixedDraw(2, H, 5), fixedDraw(1, C, 10)}));
+  BotMove move = AutoplayBot::chooseMove(t.model);
+  EXPECT_EQ(move.kind, BotMove::Kind::Play);
+  EXPECT_EQ(move.card, 1) << "the 6 first";
+  t.model.play(1);
+  move = AutoplayBot::chooseMove(t.model);
+  EXPECT_EQ(move.kind, BotMove::Kind::Draw) << "the wild alone would block the pile";
+  t.model.draw();
+  t.model.draw();
+  move = AutoplayBot::chooseMove(t.model);
+  EXPECT_EQ(move.kind, BotMove::Kind::Play) << "with the pile empty the wild is played";
+  EXPECT_EQ(move.card, 0);
 }
 
 }  // namespace
