@@ -10,7 +10,10 @@ namespace {
 constexpr float FLIP_HALF = 0.18f;
 // The plus faces are drawn larger than the card: 121 x 188 over 94 x 142.
 const engine::Vec2 PLUS_FACE_SCALE{121.0f / 94.0f, 188.0f / 142.0f};
-constexpr float ARROW_OFFSET = 11;  // the two chevrons inside their badge
+constexpr float ARROW_OFFSET = 14;  // the two chevrons inside their badge
+// The badge is tinted by direction, so rising and falling cards differ at a glance.
+constexpr engine::Color RISING_BADGE{0.81f, 0.96f, 0.8f};    // pale leaf green
+constexpr engine::Color FALLING_BADGE{1.0f, 0.83f, 0.79f};   // pale coral
 
 std::string backSprite(int32_t id) { return "card/pai_bg" + std::to_string(id); }
 
@@ -48,10 +51,10 @@ void Card::buildView() {
   body->setSize({CARD_WIDTH, CARD_HEIGHT});
   m_image = addImage(body, "m_image", backSprite(cardBgId), {CARD_WIDTH, CARD_HEIGHT}, true);
   m_ice = addImage(body, "ice", "card/gongneng_ice1", {CARD_WIDTH, CARD_HEIGHT}, false);
-  jiantouBg = addImage(body, "jiantouBg", "card/jiantou_bg", {44, 56}, false);
-  jiantou1 = addImage(body, "jiantou1", "card/sha_lvxia", {36, 24}, false);
+  jiantouBg = addImage(body, "jiantouBg", "card/jiantou_bg", {58, 74}, false);
+  jiantou1 = addImage(body, "jiantou1", "card/sha_lvxia", {45, 30}, false);
   jiantou1->setPosition(0, ARROW_OFFSET);
-  jiantou2 = addImage(body, "jiantou2", "card/sha_lvxia", {36, 24}, false);
+  jiantou2 = addImage(body, "jiantou2", "card/sha_lvxia", {45, 30}, false);
   jiantou2->setPosition(0, -ARROW_OFFSET);
   diamondObj = addImage(body, "balloon", "card/balloon", {40, 60}, false);
   diamondObj->setPosition(34, 58);
@@ -120,8 +123,9 @@ void Card::showOverlaysAtFlip() {
     m_ice->setActive(true);
   }
   if (isArrowCode(kind)) {
-    const float turn = kind == CardCode::ArrowDown ? 180.0f : 0.0f;
-    for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setRotation(turn);
+    const bool falling = kind == CardCode::ArrowDown;
+    for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setRotation(falling ? 180.0f : 0.0f);
+    jiantouBg->setColor(falling ? FALLING_BADGE : RISING_BADGE);
     showJiantou();
   }
 }

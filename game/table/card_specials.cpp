@@ -16,9 +16,10 @@ constexpr const char* CHAIN_TEMPLATE = "Prefabs/tielian";
 constexpr float GROW_TIME = 0.2f;
 constexpr float FADE_TIME = 0.2f;
 // The two chevrons run along a short track inside their badge, one track
-// length apart, and fade out at its ends.
-constexpr float ARROW_TRACK = 22;
-constexpr float ARROW_SPEED = 18;  // units per second
+// length apart, and fade toward its ends.
+constexpr float ARROW_TRACK = 28;
+constexpr float ARROW_SPEED = 20;  // units per second
+constexpr float ARROW_FADE = 0.65f;  // how far a chevron fades at the track's ends
 
 // A position on the track, wrapped into [-ARROW_TRACK, ARROW_TRACK).
 float onTrack(float p) {
@@ -81,6 +82,6 @@ void Card::update(float dt) {
   for (int i = 0; i < 2; ++i) {
     const float along = places[i] / ARROW_TRACK;  // -1 .. 1
     chevrons[i]->setPosition(0, places[i]);
-    chevrons[i]->setAlpha(1 - along * along);
+    chevrons[i]->setAlpha(1 - ARROW_FADE * along * along);
   }
 }

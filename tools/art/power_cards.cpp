@@ -82,11 +82,11 @@ std::string plusCardSvg(int n) {
   doc.add(embossed(labels[(n - 1) % 3], 60.5, 98, 38, "#3C1F78"));
   // The pill shows the wild stars that play on the card: the red wild plays on
   // every plus card, the black wild on 1-3 only.
-  doc.add("<rect x=\"36.5\" y=\"112\" width=\"48\" height=\"26\" rx=\"13\" fill=\"#FFFFFF\"/>\n");
+  doc.add("<rect x=\"24.5\" y=\"110\" width=\"72\" height=\"36\" rx=\"18\" fill=\"#FFFFFF\"/>\n");
   if (bothWilds)
-    doc.add(star(50, 125, 20, kRed) + star(71, 125, 20, kBlack));
+    doc.add(star(44, 128, 30, kRed) + star(77, 128, 30, kBlack));
   else
-    doc.add(star(60.5, 125, 22, kRed));
+    doc.add(star(60.5, 128, 32, kRed));
   return doc.str();
 }
 
