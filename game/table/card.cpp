@@ -91,7 +91,7 @@ void Card::flipCard() {
 }
 
 void Card::showFlip() {
-  if (isDiamond()) diamondObj->setActive(true);
+  if (isDiamond() && diamondObj) diamondObj->setActive(true);
   if (!showsFaceAtOnce(m_specialType())) runFlip(imageSrc(), true);
   control_->onCardFlipped(this);
 }

@@ -57,7 +57,7 @@ class Card : public engine::Component {
   engine::Image* jiantouBg = nullptr;
   engine::Image* jiantou1 = nullptr;
   engine::Image* jiantou2 = nullptr;
-  engine::Image* diamondObj = nullptr;  // balloon marker
+  engine::Image* diamondObj = nullptr;  // balloon marker; null once it flew to the counter
 
   // ----- setting a card up (the model changes, the view follows)
   void initCard(int32_t suit, int32_t rank, int32_t code);

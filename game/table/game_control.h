@@ -185,6 +185,8 @@ class GameControl : public engine::Component {
   // The play's and the draw's flights and what the cards under a played card do.
   void animatePlay(Card& card, CardId previous);
   void scheduleUncoverFlips(const std::vector<CardId>& uncovered);
+  // A card leaving the table sends its balloon to the counter and lets go of the marker.
+  void sendBalloon(Card& card);
   engine::Node* board() const { return gameNode.get(); }
 
   // ----- calls out to the features, all in game_control_hooks.cpp

@@ -36,7 +36,7 @@ void GameControl::strikeWith(Card& hammer) {
   pickOut(hammer.m_key());
   hummerCard(hammer.node()->position());
   clearUndoListByAdd2Card();
-  if (struck.collectedBalloon) EarnMoney(hammer.m_key(), hammer.diamondObj);
+  if (struck.collectedBalloon) sendBalloon(hammer);
   hammer.fadeOut(1, nullptr);
 }
 

@@ -100,7 +100,7 @@ void GameControl::playCard(Card& card) {
   scheduleUncoverFlips(played.uncovered);
   if (isArrowCode(card.m_specialType())) card.hideJiantou();
   card.shadow->setActive(true);
-  if (played.collectedBalloon) EarnMoney(card.m_key(), card.diamondObj);
+  if (played.collectedBalloon) sendBalloon(card);
   animatePlay(card, played.previous);
   pickOut(card.m_key());
   onHit(played);

@@ -52,7 +52,7 @@ void GameControl::collectCard(Card& card) {
     if (GameControl* gc = self.get()) gc->clearUndoListByAdd2Card();
   });
   pickOut(card.m_key());
-  if (collected.collectedBalloon) EarnMoney(card.m_key(), card.diamondObj);
+  if (collected.collectedBalloon) sendBalloon(card);
 }
 
 void GameControl::checkUpOrDown() {
@@ -63,6 +63,11 @@ void GameControl::checkUpOrDown() {
 void GameControl::backUpOrDown(const UndoResult& undone) {
   for (CardId id : undone.arrowsStepped)
     if (Card* card = view(id)) card->showFace(card->imageSrc());
+}
+
+void GameControl::sendBalloon(Card& card) {
+  EarnMoney(card.m_key(), card.diamondObj);
+  card.diamondObj = nullptr;  // the screen owns the marker now
 }
 
 void GameControl::EarnMoney(int32_t /*key*/, engine::Node* balloon) {

@@ -9,7 +9,9 @@ engine::SceneDefinition GameScene::definition() {
   engine::SceneDefinition def;
   def.name = NAME;
   def.build = [](engine::Node& root) { build(root); };
-  def.preloadResources = {"GameScene", "jiantou", "Audios/flip", "Audios/appear_game_card", "Audios/appear_draw_card"};
+  def.preloadResources = {"GameScene",        "jiantou",        "Audios/flip",     "Audios/appear_game_card",
+                           "Audios/appear_draw_card", "Prefabs/grade", "Prefabs/tielian", "Prefabs/chuizi",
+                           "Prefabs/iceCard", "Prefabs/icebreak"};
   return def;
 }
 
