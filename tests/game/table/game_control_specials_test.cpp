@@ -66,6 +66,29 @@ TEST(GameControlSpecials, AHammerWaitsThenStrikesAndTheSecondWaitsOn) {
   EXPECT_FALSE(boardHas(gc, "iceCard"));
 }
 
+// Two ice cards turn in the same frame: each calls its own hammer and each
+// hammer breaks its own ice, because a moving hammer or target is skipped.
+TEST(GameControlSpecials, TwoCardsTurningAtOnceNeverPickTheSameHammerOrIce) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 9, S, -60, 0, {2}, CardCode::Ice), card(1, 9, C, 60, 0, {2}, CardCode::Ice),
+                                   card(2, 5, S, 0, 40), card(3, 0, 1, -250, 0, {}, HAMMER),
+                                   card(4, 0, 1, 250, 0, {}, HAMMER)},
+                                  2, {fixedDraw(1, H, 6)}),
+                            6);
+  ASSERT_TRUE(t.untilIdle());
+  ASSERT_TRUE(t.tap(gc.gameCards()[2]));
+  t.app.advance(0.2f + FRAME);
+  EXPECT_FALSE(gc.gameCards()[3]);
+  EXPECT_FALSE(gc.gameCards()[4]);
+  EXPECT_TRUE(gc.model().card(0).jumping);
+  EXPECT_TRUE(gc.model().card(1).jumping);
+  t.app.advance(STRIKE_TO_BREAK);
+  for (CardId id : {0, 1}) {
+    EXPECT_EQ(gc.model().card(id).specialType, CardSpecial::Normal) << id;
+    EXPECT_FALSE(gc.view(id)->m_ice->active()) << id;
+  }
+}
+
 // Level 15's first +2 card waits under its tip for the player's tap; the
 // second pays out as soon as it turns.
 TEST(GameControlSpecials, OnLevelFifteenTheFirstPlusTwoWaitsForATap) {
