@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/log.h"
@@ -41,6 +42,22 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
     return 0;  // anything but `bytes` aborts the transfer
   }
   transfer->response.body.append(data, bytes);
+  return bytes;
+}
+
+// One header line of the answer: "Name: value\r\n" (the status line and the
+// blank line have no colon and are skipped).
+size_t readHeader(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  std::string line(data, bytes);
+  const size_t colon = line.find(':');
+  if (colon == std::string::npos || transfer->response.headers.size() >= 100) return bytes;
+  std::string name = line.substr(0, colon);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const size_t start = line.find_first_not_of(" \t", colon + 1);
+  const size_t end = line.find_last_not_of(" \t\r\n");
+  transfer->response.headers[name] = start == std::string::npos || end < start ? "" : line.substr(start, end - start + 1);
   return bytes;
 }
 
@@ -108,6 +125,8 @@ struct Http::Impl {
     set(CURLOPT_ERRORBUFFER, transfer.errorBuffer);
     set(CURLOPT_WRITEFUNCTION, &appendBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+    set(CURLOPT_HEADERFUNCTION, &readHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(&transfer));
     if (request.method == "POST") {
       set(CURLOPT_POST, 1L);
       set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

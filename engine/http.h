@@ -26,6 +26,8 @@ struct HttpResponse {
   long status = 0;
   std::string body;
   std::string error;   // transport error, time-out
+  // The answer's header fields by lower-case name ("date"); a repeated field keeps its last value.
+  std::map<std::string, std::string> headers;
 };
 
 // Redirects are not followed: a 3xx arrives as the response, so custom headers

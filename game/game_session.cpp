@@ -4,7 +4,9 @@
 #include "game/MyTeam/team_manager.h"
 #include "game/frame/base_singelton.h"
 #include "game/frame/utils.h"
+#include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/device_region.h"
 #include "game/services/sdk_api_tool_class.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -26,5 +28,7 @@ void GameSession::reset() {
   GameControl::levelFile.clear();
   DebugMgr::isDebugMode = false;
   AdsManager::interstitialsAsked = 0;
+  AppSettings::reset();
+  DeviceRegion::reset();
   DebugMgr::listenToEngineLog();
 }

@@ -16,7 +16,6 @@
 #include "engine/scheduler.h"
 #include "game/MyTeam/team_manager.h"
 #include "game/command_line.h"
-#include "game/frame/frame_components.h"
 #include "game/game_session.h"
 #include "game/launch.h"
 #include "game/scene_registry.h"
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
   config.windowHeight = options.windowHeight.value_or(options.headless ? 1280 : 720);
   config.debug = options.debug;
   engine::App app(config);
-  registerFrameComponents(engine::Resources::global());
+  registerGameComponents(engine::Resources::global());
   registerGameScenes(app.scenes());
   if (options.debug) app.input().onKey(SDLK_F12, toggleDebugOverlay);
 

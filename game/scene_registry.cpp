@@ -1,10 +1,21 @@
 #include "game/scene_registry.h"
 
 #include "engine/scene.h"
+#include "game/frame/frame_components.h"
 #include "game/screens/demo_scene.h"
+#include "game/screens/main_scene.h"
+#include "game/screens/screen_components.h"
+#include "game/screens/start_scene.h"
 #include "game/table/game_scene.h"
 
 void registerGameScenes(engine::SceneManager& scenes) {
   scenes.registerScene(DemoScene::definition());
+  scenes.registerScene(StartScene::definition());
+  scenes.registerScene(MainScene::definition());
   scenes.registerScene(GameScene::definition());
+}
+
+void registerGameComponents(engine::Resources& resources) {
+  registerFrameComponents(resources);
+  registerScreenComponents(resources);
 }

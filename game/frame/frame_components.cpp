@@ -11,6 +11,7 @@
 #include "game/frame/button_tran.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/pointer_event.h"
+#include "game/frame/scene_music.h"
 #include "game/frame/swallow_touch.h"
 #include "game/frame/tween_clips.h"
 #include "game/frame/ui_manager.h"
@@ -52,6 +53,12 @@ void registerFrameComponents(engine::Resources& resources) {
     read(p, "enableUiAni", ui->enableUiAni);
     read(p, "isPointer", ui->isPointer);
     return ui;
+  });
+  resources.registerComponent("SceneMusic", [](const Params& p) {
+    auto music = std::make_unique<SceneMusic>();
+    read(p, "clip", music->clip);
+    read(p, "volume", music->volume);
+    return music;
   });
   resources.registerComponent("ButtonTran", [](const Params& p) {
     auto tran = std::make_unique<ButtonTran>();

@@ -5,3 +5,5 @@
 void CloudServices::AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue) {
   DebugMgr::Log("analytics: " + name + " " + paramName + "=" + std::to_string(paramValue));
 }
+
+void CloudServices::initServices() { DebugMgr::Log("cloud services: started (none connected on this platform)"); }

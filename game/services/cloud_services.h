@@ -6,5 +6,7 @@
 
 class CloudServices {
  public:
+  // Starts the cloud services; none is connected on this platform yet.
+  static void initServices();
   static void AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue);
 };

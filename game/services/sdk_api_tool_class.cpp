@@ -2,8 +2,15 @@
 
 #include <iostream>
 
+#include <algorithm>
+
 #include "game/frame/utils.h"
+#include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/device_region.h"
+#include "game/services/stats_sdk.h"
+
+void AdsManager::Init() { DebugMgr::Log("ads: started (no ad network on this platform)"); }
 
 bool AdsManager::HasRewardAd() { return false; }
 
@@ -26,3 +33,18 @@ void SDKApiToolClass::showRewardedAds(iCabkll* cabkll) {
 }
 
 void SDKApiToolClass::showInterstitial() { AdsManager::ShowInterstitial(); }
+
+void SDKApiToolClass::initAdSDK() {
+  AdsManager::Init();
+  initFBSDK();
+  StatsSdk::Init();
+  CloudServices::initServices();
+}
+
+void SDKApiToolClass::initFBSDK() { DebugMgr::Log("social login: started (no login service on this platform)"); }
+
+bool SDKApiToolClass::IsOumen() {
+  const std::string region = DeviceRegion::current();
+  DebugMgr::Log("CODE:" + region);
+  return std::any_of(CONSENT_REGIONS.begin(), CONSENT_REGIONS.end(), [&](const char* code) { return region == code; });
+}

@@ -5,6 +5,7 @@
 // is never ready (the no-video notice shows, as it does on a phone without
 // fill) and an interstitial is only logged. Every screen that offers a video
 // goes through here, so a real ad layer plugs in at AdsManager alone.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ class iCabkll {
 // The ad slots. Without an ad network nothing ever loads.
 class AdsManager {
  public:
+  // Starts the ad slots; without an ad network there is nothing to load.
+  static void Init();
   static bool HasRewardAd();
   static void ShowRewardAd(iCabkll* cabkll);
   // Logs the attempt (the where and when of interstitials is the callers' rule).
@@ -29,6 +32,18 @@ class AdsManager {
 
 class SDKApiToolClass {
  public:
+  // Regions whose players are asked for privacy consent on their first start.
+  static constexpr std::array<const char*, 30> CONSENT_REGIONS = {
+      "EE", "BE", "BG", "PL", "ES", "AT", "MT", "DE", "PT", "DK", "NL", "IE", "SE", "GB", "SK",
+      "SI", "IN", "IT", "RU", "HU", "GR", "CZ", "HR", "CY", "FR", "LV", "FI", "LU", "LT", "RO"};
+
+  // Starts the platform services once per run, in their order: ads, social
+  // login, statistics, cloud services.
+  static void initAdSDK();
+  // The social-login service's start; there is no such service on the desktop yet.
+  static void initFBSDK();
+  // True when the device's region asks for the consent notice (logs "CODE:" + region).
+  static bool IsOumen();
   static bool isRewardedAds();
   // Shows a rewarded video and calls cabkll's onCompleteCallBack when it paid;
   // with none ready: the console line and the no-video notice, no callback.

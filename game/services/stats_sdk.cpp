@@ -4,6 +4,8 @@
 
 #include "game/services/debug_mgr.h"
 
+void StatsSdk::Init() { DebugMgr::Log("stats: started"); }
+
 void StatsSdk::StartLevel(int32_t level) { DebugMgr::Log("stats: start level=" + std::to_string(level)); }
 
 void StatsSdk::FinishLevel(int32_t level) { DebugMgr::Log("stats: success level=" + std::to_string(level)); }

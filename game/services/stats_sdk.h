@@ -4,6 +4,8 @@
 
 class StatsSdk {
  public:
+  // The hooks are ready from their first use; this only marks the start.
+  static void Init();
   static void StartLevel(int32_t level);
   static void FinishLevel(int32_t level);
   static void FailLevel(int32_t level);

@@ -86,6 +86,15 @@ TEST_F(HttpTest, PostSendsTheBodyAndHeaders) {
   EXPECT_EQ(seen.substr(seen.size() - request.body.size()), request.body);
 }
 
+TEST_F(HttpTest, AnswerHeadersArriveByLowerCaseName) {
+  LoopbackServer server(reply("200 OK", "", "Date: Mon, 02 Mar 2026 10:00:00 GMT\r\nX-Note:  two  words \r\n"));
+  std::optional<HttpResponse> answer = exchange(get(server.url("/time")));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->headers["date"], "Mon, 02 Mar 2026 10:00:00 GMT");
+  EXPECT_EQ(answer->headers["x-note"], "two  words");
+  EXPECT_FALSE(answer->headers.contains("HTTP/1.1 200 OK"));
+}
+
 TEST_F(HttpTest, ASilentServerTimesOut) {
   LoopbackServer server(std::nullopt);
   HttpRequest request = get(server.url("/slow"));

@@ -8,7 +8,6 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
-#include "game/frame/frame_components.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
 
@@ -51,7 +50,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(
   });
   if (options_.registerGameScenes) {
     // As the program does: the game's scenes and the behaviours their templates name.
-    registerFrameComponents(engine::Resources::global());
+    registerGameComponents(engine::Resources::global());
     registerGameScenes(app_->scenes());
   }
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The offers' shared state: whether the remove-adverts popup is due, and the
+// remove-adverts offer's countdown. The offer screens come with the offers.
+#include <cstdint>
+
+#include "game/frame/base_singelton.h"
+
+class PackMangager : public BaseSingelton<PackMangager> {
+ public:
+  bool popLayer = false;           // the remove-adverts popup is due
+  int32_t insterstialCount = 0;    // interstitial ads loaded in this run
+
+  // True while the remove-adverts countdown runs: its remaining seconds r
+  // satisfy 0 < r <= its length (logs "second " + r).
+  bool IsRemoveAdsTiming() const;
+
+ private:
+  friend class BaseSingelton<PackMangager>;
+  PackMangager() = default;
+};

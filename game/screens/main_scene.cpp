@@ -1,0 +1,292 @@
+#include "game/screens/main_scene.h"
+
+#include "engine/app.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "game/frame/audio_manger.h"
+#include "game/frame/screen_adapt.h"
+#include "game/frame/utils.h"
+#include "game/screens/level_scroll.h"
+#include "game/screens/main_grade.h"
+#include "game/screens/page_view.h"
+#include "game/screens/reward_popups.h"
+#include "game/services/app_settings.h"
+#include "game/services/debug_mgr.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
+#include "game/table/game_config.h"
+#include "game/table/map_data.h"
+
+namespace {
+
+constexpr const char* FREE_PLAY_OFFER = "package/freeplay";
+constexpr const char* LEVEL_MISSING_TOAST = "This level could not be loaded.";
+
+void setText(const engine::NodeRef& node, const std::string& text) {
+  if (auto* label = node.as<engine::Text>()) label->setText(text);
+}
+
+void setText(engine::Node* parent, const char* path, const std::string& text) {
+  if (auto* label = parent ? parent->find<engine::Text>(path) : nullptr) label->setText(text);
+}
+
+void setActive(engine::Node* parent, const char* path, bool active) {
+  if (engine::Node* child = parent ? parent->find(path) : nullptr) child->setActive(active);
+}
+
+}  // namespace
+
+engine::SceneDefinition MainScene::definition() {
+  engine::SceneDefinition def;
+  def.name = NAME;
+  def.build = [](engine::Node& root) {
+    std::unique_ptr<engine::Node> layout = engine::Resources::global().instantiate(NAME);
+    if (!layout) {
+      DebugMgr::LogError("MainScene: the layout \"MainScene\" is missing");
+      return;
+    }
+    layout->setName("Canvas");
+    layout->setSize(engine::App::current().canvasSize());
+    root.addChild(std::move(layout))->addComponent<MainScene>()->awake();
+  };
+  def.preloadResources = {"MainScene", "LevelItem", "ui_bg/bg1_1", "ui/map_path", "ui/level_btn", "ui/level_btn2",
+                          "ui/start_btn", "ui/marker", "Audios/button", "Audios/music_main"};
+  return def;
+}
+
+MainScene::MainScene() = default;
+
+MainScene::~MainScene() {
+  if (ConstValue::main == this) ConstValue::main = nullptr;
+}
+
+void MainScene::onDestroy() {
+  if (ConstValue::main == this) ConstValue::main = nullptr;
+}
+
+void MainScene::awake() {
+  findParts();
+  if (ScreenAdapt::isNarrow()) {
+    const float factor = ScreenAdapt::factor();
+    for (const char* part : {"PageView", "topBg", "bottomBg"})
+      if (engine::Node* n = node()->find(part)) n->setScale(factor);
+  }
+  ConstValue::isGaming = false;
+  ConstValue::gameControl = nullptr;
+  ConstValue::main = this;
+  ConstValue::curLevel = DataManager::GetGameData().curlevel;
+  if (engine::Node* coin = node()->find("topBg/coinBg/Image")) {
+    const engine::Vec2 at = coin->worldPosition();
+    ConstValue::coinPos = {at.x, at.y, 0};
+  }
+  if (engine::Node* pager = node()->find("PageView"))
+    if (auto* pages = pager->getComponent<PageView>()) pages->awake();
+  bindButtons();
+  Utils::jumpInScene(loadImage.as<engine::Image>());
+}
+
+void MainScene::findParts() {
+  engine::Node* root = node();
+  auto part = [root](const char* path) { return engine::NodeRef(root->find(path)); };
+  topBg = part("topBg");
+  panel = part("panel");
+  loadImage = part("loadImage");
+  coinText = part("topBg/coinBg/Text");
+  nameText = part("topBg/nameText");
+  iconImage = part("topBg/icon");
+  mainBg = part("PageView/content/mapPage/bg");
+  engine::Node* ui = root->find("PageView/content/mapPage/mainUi");
+  auto uiPart = [ui](const char* path) { return engine::NodeRef(ui ? ui->find(path) : nullptr); };
+  startBtn = uiPart("startBtn");
+  lvText = uiPart("startBtn/lvText");
+  starCheckBtn = uiPart("starCheckBtn");
+  starTxt = uiPart("starCheckBtn/starTxt");
+  starBar = uiPart("starCheckBtn/starBar");
+  harvestBtn = uiPart("harvestBtn");
+  taskBtn = uiPart("taskBtn");
+  videoBtn = uiPart("videoBtn");
+  packBtn = uiPart("packBtn");
+  streakBtn = uiPart("streakBtn");
+  diamondBtn = uiPart("diamondBtn");
+  thankingBtn = uiPart("thankingBtn");
+  challengeBtn = uiPart("challengeBtn");
+  btn_Pass = uiPart("btn_Pass");
+  text_Pass = uiPart("btn_Pass/Text");
+  TeamPage = part("PageView/content/teamPage");
+  pasterPage = part("PageView/content/albumPage");
+}
+
+void MainScene::start() {
+  initUi();
+  initStarChest();
+  mainGrade = std::make_unique<MainGrade>(*this);
+  mainGrade->hideLockedButtons(curLevel);
+  ConstValue::isShowDot = false;
+  // The reference date is the run's local start date; the season pass and the
+  // treasure event are checked by it on every home entry.
+  InitPass();
+  InitTreasure();
+  InitThanking();
+  if (challengeBtn) challengeBtn->setActive(curLevel > 20);
+  if (ConstValue::firstEnterMain) {
+    // A configured time address may move the reference date to the network's.
+    if (const std::string address = AppSettings::get(AppSettings::TIME_URL); !address.empty()) IServerTime(address);
+    ConstValue::firstEnterMain = false;
+    DebugMgr::Log("firstEnterMain");
+    WelComeBack();
+    OpenWinStreak();
+    InitPack();
+    ShowThankingPack();
+  }
+  if (ConstValue::loseBackMain) {
+    ConstValue::loseBackMain = false;
+    DebugMgr::Log("loseBackMain");
+    if (ConstValue::loseCount % 3 == 0) ShowPack();
+    ShowRemoveAdsPack2();
+  }
+  InitRemoveAdBtn();
+  resetDailyHelps();
+}
+
+void MainScene::initUi() {
+  const GameData& data = DataManager::GetGameData();
+  curLevel = ConstValue::curLevel = data.curlevel;
+  RefreshCoin(data.coin);
+  RefreshLife();
+  RefreshName();
+  RefreshMap();
+  if (packBtn) packBtn->setActive(TimeManger::GetTimeInfo().packTime1 >= 0);
+  if (streakBtn) streakBtn->setActive(TimeManger::GetTimeInfo().winCount >= 0);
+}
+
+void MainScene::initStarChest() {
+  const int32_t stars = DataManager::GetGameData().stars;
+  setText(starTxt, std::to_string(stars) + "/" + std::to_string(STAR_CHEST_SIZE));
+  if (auto* bar = starBar.as<engine::Image>()) bar->setFillAmount(static_cast<float>(stars) / STAR_CHEST_SIZE);
+  if (stars >= STAR_CHEST_SIZE) addStarChest(0);
+}
+
+int32_t MainScene::startPrice(int32_t level) {
+  const int32_t price = GameConfig::getCostByLv(level);
+  if (TimeManger::GetCostOffTime() > 0) return static_cast<int32_t>(static_cast<int64_t>(price) * DISCOUNT_PERCENT / 100);
+  return price;
+}
+
+bool MainScene::nextLevelReady(std::string& why) const {
+  if (LevelScroll* map = levelScroll(); map && !map->dataError.empty()) {
+    why = map->dataError;
+    return false;
+  }
+  // Champion levels are drawn at random when the game screen opens.
+  if (ConstValue::isChamption) return true;
+  const std::string name = "Maps/map" + std::to_string(DataManager::GetGameData().curlevel);
+  const auto text = engine::Resources::global().text(name);
+  if (!text) {
+    why = name + ": the level file is missing";
+    return false;
+  }
+  auto parsed = parseMapData(*text, name);
+  if (!parsed) why = parsed.error;
+  return static_cast<bool>(parsed);
+}
+
+void MainScene::onStartClick() {
+  if (isTouch) return;
+  AudioManger::getInstance().PlaySound("button");
+  std::string why;
+  if (!nextLevelReady(why)) {
+    // Nothing is spent: the player stays on the map with the toast.
+    DebugMgr::LogError("MainScene: the next level cannot start: " + why);
+    Utils::showTxt(LEVEL_MISSING_TOAST);
+    return;
+  }
+  GameData& data = DataManager::GetGameData();
+  if (data.life <= 0) {
+    const int32_t price = startPrice(curLevel);
+    DebugMgr::Log("cost" + std::to_string(price));
+    if (data.coin < price) {
+      openPopup(FREE_PLAY_OFFER);
+      return;
+    }
+    data.coin -= price;
+    RefreshCoin(data.coin);
+  } else {
+    data.life -= 1;
+    RefreshLife();
+  }
+  isTouch = true;
+  DataManager::SetGameData();
+  Utils::jumpOutScene(loadImage.as<engine::Image>(), "GameScene");
+}
+
+void MainScene::RefreshLife(int32_t) {
+  engine::Node* button = startBtn.get();
+  if (!button) return;
+  const int32_t lives = DataManager::GetGameData().life;
+  if (lives <= 0) {
+    const int32_t full = GameConfig::getCostByLv(curLevel);
+    setActive(button, "lifeNode", false);
+    setText(button, "costNode/cost", Utils::FormatMoney(full));
+    const bool discounted = TimeManger::GetCostOffTime() > 0;
+    setActive(button, "costNode", !discounted);
+    setActive(button, "costOffNode", discounted);
+    setText(button, "costOffNode/cost", Utils::FormatMoney(startPrice(curLevel)));
+    setText(button, "costOffNode/old", Utils::FormatMoney(full));
+  } else {
+    setActive(button, "costNode", false);
+    setActive(button, "costOffNode", false);
+    setActive(button, "lifeNode", true);
+    setText(button, "lifeNode/cost", std::to_string(lives));
+  }
+}
+
+void MainScene::RefreshCoin(int32_t coins) { setText(coinText, Utils::FormatMoney(coins)); }
+
+void MainScene::RefreshName() {
+  GameData& data = DataManager::GetGameData();
+  // A name for display only: it is saved once the player picks one.
+  if (data.name.empty()) data.name = "user" + std::to_string(engine::Random::effects().range(100000, 9999999));
+  setText(nameText, data.name);
+  if (auto* icon = iconImage.as<engine::Image>()) icon->setSprite("team/teamPrfab/txk_" + std::to_string(data.icon));
+}
+
+void MainScene::RefreshMap() {
+  if (auto* bg = mainBg.as<engine::Image>())
+    bg->setSprite("ui_bg/bg" + std::to_string(TimeManger::GetTimeInfo().mapIndex % 6 + 1) + "_1");
+}
+
+void MainScene::addStarChest(int32_t n) {
+  GameData& data = DataManager::GetGameData();
+  data.stars += n;
+  setText(starTxt, std::to_string(data.stars) + "/" + std::to_string(STAR_CHEST_SIZE));
+  if (auto* bar = starBar.as<engine::Image>()) bar->setFillAmount(static_cast<float>(data.stars) / STAR_CHEST_SIZE);
+  engine::Node* chest = starCheckBtn.get();
+  const bool full = data.stars >= STAR_CHEST_SIZE;
+  setActive(chest, "open", full);
+  setActive(chest, "star", !full);
+  if (full && !isStarBoxFinish && chest) {
+    engine::tween::sequence(chest)
+        .append(engine::tween::scaleTo(chest, 1.05f, 0.6f))
+        .append(engine::tween::scaleTo(chest, 1.0f, 0.6f))
+        .loops(-1)
+        .id(CHEST_TWEEN);
+  } else if (!full) {
+    engine::tween::killById(CHEST_TWEEN);
+  }
+  isStarBoxFinish = full;
+}
+
+void MainScene::onStarRewardClick() {
+  AudioManger::getInstance().PlaySound("button");
+  RewardPopups::OpenStarChest();
+}
+
+engine::Node* MainScene::openPopup(const std::string& templateName) { return Utils::instantiateOnCanvas(templateName); }
+
+LevelScroll* MainScene::levelScroll() const {
+  engine::Node* strip = node()->find("PageView/content/mapPage/mainUi/levelScroll");
+  return strip ? strip->getComponent<LevelScroll>() : nullptr;
+}

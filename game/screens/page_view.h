@@ -1,0 +1,58 @@
+#pragma once
+// The home screen's five-page pager: harvest, team, the level map (the start
+// page), the sticker album and the shop. A drag moves it by at most one page
+// and it glides to the nearest page in 0.25 s; the tab buttons below jump to
+// a page. The team tab carries the "RefreshTeam" badge.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class PageView : public engine::Component {
+ public:
+  static constexpr int PAGES = 5;
+  static constexpr int MAP_PAGE = 2;
+  static constexpr int TEAM_PAGE = 1;
+  static constexpr float TOP_BAR_Y = 640;       // the home top bar on every page but the team page
+  static constexpr float TOP_BAR_HIDDEN_Y = 800;
+
+  engine::NodeRef rect;  // the pager's scroll view (this node)
+  float targethorizontal = 0;
+  bool isDrag = false;
+  std::vector<float> posList;
+  int currentPageIndex = -1;
+  std::function<void(int)> OnPageChanged;
+  bool stopMove = true;
+  float smooting = 4;
+  float sensitivity = 2;
+  float startTime = 0;
+  float startDragHorizontal = 0;
+  std::vector<engine::NodeRef> normalBtns;
+  std::vector<engine::NodeRef> selectBtns;
+  std::vector<std::string> spr_team_dot = {"ui/dot_red", "ui/dot_gift"};
+
+  // "When created": the pager's and the pages' sizes for the screen.
+  void awake();
+  void start() override;
+  void update(float dt) override;
+  void onDestroy() override;
+
+  void gotoPageView(int index);
+  void srollTo(int index);
+  void pageTo(int index);
+  void SetPageIndex(int index);
+  void refreshBtn(int index);
+  void RefreshTeam(int32_t value);
+  // Where a drag released at `position` (begun at `from`) comes to rest.
+  int pageAfterDrag(float from, float position) const;
+
+ private:
+  engine::ScrollView* view() const;
+  engine::Node* tab(int index) const;
+  void onDragEnd();
+};

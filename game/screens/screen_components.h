@@ -1,0 +1,8 @@
+#pragma once
+// Registers the screens' behaviours that templates name in their
+// "components" lists ("NoticeLayer", "LevelScroll", "PageView", ...).
+namespace engine {
+class Resources;
+}
+
+void registerScreenComponents(engine::Resources& resources);
