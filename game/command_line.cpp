@@ -98,7 +98,7 @@ std::string commandLineUsage() {
          "                     (default 405x720, headless 720x1280)\n"
          "  --seed N           random seed, to replay a session\n"
          "  --headless         run without a window\n"
-         "  --scene NAME       start scene (default GameScene)\n"
+         "  --scene NAME       start scene (default StartScene)\n"
          "  --level N          level to open in the game scene\n"
          "  --level-file PATH  play this level file (at its own level number,\n"
          "                     or the one --level gives)\n"

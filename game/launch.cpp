@@ -1,13 +1,26 @@
 #include "game/launch.h"
 
 #include "engine/app.h"
+#include "game/screens/start_scene.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
 #include "game/table/game_scene.h"
 #include "game/table_launch.h"
 
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
-  if (options.level || options.levelFile || options.autoplay || options.scene == GameScene::NAME)
-    return launchTable(app, options);
-  if (!app.scenes().has(options.scene)) return "no scene named \"" + options.scene + "\"";
-  app.scenes().load(options.scene);
+  const bool table = options.levelFile ||
+                     (options.scene ? *options.scene == GameScene::NAME : options.level || options.autoplay);
+  if (table) return launchTable(app, options);
+  const std::string scene = options.scene.value_or(StartScene::NAME);
+  if (!app.scenes().has(scene)) return "no scene named \"" + scene + "\"";
+  if (options.level && (*options.level < 1 || *options.level > ConstValue::MaxLevel))
+    return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
+  // Another screen at a chosen level: the player is put there (in this data folder).
+  if (options.level) {
+    DataManager::GetGameData().curlevel = *options.level;
+    DataManager::SetGameData();
+    StartScene::ReSetMapIndex();
+  }
+  app.scenes().load(scene);
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the command line asks the game to open, and the one place that opens
 // it. Areas that start their own screens from the command line (the game
-// scene with --level / --autoplay) extend LaunchOptions and launch().
+// scene with --level / --autoplay, the whole-loop --session) extend
+// LaunchOptions and launch().
 #include <optional>
 #include <string>
 
@@ -10,7 +11,11 @@ class App;
 }
 
 struct LaunchOptions {
-  std::string scene = "GameScene";  // the player's level until the start-up screens exist
+  // The scene to open (--scene); unset: the start screen, or the card table
+  // when a --level or a lone --autoplay is given.
+  std::optional<std::string> scene;
+  // The level of the card table (a test run), or with another --scene the
+  // level the player is put on.
   std::optional<int> level;
   std::optional<std::string> levelFile;  // a level file to play instead of "Maps/map" + level
   bool balloons = false;                 // balloons on the table, as during the treasure event
