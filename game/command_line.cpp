@@ -1,5 +1,6 @@
 #include "game/command_line.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,17 @@ bool parseWindow(const std::string& text, CommandLine& out) {
   return true;
 }
 
+// "GB": two letters, kept in capitals.
+bool parseRegion(const std::string& text, CommandLine& out) {
+  if (text.size() != 2 || !std::isalpha(static_cast<unsigned char>(text[0])) ||
+      !std::isalpha(static_cast<unsigned char>(text[1])))
+    return false;
+  std::string code = text;
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  out.region = code;
+  return true;
+}
+
 using ValueOption = std::function<bool(const std::string&, CommandLine&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
@@ -50,6 +62,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--frames", [](const std::string& v, CommandLine& o) { return (o.frames = positive(v)).has_value(); }},
       {"--dump-save", [](const std::string& v, CommandLine& o) { o.dumpSave = v; return !v.empty(); }},
       {"--server-address", [](const std::string& v, CommandLine& o) { o.serverAddress = v; return !v.empty(); }},
+      {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
+      {"--region", parseRegion},
   };
   return options;
 }
@@ -58,7 +72,7 @@ const std::map<std::string, bool CommandLine::*>& flagOptions() {
   static const std::map<std::string, bool CommandLine::*> flags = {
       {"--headless", &CommandLine::headless}, {"--autoplay", &CommandLine::autoplay},
       {"--debug", &CommandLine::debug},       {"--help", &CommandLine::help},
-      {"--balloons", &CommandLine::balloons},
+      {"--balloons", &CommandLine::balloons}, {"--boosters", &CommandLine::boosters},
   };
   return flags;
 }
@@ -110,5 +124,8 @@ std::string commandLineUsage() {
          "  --dump-save FILE   print a save file as text and exit\n"
          "  --server-address URL  team server base URL for this run\n"
          "                     (default: the preference server_address)\n"
+         "  --session N        with --autoplay: play N levels through the real screens\n"
+         "  --boosters         the session's bot may use the +5 cards booster\n"
+         "  --region CC        the device region (two letters; default from the locale)\n"
          "  --help             show this help\n";
 }

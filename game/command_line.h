@@ -4,7 +4,7 @@
 //            [--headless] [--scene NAME] [--level N] [--level-file PATH]
 //            [--balloons] [--autoplay]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
-//            [--server-address URL] [--help]
+//            [--server-address URL] [--session N] [--boosters] [--region CC] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +29,9 @@ struct CommandLine {
   std::optional<std::string> dumpSave;
   std::optional<std::string> serverAddress;  // the team server for this run (else the preference)
   bool help = false;
+  std::optional<int> session;         // play N levels through the real screens
+  bool boosters = false;              // the session's bot may use boosters
+  std::optional<std::string> region;  // the device region, two letters
 };
 
 struct CommandLineResult {

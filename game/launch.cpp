@@ -2,14 +2,16 @@
 
 #include "engine/app.h"
 #include "game/screens/start_scene.h"
+#include "game/session_launch.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/game_scene.h"
 #include "game/table_launch.h"
 
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
-  const bool table = options.levelFile ||
-                     (options.scene ? *options.scene == GameScene::NAME : options.level || options.autoplay);
+  if (options.session && !options.autoplay) return "--session needs --autoplay";
+  const bool table = options.levelFile || (options.scene ? *options.scene == GameScene::NAME
+                                                         : !options.session && (options.level || options.autoplay));
   if (table) return launchTable(app, options);
   const std::string scene = options.scene.value_or(StartScene::NAME);
   if (!app.scenes().has(scene)) return "no scene named \"" + scene + "\"";
@@ -22,5 +24,6 @@ std::optional<std::string> launch(engine::App& app, const LaunchOptions& options
     StartScene::ReSetMapIndex();
   }
   app.scenes().load(scene);
+  if (options.session) return launchSession(app, options);
   return std::nullopt;
 }

@@ -23,6 +23,9 @@ struct LaunchOptions {
   // The frames a headless run lasts (--frames); with --autoplay the bot then
   // plays only that long and reports where it got to.
   std::optional<int> frames;
+  // With autoplay: levels the whole-loop session plays from the start screen.
+  std::optional<int> session;
+  bool boosters = false;
 };
 
 // Queues the start scene; an error message (and nothing queued) when it cannot.

@@ -20,6 +20,7 @@
 #include "game/launch.h"
 #include "game/scene_registry.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/device_region.h"
 #include "game/services/info_text.h"
 #include "game/state/save_dump.h"
 
@@ -93,12 +94,15 @@ int main(int argc, char** argv) {
   if (options.debug) app.input().onKey(SDLK_F12, toggleDebugOverlay);
 
   LaunchOptions launchOptions;
-  if (options.scene) launchOptions.scene = *options.scene;
+  launchOptions.scene = options.scene;
   launchOptions.level = options.level;
   launchOptions.levelFile = options.levelFile;
   launchOptions.balloons = options.balloons;
   launchOptions.autoplay = options.autoplay;
   launchOptions.frames = options.frames;
+  launchOptions.session = options.session;
+  launchOptions.boosters = options.boosters;
+  if (options.region) DeviceRegion::setOverride(*options.region);
   if (auto error = launch(app, launchOptions)) {
     std::cerr << "patience: " << *error << "\n";
     return 2;

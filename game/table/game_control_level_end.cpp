@@ -12,6 +12,14 @@
 namespace {
 
 constexpr float LOGO_HOLD = 3.0f;
+constexpr const char* HOME = "MainScene";
+
+// Back to the map, or (a table opened on its own, as in the table's tests)
+// to this scene again.
+std::string sceneAfterLevel() {
+  const auto& scenes = engine::App::current().scenes();
+  return scenes.has(HOME) ? HOME : scenes.currentName();
+}
 
 }  // namespace
 
@@ -24,15 +32,21 @@ void GameControl::showWin() {
   engine::Scheduler::global().after(node(), LOGO_HOLD, [this] {
     if (panel) panel->setActive(false);
     if (!ConstValue::isChallenge) {
-      gameData().curlevel = std::min(curLevel + 1, ConstValue::MaxLevel);
+      if (ConstValue::isChamption)
+        gameData().championLevel += 1;
+      else
+        gameData().curlevel = std::min(curLevel + 1, ConstValue::MaxLevel);
+      ConstValue::curLevel = gameData().curlevel;
       if (!isTestRun) DataManager::SetGameData();
     }
-    Utils::jumpOutScene(loadImage.as<engine::Image>(), engine::App::current().scenes().currentName());
+    // Until the result popups exist, a won level goes straight back to the map.
+    Utils::jumpOutScene(loadImage.as<engine::Image>(), sceneAfterLevel());
   });
 }
 
 void GameControl::ExitGame() {
   // Until the give-up confirmation exists, giving up goes straight back.
-  const auto& scenes = engine::App::current().scenes();
-  Utils::jumpOutScene(loadImage.as<engine::Image>(), scenes.has("MainScene") ? "MainScene" : scenes.currentName());
+  ConstValue::loseBackMain = ConstValue::curLevel > 10;
+  if (ConstValue::loseBackMain) ConstValue::loseCount += 1;
+  Utils::jumpOutScene(loadImage.as<engine::Image>(), sceneAfterLevel());
 }

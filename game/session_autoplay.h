@@ -1,0 +1,66 @@
+#pragma once
+// The whole loop played by a bot through the real screens and their input:
+// the start screen (accepting the consent notice, tapping play), the home
+// screen's start button (a life or coins), the level by the table's bot, the
+// way back (the result, or giving up when the bot is stuck) and the map's
+// advance with its reward. One JSON line per level and a last line with the
+// totals; it stops early with a reason when the player can no longer start.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "game/table/autoplay_bot.h"
+
+namespace engine {
+class App;
+}
+
+struct SessionLevel {
+  int32_t level = 0;
+  bool won = false;
+  int32_t stars = 0;
+  int32_t coinsBefore = 0, coinsAfter = 0;
+  int32_t livesBefore = 0, livesAfter = 0;
+  int32_t mapReward = 0;  // the reward type the map paid at the advance (0: none)
+  std::string toJson() const;
+};
+
+class SessionAutoplay {
+ public:
+  // Game time the session may take per level before it is called stuck.
+  static constexpr double LEVEL_TIME_LIMIT = 900;
+
+  SessionAutoplay(int levels, bool boosters, std::ostream& out);
+  // One frame of the session; false once it has ended (its last line written).
+  bool step(engine::App& app);
+  // Runs the session on a headless app to its end.
+  void run(engine::App& app);
+  bool finished() const { return finished_; }
+  const std::string& stopReason() const { return stopReason_; }
+  int levelsPlayed() const { return played_; }
+
+ private:
+  void onStart(engine::App& app);
+  void onHome(engine::App& app);
+  void onGame(engine::App& app);
+  void finishLevel();
+  void stop(const std::string& reason);
+  // Closes the first popup open on the home screen; true when there was one.
+  bool closePopup(engine::App& app);
+  bool idle(engine::App& app) const;
+
+  int levels_;
+  bool boosters_;
+  std::ostream& out_;
+  int played_ = 0;
+  int won_ = 0;
+  int32_t coinsStart_ = -1, livesStart_ = -1;
+  bool finished_ = false;
+  std::string stopReason_;
+  std::optional<SessionLevel> current_;  // the level under way
+  std::optional<AutoplayBot> bot_;
+  double stuckSince_ = -1;
+  bool gaveUp_ = false;
+  double settleUntil_ = 0;  // wait for animations before the next tap
+};
