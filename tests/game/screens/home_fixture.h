@@ -11,6 +11,7 @@
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/map_scenes.h"
+#include "game/screens/start_scene.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
