@@ -228,8 +228,12 @@ void LevelScroll::autoScroll(float dt) {
 }
 
 void LevelScroll::clearButtons() {
-  if (engine::Node* content = view() ? view()->content() : nullptr)
-    for (const auto& child : content->children()) child->destroy();
+  if (engine::Node* content = view() ? view()->content() : nullptr) {
+    // destroy() detaches at once: take the list first.
+    std::vector<engine::Node*> children;
+    for (const auto& child : content->children()) children.push_back(child.get());
+    for (engine::Node* child : children) child->destroy();
+  }
   btnLists.clear();
   lvTip.reset();
 }
