@@ -114,7 +114,8 @@ void SessionAutoplay::onHome(engine::App& app) {
     current_->livesAfter = data.life;
     if (LevelScroll* map = home->levelScroll(); map && current_->won) current_->mapReward = map->m_curRewardType;
     finishLevel();
-    if (finished_) return;
+    settleUntil_ = app.gameTime() + SETTLE;
+    return;
   }
   if (played_ >= levels_) {
     stop("");

@@ -3,6 +3,7 @@
 // stand-in popup templates in a scratch asset folder read before the game's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@
 
 namespace home_test {
 
+// The scene's button list: the given reward types, then plain buttons; the
+// buttons listed in `hard` are hard levels.
+inline std::string mapListText(int scene, const std::vector<int>& rewards, const std::vector<int>& hard = {}) {
+  const MapScene& s = MapScenes::all()[static_cast<size_t>(scene)];
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (int k = 0; k < s.buttons(); ++k) {
+    const bool isHard = std::find(hard.begin(), hard.end(), k) != hard.end();
+    list.push_back({{"lv", s.first + k},
+                    {"difficulty", isHard ? 1 : 0},
+                    {"rewardType", k < static_cast<int>(rewards.size()) ? rewards[static_cast<size_t>(k)] : 0},
+                    {"num", 0}});
+  }
+  return nlohmann::ordered_json{{"list", list}}.dump();
+}
+
 class HomeFixture : public ::testing::Test {
  protected:
   explicit HomeFixture(HeadlessOptions options = {}) : app(options) {
@@ -34,18 +50,8 @@ class HomeFixture : public ::testing::Test {
   GameData& player() { return DataManager::GetGameData(); }
   TimeInfo& timers() { return TimeManger::GetTimeInfo(); }
 
-  // The scene's button list: the given reward types, then plain buttons.
   void writeMapList(int scene, std::vector<int> rewards = {}, std::vector<int> hard = {}) {
-    const MapScene& s = MapScenes::all()[static_cast<size_t>(scene)];
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (int k = 0; k < s.buttons(); ++k) {
-      const bool isHard = std::find(hard.begin(), hard.end(), k) != hard.end();
-      list.push_back({{"lv", s.first + k},
-                      {"difficulty", isHard ? 1 : 0},
-                      {"rewardType", k < static_cast<int>(rewards.size()) ? rewards[static_cast<size_t>(k)] : 0},
-                      {"num", 0}});
-    }
-    write(MapScenes::dataName(scene) + ".json", nlohmann::ordered_json{{"list", list}}.dump());
+    write(MapScenes::dataName(scene) + ".json", mapListText(scene, rewards, hard));
   }
   // A level won with one tap: a 4 on the table, a 5 drawn first.
   void writeLevel(int n) {

@@ -1,0 +1,94 @@
+#include "game/session_autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/services/device_region.h"
+#include "screens/home_fixture.h"
+
+namespace {
+
+using home_test::HomeFixture;
+
+class SessionTest : public HomeFixture {
+ protected:
+  explicit SessionTest(uint64_t seed = 1) : HomeFixture(HeadlessOptions{.seed = seed}) {
+    DeviceRegion::setOverride("US");
+    writeMapList(0, {0, 0, 1});  // level 3's button pays 200 coins
+  }
+  // Runs the session frame by frame until `until` holds or it ends.
+  template <class Until>
+  void runUntil(SessionAutoplay& session, Until until) {
+    while (session.step(app.app()) && !until()) app.advanceFrames(1);
+  }
+  std::vector<std::string> lines() {
+    std::vector<std::string> out;
+    std::istringstream in(output.str());
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+  std::ostringstream output;
+};
+
+TEST_F(SessionTest, TheWholeLoopFromAFirstStartToTheSecondLevelsReward) {
+  SessionAutoplay session(2, false, output);
+  ASSERT_TRUE(app.loadScene(StartScene::NAME));
+  runUntil(session, [&] { return session.levelsPlayed() == 1; });
+  ASSERT_EQ(session.levelsPlayed(), 1) << output.str();
+  EXPECT_EQ(app.app().scenes().currentName(), MainScene::NAME);
+  EXPECT_EQ(player().curlevel, 2) << "level 1 went straight from the start screen into the game";
+
+  player().coin = 1000;  // enough for level 2 without a life
+  DataManager::SetGameData();
+  session.run(app.app());
+  EXPECT_EQ(session.stopReason(), "");
+  const auto printed = lines();
+  ASSERT_EQ(printed.size(), 3u) << output.str();
+  EXPECT_EQ(printed[1].rfind(R"({"level":2,"won":true,"stars":3,"coinsBefore":1000,"coinsAfter":200,)", 0), 0u) << printed[1];
+  EXPECT_NE(printed[1].find(R"("mapReward":1)"), std::string::npos) << printed[1];
+  EXPECT_NE(printed[2].find(R"("levels":2,"won":2,"lost":0)"), std::string::npos) << printed[2];
+
+  // The files hold the new state, not only the live record.
+  DataManager::forget();
+  const GameData& saved = DataManager::GetGameData();
+  EXPECT_EQ(saved.curlevel, 3);
+  EXPECT_EQ(saved.coin, 200);
+}
+
+TEST_F(SessionTest, ASessionWithoutLivesOrCoinsStopsWithTheReason) {
+  SessionAutoplay session(30, false, output);
+  ASSERT_TRUE(app.loadScene(StartScene::NAME));
+  session.run(app.app());
+  EXPECT_EQ(session.levelsPlayed(), 1);
+  EXPECT_EQ(session.stopReason(), "out of lives and coins: level 2 costs 1000 coins, 0 held");
+  EXPECT_NE(lines().back().find(R"("stopped":"out of lives and coins)"), std::string::npos) << output.str();
+}
+
+TEST(SessionReplay, TheSameSeedGivesTheSameLines) {
+  std::string runs[2];
+  for (int run = 0; run < 2; ++run) {
+    std::ostringstream out;
+    {
+      engine::log::ScopedQuiet quiet;
+      HeadlessApp app(HeadlessOptions{.seed = 42});
+      TempAssets assets;
+      assets.write("data/lv_da_1_20.json", home_test::mapListText(0, {0, 1, 5, 0, 2}));
+      auto roots = engine::Resources::global().roots();
+      roots.insert(roots.begin(), assets.root());
+      engine::Resources::global().setRoots(roots);
+      DeviceRegion::setOverride("US");
+      DataManager::GetGameData().coin = 100000;
+      DataManager::SetGameData();
+      SessionAutoplay session(4, false, out);
+      ASSERT_TRUE(app.loadScene(StartScene::NAME));
+      session.run(app.app());
+      EXPECT_EQ(session.levelsPlayed(), 4) << out.str() << session.stopReason();
+    }
+    runs[run] = out.str();
+  }
+  EXPECT_FALSE(runs[0].empty());
+  EXPECT_EQ(runs[0], runs[1]);
+}
+
+}  // namespace
