@@ -61,6 +61,9 @@ class App {
   // The screen adaptation factor: below 1 on screens narrower than 9:16.
   float adaptationFactor() const;
   Vec2 windowSize() const;
+  // Counts the window's size changes: screens that laid themselves out for
+  // the canvas compare it with the count they saw and lay out again.
+  uint64_t resizeCount() const { return resizes_; }
 
   Node& root() { return *root_; }                // everything drawn
   Node& persistentRoot() { return *persistent_; }  // survives scene changes
@@ -101,6 +104,7 @@ class App {
   void* window_ = nullptr;  // SDL_Window*
   int windowWidth_ = 0;
   int windowHeight_ = 0;
+  uint64_t resizes_ = 0;
   bool videoReady_ = false;
 };
 

@@ -32,7 +32,29 @@ Node* dragTaker(Node& pressed) {
 // Keys that produce no character (function keys, arrows): bit 30 marks them.
 bool isCommandKey(int keycode) { return (keycode & SDLK_SCANCODE_MASK) != 0 || keycode == SDLK_ESCAPE; }
 
+// The innermost active scroll view under the point, or null.
+ScrollView* scrollerAt(Node& node, Vec2 point) {
+  if (!node.active() || node.groupAlpha() <= 0) return nullptr;
+  if (clipsChildren(node) && !node.containsWorldPoint(point)) return nullptr;
+  const auto& children = node.children();
+  for (size_t i = children.size(); i-- > 0;)
+    if (ScrollView* found = scrollerAt(*children[i], point)) return found;
+  auto* view = dynamic_cast<ScrollView*>(&node);
+  return view && view->containsWorldPoint(point) ? view : nullptr;
+}
+
 }  // namespace
+
+void Input::wheel(Node& root, Vec2 canvasPoint, Vec2 delta) {
+  if (pressed_ || dragger_) return;  // a gesture is under way
+  ScrollView* view = scrollerAt(root, canvasPoint);
+  if (!view) return;
+  Vec2 along = delta;
+  if (view->axis() == ScrollView::Axis::Horizontal && along.x == 0) along.x = delta.y;
+  view->beginDrag();
+  view->dragBy(along);
+  view->endDrag();
+}
 
 Node* Input::hitTest(Node& root, Vec2 canvasPoint) { return hit(root, canvasPoint); }
 

@@ -27,6 +27,10 @@ class Input {
   void pointerDown(Node& root, Vec2 canvasPoint);
   void pointerMove(Node& root, Vec2 canvasPoint);
   void pointerUp(Node& root, Vec2 canvasPoint);
+  // A mouse wheel turn over the point: the innermost scroll view there moves
+  // its content by `delta` canvas units, as a short drag would (so it gets
+  // the drag's begin and end). A vertical turn moves a horizontal view too.
+  void wheel(Node& root, Vec2 canvasPoint, Vec2 delta);
   // The node a press at this point would reach, or null.
   static Node* hitTest(Node& root, Vec2 canvasPoint);
 

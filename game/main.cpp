@@ -18,6 +18,7 @@
 #include "game/command_line.h"
 #include "game/game_session.h"
 #include "game/launch.h"
+#include "game/window_prefs.h"
 #include "game/scene_registry.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/device_region.h"
@@ -84,9 +85,9 @@ int main(int argc, char** argv) {
 
   engine::AppConfig config;
   config.headless = options.headless;
-  // Headless output is for screenshots: full reference resolution unless asked otherwise.
-  config.windowWidth = options.windowWidth.value_or(options.headless ? 720 : 405);
-  config.windowHeight = options.windowHeight.value_or(options.headless ? 1280 : 720);
+  const WindowSize window = WindowPrefs::choose(options);
+  config.windowWidth = window.width;
+  config.windowHeight = window.height;
   config.debug = options.debug;
   engine::App app(config);
   registerGameComponents(engine::Resources::global());
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   } else {
     if (options.frames) quitAfter(app, *options.frames);
     app.run();
+    WindowPrefs::remember(app);
   }
   // The last saves reach the disk before the process ends (nothing is saved at quit itself).
   engine::FileSync::stop();

@@ -2,11 +2,11 @@
 
 #include "engine/app.h"
 
-void MainPage::start() {
+void MainPage::fit() {
   const engine::Vec2 canvas = engine::App::current().canvasSize();
-  if (canvas.x / canvas.y > 720.0f / 1280.0f) {
-    if (engine::Node* ui = node()->find("mainUi")) ui->setSize({canvas.x, ui->size().y});
-  } else if (engine::Node* bg = node()->find("bg")) {
-    bg->setScale(canvas.y * 720 / (canvas.x * 1280));
-  }
+  engine::Node* ui = node()->find("mainUi");
+  engine::Node* bg = node()->find("bg");
+  const bool wide = canvas.x / canvas.y > 720.0f / 1280.0f;
+  if (ui) ui->setSize({wide ? canvas.x : 720.0f, ui->size().y});
+  if (bg) bg->setScale(wide ? canvas.x / 720.0f : canvas.y * 720 / (canvas.x * 1280));
 }

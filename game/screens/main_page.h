@@ -5,5 +5,7 @@
 
 class MainPage : public engine::Component {
  public:
-  void start() override;
+  void start() override { fit(); }
+  // Fits the page to the current canvas (again after the window changed).
+  void fit();
 };

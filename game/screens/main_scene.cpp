@@ -10,6 +10,7 @@
 #include "game/frame/utils.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_grade.h"
+#include "game/screens/main_page.h"
 #include "game/screens/page_view.h"
 #include "game/screens/reward_popups.h"
 #include "game/services/app_settings.h"
@@ -69,11 +70,7 @@ void MainScene::onDestroy() {
 
 void MainScene::awake() {
   findParts();
-  if (ScreenAdapt::isNarrow()) {
-    const float factor = ScreenAdapt::factor();
-    for (const char* part : {"PageView", "topBg", "bottomBg"})
-      if (engine::Node* n = node()->find(part)) n->setScale(factor);
-  }
+  adapt();
   ConstValue::isGaming = false;
   ConstValue::gameControl = nullptr;
   ConstValue::main = this;
@@ -86,6 +83,27 @@ void MainScene::awake() {
     if (auto* pages = pager->getComponent<PageView>()) pages->awake();
   bindButtons();
   Utils::jumpInScene(loadImage.as<engine::Image>());
+}
+
+void MainScene::adapt() {
+  engine::App& app = engine::App::current();
+  resizesSeen_ = app.resizeCount();
+  node()->setSize(app.canvasSize());
+  // The canvas is always 1280 high; only its width follows the window.
+  const float factor = ScreenAdapt::factor();  // 1 unless narrower than 9:16
+  for (const char* part : {"PageView", "topBg", "bottomBg"})
+    if (engine::Node* n = node()->find(part)) n->setScale(factor);
+  for (const char* full : {"panel", "loadImage", "setMenu/blackLayer"})
+    if (engine::Node* n = node()->find(full)) n->setSize(app.canvasSize() + engine::Vec2{200, 0});
+}
+
+void MainScene::update(float) {
+  if (engine::App::current().resizeCount() == resizesSeen_) return;
+  adapt();
+  if (engine::Node* pager = node()->find("PageView"))
+    if (auto* pages = pager->getComponent<PageView>()) pages->layout();
+  if (engine::Node* page = node()->find("PageView/content/mapPage"))
+    if (auto* fit = page->getComponent<MainPage>()) fit->fit();
 }
 
 void MainScene::findParts() {

@@ -45,6 +45,8 @@ class MainScene : public engine::Component {
   void awake();
   // The entry sequence.
   void start() override;
+  // Lays the screen out again when the window changed its shape.
+  void update(float dt) override;
   void initUi();
   void initStarChest();
 
@@ -109,6 +111,9 @@ class MainScene : public engine::Component {
 
  private:
   void findParts();
+  // The panels' adaptation to the canvas: the pager, the bars, the map page.
+  void adapt();
+  uint64_t resizesSeen_ = 0;
   void bindButtons();
   void startOffer(int32_t packId);
   // Opens the day's offer by the rotation of showpacktime (started = its countdown begins).

@@ -27,6 +27,26 @@ engine::Node* PageView::tab(int index) const {
 void PageView::awake() {
   ConstValue::pageView = this;
   rect = node();
+  layout();
+  for (int i = 0; i < PAGES; ++i) {
+    engine::Node* button = tab(i);
+    normalBtns.emplace_back(button ? button->find("normal") : nullptr);
+    selectBtns.emplace_back(button ? button->find("select") : nullptr);
+    if (auto* press = dynamic_cast<engine::Button*>(button))
+      press->addClickListener([this, i, self = engine::NodeRef(node())] {
+        if (self) gotoPageView(i);
+      });
+  }
+  if (engine::ScrollView* pager = view()) {
+    pager->onDragBegin = [this] {
+      isDrag = true;
+      startDragHorizontal = view()->normalizedPosition();
+    };
+    pager->onDragEnd = [this] { onDragEnd(); };
+  }
+}
+
+void PageView::layout() {
   engine::ScrollView* pager = view();
   engine::Node* content = pager ? pager->content() : nullptr;
   if (!content) return;
@@ -49,20 +69,7 @@ void PageView::awake() {
   posList.clear();
   for (int i = 0; i < PAGES; ++i)
     posList.push_back(i == 0 ? 0.0f : i == PAGES - 1 ? 1.0f : static_cast<float>(i) * page.x / travel);
-  for (int i = 0; i < PAGES; ++i) {
-    engine::Node* button = tab(i);
-    normalBtns.emplace_back(button ? button->find("normal") : nullptr);
-    selectBtns.emplace_back(button ? button->find("select") : nullptr);
-    if (auto* press = dynamic_cast<engine::Button*>(button))
-      press->addClickListener([this, i, self = engine::NodeRef(node())] {
-        if (self) gotoPageView(i);
-      });
-  }
-  pager->onDragBegin = [this] {
-    isDrag = true;
-    startDragHorizontal = view()->normalizedPosition();
-  };
-  pager->onDragEnd = [this] { onDragEnd(); };
+  if (currentPageIndex >= 0) pager->setNormalizedPosition(posList[static_cast<size_t>(currentPageIndex)]);
 }
 
 void PageView::start() {

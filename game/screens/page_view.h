@@ -36,8 +36,10 @@ class PageView : public engine::Component {
   std::vector<engine::NodeRef> selectBtns;
   std::vector<std::string> spr_team_dot = {"ui/dot_red", "ui/dot_gift"};
 
-  // "When created": the pager's and the pages' sizes for the screen.
+  // "When created": the layout, the tabs and the drag handlers.
   void awake();
+  // The pager's and the pages' sizes and the page positions for the canvas.
+  void layout();
   void start() override;
   void update(float dt) override;
   void onDestroy() override;

@@ -49,17 +49,26 @@ void StartScene::start() {
   LoadBar = root->find("barFrame/LoadBar");
   playBtn = root->find("playBtn");
   loadImage = root->find("loadImage");
-  const engine::Vec2 canvas = engine::App::current().canvasSize();
-  const float ratio = canvas.x / canvas.y;
-  // Wider than 9:16: the picture grows to cover the sides.
-  if (ratio > PORTRAIT_RATIO)
-    if (engine::Node* bg = root->find("bg")) bg->setScale(canvas.x / 720.0f);
+  fitBackground();
   if (auto* play = playBtn.as<engine::Button>())
     play->addClickListener([this, self = engine::NodeRef(root)] {
       if (self) OnPlayClick();
     });
   // The engine steps at 60 frames a second already: that is the target rate.
   Init();
+}
+
+void StartScene::fitBackground() {
+  engine::App& app = engine::App::current();
+  resizesSeen_ = app.resizeCount();
+  const engine::Vec2 canvas = app.canvasSize();
+  node()->setSize(canvas);
+  // Wider than 9:16: the picture grows to cover the sides.
+  if (engine::Node* bg = node()->find("bg")) bg->setScale(canvas.x / canvas.y > PORTRAIT_RATIO ? canvas.x / 720.0f : 1.0f);
+}
+
+void StartScene::update(float) {
+  if (engine::App::current().resizeCount() != resizesSeen_) fitBackground();
 }
 
 void StartScene::Init() {

@@ -26,6 +26,8 @@ class StartScene : public engine::Component {
   int32_t targetPercent = 0;
 
   void start() override;
+  // Fits the background again when the window changed its shape.
+  void update(float dt) override;
   // Opens the consent notice first when it is needed, else InitGame.
   void Init();
   void InitGame();
@@ -41,6 +43,8 @@ class StartScene : public engine::Component {
  private:
   // One frame of the bar: false once it is full.
   bool stepBar();
+  void fitBackground();
+  uint64_t resizesSeen_ = 0;
   void barFull();
   void showPlay(bool shown);
   // The advanced players' team re-login.

@@ -95,6 +95,31 @@ TEST_F(InputTest, AReleaseOutsideIsNoClick) {
 
 TEST_F(InputTest, TappingAMissingPathReportsIt) { EXPECT_FALSE(app.tap("Scene/Canvas/nothing")); }
 
+TEST_F(InputTest, TheWheelMovesTheInnermostScrollViewUnderThePointer) {
+  auto* outer = canvas->add<ScrollView>("pager", ScrollView::Axis::Horizontal);
+  outer->setSize({400, 400});
+  Node* pages = outer->add<Node>("content");
+  pages->setSize({1200, 400});
+  outer->setContent(pages);
+  auto* strip = pages->add<ScrollView>("strip", ScrollView::Axis::Horizontal);
+  strip->setSize({400, 100});
+  Node* levels = strip->add<Node>("content");
+  levels->setSize({2000, 100});
+  strip->setContent(levels);
+  int stripDrags = 0;
+  strip->onDragEnd = [&] { ++stripDrags; };
+
+  Input& input = app.app().input();
+  input.wheel(root(), {0, 0}, {0, -60});  // a vertical notch over the strip
+  EXPECT_FLOAT_EQ(levels->position().x, -60) << "moves the horizontal strip";
+  EXPECT_FLOAT_EQ(pages->position().x, 0);
+  EXPECT_EQ(stripDrags, 1) << "as a short drag";
+  input.wheel(root(), {0, 150}, {-60, 0});  // beside the strip: the pager
+  EXPECT_FLOAT_EQ(pages->position().x, -60);
+  input.wheel(root(), {300, 0}, {-60, 0});  // outside both
+  EXPECT_FLOAT_EQ(pages->position().x, -60);
+}
+
 TEST_F(InputTest, AScrollViewTakesOverADragAfterTenUnits) {
   auto* view = canvas->add<ScrollView>("scroll", ScrollView::Axis::Vertical);
   view->setSize({400, 400});
