@@ -145,7 +145,12 @@ engine::Node* LevelScroll::creatItem(int32_t k) {
   button->setActive(true);
   button->setPosition(itemPosition(k, content->size().x));
   const int32_t level = startLv + k;
-  if (auto* label = button->find<engine::Text>("Text")) label->setText(std::to_string(level + 1));
+  if (auto* label = button->find<engine::Text>("Text")) {
+    const std::string number = std::to_string(level + 1);
+    label->setText(number);
+    // Four digits still fit the stone.
+    label->setFontSize(number.size() <= 2 ? 28.0f : number.size() == 3 ? 24.0f : 19.0f);
+  }
   const LvData* data = levelData(level);
   const int32_t type = data ? data->rewardType : 0;
   if (auto* bg = dynamic_cast<engine::Image*>(button)) bg->setSprite(itemBgs[type > 0 ? 1 : 0]);

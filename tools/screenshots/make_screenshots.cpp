@@ -1,0 +1,140 @@
+// make_screenshots DIR: the start screen, the home screen at levels 2, 25 and
+// 1250 and the map's advance after a three-star win, drawn headless at
+// 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
+// folder; scenes without their packaged map list get a sample one, so the
+// shots show reward icons before the level lists are generated.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "game/game_session.h"
+#include "game/scene_registry.h"
+#include "game/screens/main_scene.h"
+#include "game/screens/map_scenes.h"
+#include "game/screens/start_scene.h"
+#include "game/services/device_region.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A sample list: coins, boosters and lives on every few buttons, a chest on the last.
+std::string sampleList(int scene) {
+  const MapScene& s = MapScenes::all()[static_cast<size_t>(scene)];
+  static const int REWARDS[] = {0, 1, 0, 0, 3, 0, 5, 0, 1, 0, 4, 0, 0, 2, 0, 7, 0, 1, 6, 0};
+  std::ostringstream out;
+  out << "{\"list\":[";
+  for (int k = 0; k < s.buttons(); ++k) {
+    const int reward = k == s.buttons() - 1 ? 10 : REWARDS[k % 20];
+    out << (k ? "," : "") << "{\"lv\":" << s.first + k << ",\"difficulty\":" << (k % 11 == 6 ? 1 : 0)
+        << ",\"rewardType\":" << reward << ",\"num\":0}";
+  }
+  out << "]}";
+  return out.str();
+}
+
+struct Shot {
+  std::string file;
+  std::string scene;
+  int level;
+  std::function<void()> setUp;  // the player's record before the scene opens
+  float seconds;                // game time before the picture
+};
+
+bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
+  GameSession::reset();
+  const fs::path data = scratch / shot.file;
+  fs::create_directories(data);
+  engine::Files::setDataDir(data.string());
+  engine::Prefs::global().load();
+  engine::Random::seedAll(11);
+  const fs::path samples = scratch / "assets";
+  engine::Resources::global().setRoots({PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS, samples.string()});
+  DeviceRegion::setOverride("US");
+  engine::AppConfig config;
+  config.headless = true;
+  config.silentAudio = true;
+  config.windowWidth = 720;
+  config.windowHeight = 1280;
+  engine::App app(config);
+  registerGameComponents(engine::Resources::global());
+  registerGameScenes(app.scenes());
+  GameData& player = DataManager::GetGameData();
+  player.curlevel = shot.level;
+  player.name = "Rosalind";
+  StartScene::ReSetMapIndex();
+  if (shot.setUp) shot.setUp();
+  DataManager::SetGameData();
+  app.scenes().load(shot.scene);
+  app.advance(shot.seconds);
+  const std::string path = (outDir / (shot.file + ".png")).string();
+  const bool ok = app.screenshot(path);
+  std::cout << (ok ? "wrote " : "cannot write ") << path << "\n";
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_screenshots DIR\n";
+    return 2;
+  }
+  engine::log::setQuiet(true);
+  const fs::path outDir = argv[1];
+  const fs::path scratch = fs::temp_directory_path() / ("patience-shots-" + std::to_string(::getpid()));
+  fs::create_directories(scratch / "assets" / "data");
+  for (int scene = 0; scene < MapScenes::COUNT; ++scene)
+    std::ofstream(scratch / "assets" / (MapScenes::dataName(scene) + ".json")) << sampleList(scene);
+  fs::create_directories(outDir);
+
+  auto rich = [] {
+    GameData& player = DataManager::GetGameData();
+    player.coin = 12450;
+    player.life = 3;
+    player.stars = 14;
+    player.icon = 3;
+  };
+  const Shot shots[] = {
+      {"start", StartScene::NAME, 2, nullptr, 2.5f},
+      {"home_level2", MainScene::NAME, 2, [] { DataManager::GetGameData().coin = 1000; }, 2.0f},
+      {"home_level25", MainScene::NAME, 25, rich, 2.0f},
+      {"home_level1250", MainScene::NAME, 1250,
+       [rich] {
+         rich();
+         DataManager::GetGameData().icon = 5;
+       },
+       2.0f},
+      {"advance", MainScene::NAME, 8,
+       [] {
+         GameData& player = DataManager::GetGameData();
+         player.coin = 2380;
+         player.stars = 9;
+         player.icon = 1;
+         ConstValue::playNext = true;
+         ConstValue::starNum = 3;
+         ConstValue::firstEnterMain = false;
+       },
+       1.55f},
+  };
+  bool ok = true;
+  for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;
+  GameSession::reset();
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return ok ? 0 : 1;
+}
