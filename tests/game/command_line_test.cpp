@@ -27,7 +27,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--level", "5", "--autoplay", "--screenshot", "out.png", "--frames",
                                           "120", "--debug", "--dump-save", "game_data.fun", "--server-address",
                                           "http://127.0.0.1:8131/social_app", "--help", "--level-file",
-                                          "levels/ice.json", "--balloons"});
+                                          "levels/ice.json", "--balloons", "--session", "30", "--boosters",
+                                          "--region", "gb"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -47,6 +48,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.help);
   EXPECT_EQ(o.levelFile, "levels/ice.json");
   EXPECT_TRUE(o.balloons);
+  EXPECT_EQ(o.session, 30);
+  EXPECT_TRUE(o.boosters);
+  EXPECT_EQ(o.region, "GB");
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -73,6 +77,9 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--screenshot"}, "--screenshot"},
       {{"--level-file"}, "--level-file"},
       {{"--level-file", ""}, "--level-file"},
+      {{"--session", "0"}, "--session"},
+      {{"--region", "GBR"}, "--region"},
+      {{"--region", "G1"}, "--region"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
@@ -106,7 +113,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = commandLineUsage();
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--screenshot", "--frames", "--debug", "--dump-save", "--help",
-                             "--level-file", "--balloons"})
+                             "--level-file", "--balloons", "--session", "--boosters", "--region"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -82,6 +82,16 @@ TEST(TableLaunch, ABadLevelFileGivesTheParsersErrorNamingIt) {
   }
 }
 
+TEST(TableLaunch, ASessionNeedsTheBotAndOpensTheStartScreen) {
+  TableFixture t;
+  LaunchOptions options;
+  options.session = 3;
+  EXPECT_EQ(launch(t.app.app(), options), "--session needs --autoplay");
+  LaunchOptions plain;
+  EXPECT_EQ(launch(t.app.app(), plain), std::nullopt);
+  EXPECT_EQ(t.app.app().scenes().queuedName(), "StartScene") << "the default scene";
+}
+
 TEST(TableLaunch, RefusesALevelOutOfRange) {
   TableFixture t;
   LaunchOptions options;
