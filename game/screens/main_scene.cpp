@@ -51,7 +51,7 @@ engine::SceneDefinition MainScene::definition() {
     }
     layout->setName("Canvas");
     layout->setSize(engine::App::current().canvasSize());
-    root.addChild(std::move(layout))->addComponent<MainScene>()->awake();
+    root.addChild(std::move(layout))->addComponent<MainScene>();
   };
   def.preloadResources = {"MainScene", "LevelItem", "ui_bg/bg1_1", "ui/map_path", "ui/level_btn", "ui/level_btn2",
                           "ui/start_btn", "ui/marker", "Audios/button", "Audios/music_main"};
@@ -80,7 +80,7 @@ void MainScene::awake() {
     ConstValue::coinPos = {at.x, at.y, 0};
   }
   if (engine::Node* pager = node()->find("PageView"))
-    if (auto* pages = pager->getComponent<PageView>()) pages->awake();
+    if (auto* pages = pager->getComponent<PageView>()) pages->initPager();
   bindButtons();
   Utils::jumpInScene(loadImage.as<engine::Image>());
 }
@@ -266,8 +266,9 @@ void MainScene::RefreshCoin(int32_t coins) { setText(coinText, Utils::FormatMone
 void MainScene::RefreshName() {
   GameData& data = DataManager::GetGameData();
   // A name for display only: it is saved once the player picks one.
-  if (data.name.empty()) data.name = "user" + std::to_string(engine::Random::effects().range(100000, 9999999));
-  setText(nameText, data.name);
+  if (!data.name || data.name->empty())
+    data.name = "user" + std::to_string(engine::Random::effects().range(100000, 9999999));
+  setText(nameText, *data.name);
   if (auto* icon = iconImage.as<engine::Image>()) icon->setSprite("team/teamPrfab/txk_" + std::to_string(data.icon));
 }
 

@@ -41,8 +41,9 @@ class MainScene : public engine::Component {
   MainScene();
   ~MainScene() override;
   void onDestroy() override;
-  // "When the screen is created": adaptation, the app globals, the fade in.
-  void awake();
+  // "When the screen is created" (as it is added to its laid-out Canvas):
+  // adaptation, the app globals, the pager, the fade in.
+  void awake() override;
   // The entry sequence.
   void start() override;
   // Lays the screen out again when the window changed its shape.

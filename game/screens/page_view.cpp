@@ -24,7 +24,7 @@ engine::Node* PageView::tab(int index) const {
   return bar ? bar->find("tab" + std::to_string(index)) : nullptr;
 }
 
-void PageView::awake() {
+void PageView::initPager() {
   ConstValue::pageView = this;
   rect = node();
   layout();

@@ -36,8 +36,9 @@ class PageView : public engine::Component {
   std::vector<engine::NodeRef> selectBtns;
   std::vector<std::string> spr_team_dot = {"ui/dot_red", "ui/dot_gift"};
 
-  // "When created": the layout, the tabs and the drag handlers.
-  void awake();
+  // "When created": the layout, the tabs and the drag handlers. The home
+  // screen calls it once the pager and its tab bar are in the tree.
+  void initPager();
   // The pager's and the pages' sizes and the page positions for the canvas.
   void layout();
   void start() override;

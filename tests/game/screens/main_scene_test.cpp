@@ -167,7 +167,7 @@ TEST_F(MainSceneTest, ANewPlayerGetsADisplayNameAndTheAvatarOfTheRecord) {
   at(2);
   player().icon = 4;
   MainScene& home = openHome();
-  const std::string name = player().name;
+  const std::string name = player().name.value_or("");
   ASSERT_EQ(name.rfind("user", 0), 0u) << name;
   const int number = std::stoi(name.substr(4));
   EXPECT_GE(number, 100000);
