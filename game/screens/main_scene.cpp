@@ -13,6 +13,7 @@
 #include "game/screens/main_page.h"
 #include "game/screens/page_view.h"
 #include "game/screens/reward_popups.h"
+#include "game/screens/screen_canvas.h"
 #include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
@@ -41,21 +42,9 @@ void setActive(engine::Node* parent, const char* path, bool active) {
 }  // namespace
 
 engine::SceneDefinition MainScene::definition() {
-  engine::SceneDefinition def;
-  def.name = NAME;
-  def.build = [](engine::Node& root) {
-    std::unique_ptr<engine::Node> layout = engine::Resources::global().instantiate(NAME);
-    if (!layout) {
-      DebugMgr::LogError("MainScene: the layout \"MainScene\" is missing");
-      return;
-    }
-    layout->setName("Canvas");
-    layout->setSize(engine::App::current().canvasSize());
-    root.addChild(std::move(layout))->addComponent<MainScene>();
-  };
-  def.preloadResources = {"MainScene", "LevelItem", "ui_bg/bg1_1", "ui/map_path", "ui/level_btn", "ui/level_btn2",
-                          "ui/start_btn", "ui/marker", "Audios/button", "Audios/music_main"};
-  return def;
+  return ScreenCanvas::scene<MainScene>(NAME, {"MainScene", "LevelItem", "ui_bg/bg1_1", "ui/level_btn", "ui/level_btn2",
+                                               "ui/start_btn", "ui/marker", "map/stone", "Audios/button",
+                                               "Audios/music_main"});
 }
 
 MainScene::MainScene() = default;

@@ -10,6 +10,7 @@
 #include "game/frame/utils.h"
 #include "game/screens/map_scenes.h"
 #include "game/screens/notice_layer.h"
+#include "game/screens/screen_canvas.h"
 #include "game/screens/team_relogin.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/ip_utils.h"
@@ -26,20 +27,7 @@ constexpr const char* ATTRIBUTION_TEMPLATE = "Prefabs/attribution";
 }  // namespace
 
 engine::SceneDefinition StartScene::definition() {
-  engine::SceneDefinition def;
-  def.name = NAME;
-  def.build = [](engine::Node& root) {
-    std::unique_ptr<engine::Node> layout = engine::Resources::global().instantiate(NAME);
-    if (!layout) {
-      DebugMgr::LogError("StartScene: the layout \"StartScene\" is missing");
-      return;
-    }
-    layout->setName("Canvas");
-    layout->setSize(engine::App::current().canvasSize());
-    root.addChild(std::move(layout))->addComponent<StartScene>();
-  };
-  def.preloadResources = {"StartScene", "Prefabs/NoticeLayer"};
-  return def;
+  return ScreenCanvas::scene<StartScene>(NAME, {"StartScene", "Prefabs/NoticeLayer"});
 }
 
 const char* StartScene::targetScene() { return DataManager::GetGameData().curlevel == 1 ? "GameScene" : "MainScene"; }
