@@ -132,8 +132,13 @@ void MainScene::start() {
   mainGrade = std::make_unique<MainGrade>(*this);
   mainGrade->hideLockedButtons(curLevel);
   ConstValue::isShowDot = false;
-  // The reference date is the run's local start date; the season pass and the
+  // The reference date is the run's local start date (taken here too when the
+  // home screen opens without the start screen); the season pass and the
   // treasure event are checked by it on every home entry.
+  if (ConstValue::netDayOfYear == 0) {
+    ConstValue::netDateTime = engine::LocalClock::now();
+    ConstValue::netDayOfYear = ConstValue::netDateTime.dayOfYear();
+  }
   InitPass();
   InitTreasure();
   InitThanking();

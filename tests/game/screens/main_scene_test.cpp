@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/utils.h"
+#include "game/services/app_settings.h"
 #include "home_fixture.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -174,6 +178,19 @@ TEST_F(MainSceneTest, ANewPlayerGetsADisplayNameAndTheAvatarOfTheRecord) {
   EXPECT_LT(number, 9999999);
   EXPECT_EQ(home.iconImage.as<engine::Image>()->sprite(), "team/teamPrfab/txk_4");
   EXPECT_EQ(text("Scene/Canvas/topBg/nameText"), name);
+}
+
+TEST_F(MainSceneTest, AConfiguredTimeAddressGivesTheReferenceDate) {
+  LoopbackServer server(reply("200 OK", "", "Date: Tue, 15 Dec 2026 08:12:31 GMT\r\n"));
+  AppSettings::set(AppSettings::TIME_URL, server.url("/"));
+  at(5);
+  openHome();
+  EXPECT_EQ(ConstValue::netDayOfYear, TimeManger::today()) << "the local date until the answer";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (ConstValue::netDateTime.month() != 12 && std::chrono::steady_clock::now() < deadline) app.advanceFrames(1);
+  EXPECT_EQ(ConstValue::netDateTime.month(), 12);
+  EXPECT_EQ(ConstValue::netDateTime.day(), 15);
+  EXPECT_EQ(ConstValue::netDayOfYear, 349);
 }
 
 }  // namespace
