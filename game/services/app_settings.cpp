@@ -3,39 +3,36 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/asset_roots.h"
-#include "engine/files.h"
+#include "engine/prefs.h"
 #include "game/services/debug_mgr.h"
 
-void AppSettings::read(std::map<std::string, std::string>& into, const std::string& text, const std::string& from) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
+const std::map<std::string, std::string>& AppSettings::defaults() {
+  if (defaults_) return *defaults_;
+  defaults_.emplace();
+  const auto text = engine::AssetRoots::global().text("data/settings");
+  if (!text) return *defaults_;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object()) {
-    DebugMgr::LogError("settings: " + from + " is not a JSON object; its values are ignored");
-    return;
+    DebugMgr::LogError("settings: data/settings is not a JSON object; no defaults");
+    return *defaults_;
   }
   for (const auto& [key, value] : json.items()) {
     if (value.is_string())
-      into[key] = value.get<std::string>();
+      (*defaults_)[key] = value.get<std::string>();
     else
-      DebugMgr::LogError("settings: " + from + ": \"" + key + "\" is not a text; ignored");
+      DebugMgr::LogError("settings: data/settings: \"" + key + "\" is not a text; ignored");
   }
-}
-
-std::map<std::string, std::string>& AppSettings::values() {
-  if (values_) return *values_;
-  values_.emplace();
-  if (auto packaged = engine::AssetRoots::global().text("data/settings")) read(*values_, *packaged, "data/settings");
-  const std::string local = engine::Files::dataPath(FILE_NAME);
-  if (engine::Files::exists(local))
-    if (auto text = engine::Files::readAll(local)) read(*values_, *text, local);
-  return *values_;
+  return *defaults_;
 }
 
 std::string AppSettings::get(const std::string& key) {
-  auto& all = values();
-  auto it = all.find(key);
-  return it == all.end() ? std::string() : it->second;
+  const engine::Prefs& prefs = engine::Prefs::global();
+  if (prefs.hasKey(key)) return prefs.getString(key);
+  const auto& packaged = defaults();
+  auto it = packaged.find(key);
+  return it == packaged.end() ? std::string() : it->second;
 }
 
-void AppSettings::set(const std::string& key, const std::string& value) { values()[key] = value; }
+void AppSettings::set(const std::string& key, const std::string& value) { engine::Prefs::global().setString(key, value); }
 
-void AppSettings::reset() { values_.reset(); }
+void AppSettings::reset() { defaults_.reset(); }

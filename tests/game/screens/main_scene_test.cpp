@@ -14,6 +14,8 @@
 namespace {
 
 using home_test::HomeFixture;
+using testing_support::LoopbackServer;
+using testing_support::reply;
 
 class MainSceneTest : public HomeFixture {
  protected:

@@ -2,31 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/files.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/resources.h"
 #include "support/headless_app.h"
+#include "support/temp_assets.h"
 
 namespace {
 
-TEST(AppSettings, TheDataFoldersFileOverridesThePackagedValues) {
+TEST(AppSettings, APreferenceOverridesThePackagedDefault) {
   engine::log::ScopedQuiet quiet;
   HeadlessApp app;
-  EXPECT_EQ(AppSettings::get(AppSettings::IP_COUNTRY_URL), "") << "no address is packaged";
-  ASSERT_TRUE(engine::Files::writeAtomic(engine::Files::dataPath(AppSettings::FILE_NAME),
-                                         R"({"ip_country_url": "https://geo.example/json", "privacy_url": 3})"));
+  TempAssets assets;
+  assets.write("data/settings.json", R"({"ip_country_url": "https://geo.example/json", "privacy_url": 3})");
+  auto roots = engine::Resources::global().roots();
+  roots.insert(roots.begin(), assets.root());
+  engine::Resources::global().setRoots(roots);
   AppSettings::reset();
   EXPECT_EQ(AppSettings::get(AppSettings::IP_COUNTRY_URL), "https://geo.example/json");
-  EXPECT_EQ(AppSettings::get(AppSettings::PRIVACY_URL), "") << "a value that is no text is ignored";
+  EXPECT_EQ(AppSettings::get(AppSettings::PRIVACY_URL), "") << "a default that is no text is ignored";
+  engine::Prefs::global().setString(AppSettings::IP_COUNTRY_URL, "http://127.0.0.1:9/json");
+  EXPECT_EQ(AppSettings::get(AppSettings::IP_COUNTRY_URL), "http://127.0.0.1:9/json");
+  engine::Prefs::global().setString(AppSettings::IP_COUNTRY_URL, "");
+  EXPECT_EQ(AppSettings::get(AppSettings::IP_COUNTRY_URL), "") << "an empty preference switches the check off";
 }
 
-TEST(AppSettings, AMalformedFileIsIgnoredWhole) {
+TEST(AppSettings, ThePackagedDefaultsSetNoAddress) {
   engine::log::ScopedQuiet quiet;
   HeadlessApp app;
-  ASSERT_TRUE(engine::Files::writeAtomic(engine::Files::dataPath(AppSettings::FILE_NAME), "{\"ip_country_url\": "));
-  AppSettings::reset();
-  EXPECT_EQ(AppSettings::get(AppSettings::IP_COUNTRY_URL), "");
-  AppSettings::set(AppSettings::TIME_URL, "http://time.example/");
-  EXPECT_EQ(AppSettings::get(AppSettings::TIME_URL), "http://time.example/");
+  for (const char* key : {AppSettings::IP_COUNTRY_URL, AppSettings::PRIVACY_URL, AppSettings::TIME_URL})
+    EXPECT_EQ(AppSettings::get(key), "") << key;
 }
 
 }  // namespace
