@@ -5,6 +5,7 @@
 #include "game/frame/base_singelton.h"
 #include "game/frame/utils.h"
 #include "game/services/app_settings.h"
+#include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/device_region.h"
 #include "game/services/sdk_api_tool_class.h"
@@ -29,6 +30,7 @@ void GameSession::reset() {
   DebugMgr::isDebugMode = false;
   AdsManager::interstitialsAsked = 0;
   AppSettings::reset();
+  CloudServices::socialLogin = false;
   DeviceRegion::reset();
   DebugMgr::listenToEngineLog();
 }

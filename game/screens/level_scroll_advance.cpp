@@ -12,6 +12,7 @@
 #include "game/screens/main_scene.h"
 #include "game/screens/page_view.h"
 #include "game/screens/reward_popups.h"
+#include "game/services/cloud_services.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -254,6 +255,7 @@ void LevelScroll::unlockNextMap() {
     if (home) home->RefreshMap();
     if (TimeManger::GetTimeInfo().mapIndex > ConstValue::MaxMapIndex) {
       startChampion();
+      CloudServices::CloudSaveData();
       return;
     }
     initData();

@@ -8,5 +8,9 @@ class CloudServices {
  public:
   // Starts the cloud services; none is connected on this platform yet.
   static void initServices();
+  // Uploads the records while the player is signed in; there is no sign-in
+  // on this platform yet, so nothing is uploaded.
+  static void CloudSaveData();
+  static inline bool socialLogin = false;  // uploads are on
   static void AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue);
 };

@@ -126,6 +126,21 @@ TEST_F(LevelScrollTest, ChampionModeFollowsTheLastScene) {
   EXPECT_FALSE(ui("levelScroll/content")->active()) << "no strip in champion mode";
 }
 
+TEST_F(LevelScrollTest, TheLastScenesChestTurnsTheMapIntoChampionMode) {
+  std::vector<int> rewards(101, 0);
+  rewards[100] = LevelScroll::CHEST_REWARD;  // level 2400
+  writeMapList(27, rewards);
+  timers().mapIndex = 27;
+  wonLevel(2399, 2);
+  player().championLevel = 1;
+  openHome();
+  app.advance(0.5f + 1.9f + 0.5f + 1.0f + 1.2f);
+  EXPECT_EQ(timers().mapIndex, 28);
+  EXPECT_TRUE(ConstValue::isChamption);
+  EXPECT_EQ(text("Scene/Canvas/PageView/content/mapPage/mainUi/startBtn/lvText"), "1");
+  EXPECT_EQ(dynamic_cast<engine::Image*>(ui("startBtn"))->sprite(), map().champBtnSp);
+}
+
 TEST_F(LevelScrollTest, AChampionWinShowsTheNewCountAndKeepsTheChampionFace) {
   player().curlevel = 2400;
   player().championLevel = 8;
