@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/widgets.h"
 #include "game/frame/base_ui.h"
+#include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_scene.h"
@@ -81,7 +82,8 @@ void SessionAutoplay::onStart(engine::App& app) {
       return;
     }
   engine::Node* play = canvas->find("playBtn");
-  if (play && play->activeInHierarchy() && idle(app) && play->scale().x >= 1) {
+  // Tapped once its pop-in has grown to full size.
+  if (play && play->activeInHierarchy() && idle(app) && play->scale().x >= ScreenAdapt::factor() - 1e-3f) {
     app.tap(play->path());
     settleUntil_ = app.gameTime() + SETTLE;
   }

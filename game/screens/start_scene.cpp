@@ -7,6 +7,7 @@
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/map_scenes.h"
 #include "game/screens/notice_layer.h"
@@ -51,8 +52,11 @@ void StartScene::fitBackground() {
   resizesSeen_ = app.resizeCount();
   const engine::Vec2 canvas = app.canvasSize();
   node()->setSize(canvas);
-  // Wider than 9:16: the picture grows to cover the sides.
+  // Wider than 9:16: the picture grows to cover the sides. Narrower: the
+  // logo, the bar and the button shrink by the adaptation factor to fit.
   if (engine::Node* bg = node()->find("bg")) bg->setScale(canvas.x / canvas.y > PORTRAIT_RATIO ? canvas.x / 720.0f : 1.0f);
+  for (const char* part : {"logo", "tagline", "barFrame", "playBtn", "version"})
+    if (engine::Node* n = node()->find(part)) n->setScale(ScreenAdapt::factor());
 }
 
 void StartScene::update(float) {
@@ -160,7 +164,7 @@ void StartScene::barFull() {
 void StartScene::showPlay(bool shown) {
   if (!playBtn) return;
   playBtn->setActive(shown);
-  if (shown) Utils::popScale(playBtn.get(), 0, 1);
+  if (shown) Utils::popScale(playBtn.get(), 0, ScreenAdapt::factor());
 }
 
 void StartScene::OnPlayClick() {
