@@ -185,8 +185,10 @@ LevelScroll::RewardIcon LevelScroll::rewardIcon(int32_t rewardType) {
 
 void LevelScroll::placeTarget() {
   const float d = static_cast<float>(curLevel - startLv);
+  // The band is made for a 720-wide strip; a wider one (a wide window) sees further.
+  const float wider = view() ? std::max(view()->size().x - 720.0f, 0.0f) : 0.0f;
   tipPosMix = -ITEM_STEP * d - 10;
-  tipPosMax = -ITEM_STEP * d + 390;
+  tipPosMax = -ITEM_STEP * d + 390 + wider;
   targethorizontal = std::clamp(d / (static_cast<float>(levelCount) - 6 + 0.2f) - 0.02f, 0.0f, 1.0f);
 }
 
