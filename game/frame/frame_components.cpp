@@ -35,19 +35,14 @@ void read(const Params& params, const char* key, T& field) {
   }
 }
 
-template <class T>
-void registerPlain(engine::Resources& resources, const char* type) {
-  resources.registerComponent(type, [](const Params&) { return std::make_unique<T>(); });
-}
-
 }  // namespace
 
 void registerFrameComponents(engine::Resources& resources) {
-  registerPlain<UIInterface>(resources, "UIInterface");
-  registerPlain<SwallowTouch>(resources, "SwallowTouch");
-  registerPlain<PointerEvent>(resources, "PointerEvent");
-  registerPlain<FPSDisplay>(resources, "FPSDisplay");
-  registerPlain<GradeCtrl>(resources, "GradeCtrl");
+  registerPlainComponent<UIInterface>(resources, "UIInterface");
+  registerPlainComponent<SwallowTouch>(resources, "SwallowTouch");
+  registerPlainComponent<PointerEvent>(resources, "PointerEvent");
+  registerPlainComponent<FPSDisplay>(resources, "FPSDisplay");
+  registerPlainComponent<GradeCtrl>(resources, "GradeCtrl");
   resources.registerComponent("BaseUI", [](const Params& p) {
     auto ui = std::make_unique<BaseUI>();
     read(p, "enableUiAni", ui->enableUiAni);

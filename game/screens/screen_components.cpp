@@ -3,26 +3,18 @@
 #include <memory>
 
 #include "engine/resources.h"
+#include "game/frame/frame_components.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_page.h"
 #include "game/screens/notice_layer.h"
 #include "game/screens/page_view.h"
 #include "game/screens/setting_ctrl.h"
 
-namespace {
-
-template <class T>
-void registerPlain(engine::Resources& resources, const char* type) {
-  resources.registerComponent(type, [](const nlohmann::ordered_json&) { return std::make_unique<T>(); });
-}
-
-}  // namespace
-
 void registerScreenComponents(engine::Resources& resources) {
-  registerPlain<NoticeLayer>(resources, "NoticeLayer");
-  registerPlain<LevelScroll>(resources, "LevelScroll");
-  registerPlain<MainPage>(resources, "MainPage");
-  registerPlain<SettingCtrl>(resources, "SettingCtrl");
+  registerPlainComponent<NoticeLayer>(resources, "NoticeLayer");
+  registerPlainComponent<LevelScroll>(resources, "LevelScroll");
+  registerPlainComponent<MainPage>(resources, "MainPage");
+  registerPlainComponent<SettingCtrl>(resources, "SettingCtrl");
   resources.registerComponent("PageView", [](const nlohmann::ordered_json& p) {
     auto pager = std::make_unique<PageView>();
     if (auto it = p.find("sensitivity"); it != p.end() && it->is_number()) pager->sensitivity = it->get<float>();
