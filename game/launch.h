@@ -26,6 +26,8 @@ struct LaunchOptions {
   // With autoplay: levels the whole-loop session plays from the start screen.
   std::optional<int> session;
   bool boosters = false;
+  // A screenshot is asked for (--screenshot): the autoplay bot stops on the result popup.
+  bool screenshot = false;
 };
 
 // Queues the start scene; an error message (and nothing queued) when it cannot.

@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
   launchOptions.session = options.session;
   launchOptions.boosters = options.boosters;
   if (options.region) DeviceRegion::setOverride(*options.region);
+  launchOptions.screenshot = options.screenshot.has_value();
   if (auto error = launch(app, launchOptions)) {
     std::cerr << "patience: " << *error << "\n";
     return 2;

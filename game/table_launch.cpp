@@ -42,16 +42,19 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   app.scenes().load(GameScene::NAME);
   if (!options.autoplay) return std::nullopt;
 
+  // The bot plays through the result popup, like a player; for a screenshot
+  // it stops on the popup so the picture shows it.
+  const BotGoal goal = options.screenshot ? BotGoal::ReachResult : BotGoal::LeaveLevel;
   // Headless without a frame count: play to the end now, as a test tool.
   if (app.config().headless && !options.frames) {
-    const AutoplaySummary summary = AutoplayBot::play(app);
+    const AutoplaySummary summary = AutoplayBot::play(app, 900, goal);
     std::cout << summary.toJson() << std::endl;
     if (!summary.error.empty()) return summary.error;
     return std::nullopt;
   }
   // Otherwise the bot plays frame by frame (a demo in a window, or the first
   // frames of a headless run) and reports when it stops or the run ends.
-  auto bot = std::make_shared<AutoplayBot>();
+  auto bot = std::make_shared<AutoplayBot>(goal);
   const int lastFrame = options.frames.value_or(0);
   engine::Scheduler::global().everyFrame(nullptr, [&app, bot, lastFrame, frame = 0](float) mutable {
     const bool done = bot->step(app, app.gameTime()) || ++frame == lastFrame;

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <string>
 
+#include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/resources.h"
 #include "game/frame/auto_destroy.h"
 #include "game/frame/auto_move.h"
@@ -81,5 +83,14 @@ void registerFrameComponents(engine::Resources& resources) {
     read(p, "y_hide", move->y_hide);
     read(p, "y_show", move->y_show);
     return move;
+  });
+  resources.registerComponent("ParticleEmitter", [](const Params& p) -> std::unique_ptr<engine::Component> {
+    std::string error;
+    auto settings = engine::particleSettingsFromJson(p, &error);
+    if (!settings) {
+      engine::log::error("ParticleEmitter: " + error);
+      return nullptr;
+    }
+    return std::make_unique<engine::ParticleEmitter>(std::move(*settings));
   });
 }

@@ -77,6 +77,14 @@ Node* Utils::instantiateOnCanvas(const std::string& templateName) {
   return built ? parent->addChild(std::move(built)) : nullptr;
 }
 
+Node* Utils::createEffect(const std::string& templateName, Node* parent, engine::Vec2 position) {
+  if (!parent) return nullptr;
+  std::unique_ptr<Node> built = engine::Resources::global().instantiate(templateName);
+  if (!built) return nullptr;
+  built->setPosition(position);
+  return parent->addChild(std::move(built));
+}
+
 void Utils::toast(const std::string* text, float hold) {
   if (isLoadAding) return;
   Node* toast = instantiateOnCanvas(TOAST_TEMPLATE);

@@ -21,6 +21,9 @@ class Utils {
   static engine::Node* canvas();
   // Builds a template under the Canvas; null (logged) when either is missing.
   static engine::Node* instantiateOnCanvas(const std::string& templateName);
+  // Builds an effect template ("Particals/glow1") under `parent` at `position`
+  // (the parent's space); null (logged) when the template is missing.
+  static engine::Node* createEffect(const std::string& templateName, engine::Node* parent, engine::Vec2 position);
 
   // ----- toasts ("Prefabs/noadtxt"); a toast asked for while one shows is dropped
   static void showTxt(const std::string& text);

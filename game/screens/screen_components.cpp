@@ -4,11 +4,16 @@
 
 #include "engine/resources.h"
 #include "game/frame/frame_components.h"
+#include "game/screens/chest_animation.h"
 #include "game/screens/level_scroll.h"
+#include "game/screens/lose_layer.h"
 #include "game/screens/main_page.h"
 #include "game/screens/notice_layer.h"
 #include "game/screens/page_view.h"
+#include "game/screens/quit_layer.h"
+#include "game/screens/quit_streak.h"
 #include "game/screens/setting_ctrl.h"
+#include "game/screens/win_layer.h"
 
 void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<NoticeLayer>(resources, "NoticeLayer");
@@ -20,4 +25,9 @@ void registerScreenComponents(engine::Resources& resources) {
     if (auto it = p.find("sensitivity"); it != p.end() && it->is_number()) pager->sensitivity = it->get<float>();
     return pager;
   });
+  registerPlainComponent<WinLayer>(resources, "WinLayer");
+  registerPlainComponent<LoseLayer>(resources, "LoseLayer");
+  registerPlainComponent<QuitLayer>(resources, "QuitLayer");
+  registerPlainComponent<QuitStreak>(resources, "QuitStreak");
+  registerPlainComponent<ChestAnimation>(resources, "ChestAnimation");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the screens' behaviours that templates name in their
-// "components" lists ("NoticeLayer", "LevelScroll", "PageView", ...).
+// "components" lists ("NoticeLayer", "LevelScroll", "PageView", "WinLayer", ...).
 namespace engine {
 class Resources;
 }

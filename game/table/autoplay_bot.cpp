@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/input.h"
 #include "game/state/const_value.h"
+#include "game/state/data_manager.h"
 #include "game/table/card.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
@@ -18,6 +19,24 @@ namespace {
 
 constexpr double THINK = 0.25;  // a player's pause between two taps
 constexpr int TAP_GRID = 5;     // points tried across a card for a visible spot
+// How long a stuck player looks for the give-up button before walking away.
+constexpr double GIVE_UP_SEARCH = 2.0;
+// The popups of the level's end, by their roots' names, and their buttons a player presses.
+constexpr const char* GIVE_UP_POPUPS[] = {"quitlayer", "quitStreak"};
+constexpr const char* GIVE_UP_BUTTONS[] = {"continueBtn", "bg/continueBtn"};
+constexpr const char* WIN_POPUP = "winlayer";
+constexpr const char* LOSE_POPUP = "loselayer";
+constexpr const char* COLLECT_BUTTON = "bg/claimBtn";
+
+int32_t coins() { return DataManager::GetGameData().coin; }
+
+// The first of the named children of `parent` (or their descendants by path).
+template <size_t N>
+engine::Node* findAny(const engine::Node* parent, const char* const (&paths)[N]) {
+  for (const char* path : paths)
+    if (engine::Node* n = parent->find(path)) return n;
+  return nullptr;
+}
 
 // Cards that this play would uncover.
 int freedBy(const TableModel& model, const TableCard& card) {
@@ -84,6 +103,11 @@ std::string AutoplaySummary::toJson() const {
   j["score"] = score;
   j["coinsWon"] = coinsWon;
   j["seconds"] = std::round(seconds * 100) / 100;
+  if (result) {
+    j["stars"] = stars;
+    j["coinsPaid"] = coinsPaid;
+    j["nextLevel"] = nextLevel;
+  }
   if (!error.empty()) j["error"] = error;
   return j.dump();
 }
@@ -139,35 +163,81 @@ std::optional<engine::Vec2> AutoplayBot::tapPoint(const Card& card) {
 }
 
 AutoplaySummary AutoplayBot::summary(double now) const {
-  AutoplaySummary s;
-  const GameControl* gc = ConstValue::gameControl;
+  const GameControl* gc = seenGame_ ? game_.get() : ConstValue::gameControl;
   if (!gc) {
+    if (seenGame_) return last_;  // the level's screen has gone: as it was last seen
+    AutoplaySummary s;
     s.error = "no game screen";
     return s;
   }
-  s = summaryOf(gc->model());
+  AutoplaySummary s = summaryOf(gc->model());
   s.level = gc->curLevel;
   s.seconds = (gc->endTime >= 0 ? gc->endTime : now) - gc->startTime;
   s.error = gc->loadError;
+  s.result = last_.result;
+  s.stars = last_.stars;
+  s.coinsPaid = last_.coinsPaid;
+  s.nextLevel = last_.nextLevel;
   return s;
 }
 
 bool AutoplayBot::step(engine::App& app, double now) {
   if (finished_) return true;
-  GameControl* gc = ConstValue::gameControl;
-  if (!gc) return false;  // the scene is still loading
-  if (!gc->loadError.empty() || gc->boardCleared()) return finished_ = true;
-  if (!boardIdle(*gc)) return false;
+  if (!seenGame_) {
+    GameControl* current = ConstValue::gameControl;
+    if (!current) return false;  // the scene is still loading
+    game_ = current;
+    seenGame_ = true;
+  }
+  GameControl* gc = game_.get();
+  if (!gc) {
+    // The level's screen has gone: the level ended without a result popup
+    // (the first level, or a give-up with nothing won).
+    noteLeft();
+    return finished_ = true;
+  }
+  last_ = summary(now);
+  screenStars_ = gc->starNum;
+  if (!gc->loadError.empty()) return finished_ = true;
+  switch (phase_) {
+    case Phase::Play:
+      return playStep(app, *gc, now);
+    case Phase::Ending:
+      return endingStep(app, *gc, now);
+    case Phase::Leaving:
+      return false;  // until the scene changes
+  }
+  return false;
+}
+
+bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
+  if (gc.boardCleared()) {
+    if (goal_ == BotGoal::ClearBoard) return finished_ = true;
+    coinsBefore_ = coins();
+    phase_ = Phase::Ending;
+    return false;
+  }
+  if (!boardIdle(gc)) return false;
   if (lastTap_ < 0) lastTap_ = now;  // the board just became playable
   if (now - lastTap_ < THINK) return false;
-  if (const auto next = gc->gameGrade ? gc->gameGrade->continuePoint() : std::nullopt) {
+  if (const auto next = gc.gameGrade ? gc.gameGrade->continuePoint() : std::nullopt) {
     app.tap(*next);  // a tip waits for "continue"
     lastTap_ = now;
     return false;
   }
-  const BotMove move = chooseMove(gc->model());
-  if (move.kind == BotMove::Kind::None) return finished_ = true;  // out of moves: a player would give up here
-  const Card* card = gc->view(move.card);
+  const BotMove move = chooseMove(gc.model());
+  if (move.kind == BotMove::Kind::None) {
+    // Out of moves: a player gives up here, through the button when it shows.
+    if (goal_ == BotGoal::ClearBoard) return finished_ = true;
+    if (stuckSince_ < 0) stuckSince_ = now;
+    if (tapWhenReady(app, gc.exitGame.get(), now)) {
+      coinsBefore_ = coins();
+      phase_ = Phase::Ending;
+      return false;
+    }
+    return finished_ = now - stuckSince_ > GIVE_UP_SEARCH;
+  }
+  const Card* card = gc.view(move.card);
   const auto point = card ? tapPoint(*card) : std::nullopt;
   if (!point) return finished_ = true;  // nothing of the card can be reached
   app.tap(*point);
@@ -175,9 +245,66 @@ bool AutoplayBot::step(engine::App& app, double now) {
   return false;
 }
 
-AutoplaySummary AutoplayBot::play(engine::App& app, double timeLimit) {
+bool AutoplayBot::endingStep(engine::App& app, GameControl& gc, double now) {
+  const engine::Node* screen = gc.node();
+  if (const engine::Node* confirm = findAny(screen, GIVE_UP_POPUPS)) {
+    tapWhenReady(app, findAny(confirm, GIVE_UP_BUTTONS), now);
+    return false;
+  }
+  const engine::Node* win = screen->find(WIN_POPUP);
+  const engine::Node* popup = win ? win : screen->find(LOSE_POPUP);
+  if (!popup) return false;
+  if (!last_.result) noteResult(&gc, win != nullptr);
+  engine::Node* collect = popup->find(COLLECT_BUTTON);
+  if (goal_ == BotGoal::ReachResult) {
+    // Stop once the collect button stands ready, so a screenshot shows the popup whole.
+    const bool ready = collect && collect->activeInHierarchy() && collect->scale().x >= 0.999f;
+    if (!ready) {
+      readySince_ = -1;
+      return false;
+    }
+    if (readySince_ < 0) readySince_ = now;
+    return finished_ = now - readySince_ >= THINK;
+  }
+  if (tapWhenReady(app, collect, now)) phase_ = Phase::Leaving;
+  return false;
+}
+
+bool AutoplayBot::tapWhenReady(engine::App& app, engine::Node* button, double now) {
+  if (!button || !button->activeInHierarchy()) {
+    readySince_ = -1;
+    return false;
+  }
+  const engine::Vec2 point = button->toWorld({0, 0});
+  if (engine::Input::hitTest(app.root(), point) != button) {
+    readySince_ = -1;
+    return false;
+  }
+  if (readySince_ < 0) readySince_ = now;
+  if (now - readySince_ < THINK) return false;
+  app.tap(point);
+  readySince_ = -1;
+  lastTap_ = now;
+  return true;
+}
+
+void AutoplayBot::noteResult(const GameControl* gc, bool won) {
+  last_.result = true;
+  last_.stars = won ? ConstValue::starNum : (gc ? gc->starNum : 0);
+  last_.coinsPaid = coins() - coinsBefore_;
+  last_.nextLevel = DataManager::GetGameData().curlevel;
+}
+
+void AutoplayBot::noteLeft() {
+  if (last_.result || phase_ == Phase::Play) return;
+  // No popup: the screen's own stars, and whatever the end paid.
+  noteResult(nullptr, false);
+  last_.stars = screenStars_;
+}
+
+AutoplaySummary AutoplayBot::play(engine::App& app, double timeLimit, BotGoal goal) {
   const double deadline = app.gameTime() + timeLimit;
-  AutoplayBot bot;
+  AutoplayBot bot(goal);
   while (app.gameTime() < deadline && !bot.step(app, app.gameTime())) app.advanceFrames(1);
   return bot.summary(app.gameTime());
 }

@@ -78,6 +78,7 @@ void GameControl::findScreenParts() {
   add5Btn = child(root, "bottomBg/add5Btn");
   coinText = child(root, "topBg/coinBg/Text");
   levelText = child(root, "topBg/levelText");
+  findLevelEndParts();
   if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([self = engine::ComponentRef<GameControl>(this)] {
       AudioManger::getInstance().PlaySound("button");
       if (GameControl* gc = self.get()) gc->ExitGame();

@@ -4,6 +4,7 @@
 // (adaptation, state, deck, screen, level file, deal, opening flip and first
 // draw), judges taps through the model and turns each move's result into the
 // cards' animations, the sounds and the calls out to the features.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -127,8 +128,21 @@ class GameControl : public engine::Component {
   void showAdd5Tip();
   void showWildTip();
   void setHitType(std::optional<int32_t> type = std::nullopt);
+
+  // ----- the level's end (game_control_score.cpp, game_control_level_end.cpp)
+  // Tweens the score bar to the score over `duration` seconds and lights the stars it reached.
+  void updataScore(float duration);
   void showWin();
+  void showLogo();
+  void fireword1();
+  void fireword2();
+  // The give-up button: the give-up confirmation (or the challenge's target-lost popup).
   void ExitGame();
+  // Opens the lose popup with what the level won.
+  void ShowLose();
+  // Leaves the finished level for the map ("ChallengeLevel" in a challenge)
+  // through the screen's fade picture.
+  void leaveLevel();
 
   // A level opened from the command line: its result is not written to the save file.
   static inline bool isTestRun = false;
@@ -144,6 +158,9 @@ class GameControl : public engine::Component {
   // ----- screen parts
   engine::NodeRef loadImage, logo, panel, mainBg, gamePanel, actionNode, gameNode;
   engine::NodeRef topBg, bottomBg, wildBtn, add5Btn, undoBtn, exitGame, coinText, levelText;
+  engine::NodeRef caidai1, caidai2, firework01, firework02, scoreBar, hitGuang;
+  std::array<engine::NodeRef, 3> starImages;
+  std::string starSprie = "ui/star";
 
   // ----- state of the screen (the turn's state is the model's)
   MapData mapData;
@@ -188,6 +205,14 @@ class GameControl : public engine::Component {
   // A card leaving the table sends its balloon to the counter and lets go of the marker.
   void sendBalloon(Card& card);
   engine::Node* board() const { return gameNode.get(); }
+  // The level's end.
+  void findLevelEndParts();
+  void onBoardCleared();
+  void lightStar(int index);
+  void burnCard(Card& card);
+  void openChallengeResult(const char* templateName, bool targetReached, bool boardCleared,
+                           void (GameControl::*action)());
+  void afterLevelComplete();
 
   // ----- calls out to the features, all in game_control_hooks.cpp
   void reportLevelStart();
@@ -196,6 +221,8 @@ class GameControl : public engine::Component {
   void reportMatch();
   void reportStreakBroken();
   void openPreLevelOffer();
+  bool challengeTargetComplete() const;
+  void reportChallengeLevel(const char* outcome);
 
   EngineRuleRandom ruleRandom_{engine::Random::rules()};
   std::unique_ptr<TableModel> model_;

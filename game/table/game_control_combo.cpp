@@ -10,6 +10,7 @@ void GameControl::onHit(const PlayResult& played) {
   const int m = played.streak;
   const std::string cue = m <= 10 ? "match_card" + std::to_string(m) : "match_card_fire" + std::to_string((m - 1) % 18 + 1);
   AudioManger::getInstance().PlaySound(cue, 1);
+  updataScore(0.2f);
 }
 
 void GameControl::offHit(const DrawResult& /*drawn*/) { reportStreakBroken(); }

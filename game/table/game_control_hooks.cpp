@@ -7,6 +7,7 @@
 #include "game/features/videos/game_ad3_card.h"
 #include "game/services/cloud_services.h"
 #include "game/services/stats_sdk.h"
+#include "game/state/game_data.h"
 #include "game/table/game_control.h"
 
 void GameControl::reportLevelStart() {
@@ -32,6 +33,12 @@ void GameControl::reportMatch() {
 
 void GameControl::reportStreakBroken() {
   if (challengeMgr) challengeMgr->OffChallenge();
+}
+
+bool GameControl::challengeTargetComplete() const { return challengeMgr && challengeMgr->targetComplete; }
+
+void GameControl::reportChallengeLevel(const char* outcome) {
+  CloudServices::AnalyticsEvent("challenge_level", outcome, gameData().challengeLevel);
 }
 
 void GameControl::openPreLevelOffer() {

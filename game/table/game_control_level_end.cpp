@@ -1,52 +1,217 @@
-// GameControl: the end of a level: the win show and giving up.
-#include <algorithm>
+// GameControl: the end of a level: the cleared board, the win sequence with
+// its pile burn, the level-complete show, giving up and the result popups.
+// The popups themselves pay and save; the screen only hands them the result.
+#include <string>
 
 #include "engine/app.h"
+#include "engine/component_ref.h"
 #include "engine/scheduler.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/result_popups.h"
 #include "game/frame/utils.h"
+#include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
 #include "game/table/game_control.h"
+#include "game/table/level_score.h"
 
 namespace {
 
+constexpr float WIN_PAUSE = 0.8f;       // from the last card leaving to the win (or the challenge popup)
+constexpr float BURN_FIRST = 0.2f;      // the top pile card burns this long into the win sequence...
+constexpr float BURN_STEP = 0.15f;      // ...and every card below it this much later
+constexpr float LOGO_AFTER_BURN = 0.6f; // the level-complete show follows the last (bottom) card's burn
 constexpr float LOGO_HOLD = 3.0f;
-constexpr const char* HOME = "MainScene";
+constexpr float BURN_RISE = 60;
+constexpr float BURN_TIME = 0.3f;
+constexpr float BURST_BELOW = 50;
+constexpr float BURST_LIFE = 1.0f;
+constexpr const char* BURST = "Particals/dis";
+constexpr float FIREWORK_TOP = 300;
+constexpr float FIREWORK_FLIGHT = 0.6f;
+constexpr float DIMMED = 0.5f;
 
-// Back to the map, or (a table opened on its own, as in the table's tests)
-// to this scene again.
-std::string sceneAfterLevel() {
-  const auto& scenes = engine::App::current().scenes();
-  return scenes.has(HOME) ? HOME : scenes.currentName();
+void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
+
+void launchFirework(engine::Node* firework) {
+  if (!firework) return;
+  firework->setActive(true);
+  engine::tween::moveY(firework, FIREWORK_TOP, FIREWORK_FLIGHT).ease(engine::Ease::OutQuad);
 }
 
 }  // namespace
 
-void GameControl::showWin() {
-  ConstValue::playNext = true;
-  for (engine::NodeRef* button : {&wildBtn, &add5Btn, &exitGame, &undoBtn})
-    if (*button) (*button)->setActive(false);
-  AudioManger::getInstance().PlaySound("levelcomplete", 1);
-  if (logo) Utils::popScale(logo.get(), 0, 1);
-  engine::Scheduler::global().after(node(), LOGO_HOLD, [this] {
-    if (panel) panel->setActive(false);
-    if (!ConstValue::isChallenge) {
-      if (ConstValue::isChamption)
-        gameData().championLevel += 1;
-      else
-        gameData().curlevel = std::min(curLevel + 1, ConstValue::MaxLevel);
-      ConstValue::curLevel = gameData().curlevel;
-      if (!isTestRun) DataManager::SetGameData();
-    }
-    // Until the result popups exist, a won level goes straight back to the map.
-    Utils::jumpOutScene(loadImage.as<engine::Image>(), sceneAfterLevel());
+void GameControl::findLevelEndParts() {
+  engine::Node* root = node();
+  caidai1 = root->find("caidai1");
+  caidai2 = root->find("caidai2");
+  firework01 = root->find("firework01");
+  firework02 = root->find("firework02");
+  scoreBar = root->find("topBg/scoreBg/scoreBar");
+  for (size_t i = 0; i < starImages.size(); ++i)
+    starImages[i] = root->find("topBg/scoreBg/star" + std::to_string(i + 1));
+}
+
+void GameControl::onBoardCleared() {
+  endTime = engine::App::current().gameTime();
+  if (panel) panel->setActive(true);
+  const engine::ComponentRef<GameControl> self(this);
+  if (ConstValue::isChallenge) {
+    engine::Scheduler::global().after(node(), WIN_PAUSE, [self] {
+      GameControl* gc = self.get();
+      if (!gc) return;
+      if (gc->challengeTargetComplete()) {
+        gc->openChallengeResult(ChallengeResultPopup::COMPLETE_TEMPLATE, true, true, &GameControl::showWin);
+        gc->reportChallengeLevel("win");
+      } else {
+        gc->openChallengeResult(ChallengeResultPopup::LOSE_TEMPLATE, false, true, &GameControl::ShowLose);
+      }
+    });
+    return;
+  }
+  reportLevelWon();
+  engine::Scheduler::global().after(node(), WIN_PAUSE, [self] {
+    if (GameControl* gc = self.get()) gc->showWin();
   });
 }
 
+void GameControl::openChallengeResult(const char* templateName, bool targetReached, bool boardCleared,
+                                      void (GameControl::*action)()) {
+  const engine::ComponentRef<GameControl> self(this);
+  auto run = [self, action] {
+    if (GameControl* gc = self.get()) (gc->*action)();
+  };
+  engine::Node* popup = Utils::instantiateOnCanvas(templateName);
+  auto* result = popup ? popup->getComponent<ChallengeResultPopup>() : nullptr;
+  if (!result) {
+    // Without its popup the level still ends the way the popup would end it.
+    DebugMgr::LogError(std::string("GameControl: no challenge result popup \"") + templateName + "\"");
+    if (popup) popup->destroy();
+    run();
+    return;
+  }
+  result->SetComplete(targetReached, boardCleared, run);
+}
+
+void GameControl::showWin() {
+  if (ConstValue::OpenDiamondGame)
+    if (engine::Node* balloons = node()->find("diamondBg")) balloons->setActive(false);
+  if (hitGuang) hitGuang->setActive(false);
+  ConstValue::playNext = true;
+  for (engine::NodeRef* button : {&wildBtn, &add5Btn, &exitGame, &undoBtn})
+    if (*button) (*button)->setActive(false);
+
+  play("fire_end");
+  if (Card* current = curCard()) burnCard(*current);
+  play("fire_end");
+  model_->addWinBonus();
+  updataScore(0.2f);
+
+  // The pile burns from the top down; each card pays by its place from the bottom.
+  const std::vector<CardId> pile = model_->pile();
+  const int n = static_cast<int>(pile.size());
+  const engine::ComponentRef<GameControl> self(this);
+  for (int i = 0; i < n; ++i) {
+    const float at = static_cast<float>(n - i - 1) * BURN_STEP + BURN_FIRST;
+    engine::Scheduler::global().after(node(), at, [self, i, id = pile[static_cast<size_t>(i)]] {
+      GameControl* gc = self.get();
+      if (!gc) return;
+      play("fire_end");
+      gc->model_->burnPileCard(i);
+      gc->updataScore(0.2f);
+      if (Card* card = gc->view(id)) gc->burnCard(*card);
+    });
+  }
+  for (engine::NodeRef* ribbon : {&caidai1, &caidai2})
+    if (*ribbon) (*ribbon)->setActive(true);
+  const float logoAt = static_cast<float>(n - 1) * BURN_STEP + BURN_FIRST + LOGO_AFTER_BURN;
+  engine::Scheduler::global().after(node(), logoAt, [self] {
+    if (GameControl* gc = self.get()) gc->showLogo();
+  });
+}
+
+void GameControl::burnCard(Card& card) {
+  engine::Node* view = card.node();
+  engine::tween::moveBy(view, {0, BURN_RISE}, BURN_TIME);
+  engine::tween::fadeGroupTo(view, 0, BURN_TIME);
+  const engine::Vec2 at = view->position() - engine::Vec2{0, BURST_BELOW};
+  if (engine::Node* burst = Utils::createEffect(BURST, view->parent(), at))
+    engine::Scheduler::global().after(burst, BURST_LIFE, [ref = engine::NodeRef(burst)] {
+      if (ref) ref->destroy();
+    });
+}
+
+void GameControl::showLogo() {
+  play("levelcomplete");
+  const engine::ComponentRef<GameControl> self(this);
+  engine::Scheduler::global().after(node(), 0.1f, [self] {
+    if (GameControl* gc = self.get()) gc->fireword1();
+  });
+  engine::Scheduler::global().after(node(), 0.3f, [self] {
+    if (GameControl* gc = self.get()) gc->fireword2();
+  });
+  if (logo) Utils::PopScale4(logo.get(), 0.6f, 1, 0.4f);
+  if (panel) engine::tween::fadeTo(panel.get(), DIMMED, 0.4f);
+  engine::Scheduler::global().after(node(), LOGO_HOLD, [self] {
+    if (GameControl* gc = self.get()) gc->afterLevelComplete();
+  });
+}
+
+void GameControl::fireword1() { launchFirework(firework01.get()); }
+
+void GameControl::fireword2() { launchFirework(firework02.get()); }
+
+void GameControl::afterLevelComplete() {
+  if (panel) panel->setActive(false);
+  if (curLevel == 1 && !ConstValue::isChallenge) {
+    // The first level teaches the game: no results, straight on to the next one.
+    gameData().curlevel += 1;
+    if (!isTestRun) DataManager::SetGameData();
+    leaveLevel();
+    return;
+  }
+  if (isTeachingLevel(curLevel)) starNum = 3;
+  if (logo) logo->setActive(false);
+  engine::Node* popup = Utils::instantiateOnCanvas(WinResultPopup::TEMPLATE);
+  auto* win = popup ? popup->getComponent<WinResultPopup>() : nullptr;
+  if (!win) {
+    DebugMgr::LogError(std::string("GameControl: the win popup \"") + WinResultPopup::TEMPLATE + "\" cannot open");
+    if (popup) popup->destroy();
+    leaveLevel();
+    return;
+  }
+  if (ConstValue::OpenDiamondGame) win->SetDiamond(diamondNum);
+  win->setWinData(starNum, model_->counters.totalMatchNum);
+}
+
 void GameControl::ExitGame() {
-  // Until the give-up confirmation exists, giving up goes straight back.
-  ConstValue::loseBackMain = ConstValue::curLevel > 10;
-  if (ConstValue::loseBackMain) ConstValue::loseCount += 1;
-  Utils::jumpOutScene(loadImage.as<engine::Image>(), sceneAfterLevel());
+  if (ConstValue::isChallenge) {
+    openChallengeResult(ChallengeResultPopup::LOSE_TEMPLATE, challengeTargetComplete(), false, &GameControl::ShowLose);
+    return;
+  }
+  Utils::instantiateOnCanvas(TimeManger::GetTimeInfo().winCount <= 0 ? QUIT_TEMPLATE : QUIT_STREAK_TEMPLATE);
+}
+
+void GameControl::ShowLose() {
+  if (ConstValue::isChallenge) reportChallengeLevel("lose");
+  engine::Node* popup = Utils::instantiateOnCanvas(LoseResultPopup::TEMPLATE);
+  auto* lose = popup ? popup->getComponent<LoseResultPopup>() : nullptr;
+  if (!lose) {
+    DebugMgr::LogError(std::string("GameControl: the lose popup \"") + LoseResultPopup::TEMPLATE + "\" cannot open");
+    if (popup) popup->destroy();
+    leaveLevel();
+    return;
+  }
+  lose->setLoseData(starNum, model_->counters.totalMatchNum);
+  if (ConstValue::OpenDiamondGame) lose->SetDiamond(diamondNum);
+}
+
+void GameControl::leaveLevel() {
+  auto& scenes = engine::App::current().scenes();
+  const std::string target = ConstValue::isChallenge ? "ChallengeLevel" : "MainScene";
+  // Until the map exists the next level is played at once.
+  Utils::jumpOutScene(loadImage.as<engine::Image>(), scenes.has(target) ? target : scenes.currentName());
 }

@@ -2,20 +2,17 @@
 // uncovers, a card leaving the table, a draw and the out-of-cards step.
 #include <cmath>
 
-#include "engine/app.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
-#include "game/state/const_value.h"
-#include "game/state/data_manager.h"
+#include "game/state/game_data.h"
 #include "game/table/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 
 namespace {
 
-constexpr float WIN_PAUSE = 0.8f;
 constexpr float PLAY_FLIGHT = 0.6f;
 constexpr float FLIP_DELAY = 0.2f;  // a covered card turns this long after its last cover leaves
 
@@ -166,12 +163,7 @@ void GameControl::pickOut(int32_t key) {
   }
   if (key < 0 || static_cast<size_t>(key) >= model_->cardCount()) return;
   reportCardCleared(model_->card(key));
-  if (!boardCleared()) return;
-
-  endTime = engine::App::current().gameTime();
-  if (panel) panel->setActive(true);
-  if (!ConstValue::isChallenge) reportLevelWon();
-  engine::Scheduler::global().after(node(), WIN_PAUSE, [this] { showWin(); });
+  if (boardCleared()) onBoardCleared();
 }
 
 void GameControl::drawCard(Card& card) {

@@ -235,6 +235,12 @@ class TableModel {
   // Appends to the history from level 3 on (every move does it itself); true when it grew.
   bool addUndoList(CardId id);
 
+  // ----- the end of a won level (the pile itself stays as it is)
+  // The win's own coins and points.
+  void addWinBonus();
+  // The coins and points of the pile card at `index` (0 = bottom), burned at the win.
+  void burnPileCard(int32_t index);
+
   TableCounters counters;
 
  private:

@@ -13,4 +13,6 @@ class TaskManager {
   // True when one of the first three missions reached 100 % but is not
   // claimed yet; false while there is no mission list.
   static bool HasReadyMission();
+  // Writes the mission list to its save file.
+  static void SaveTaskList();
 };
