@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/launch.h"
+#include "game/state/storage_util.h"
 #include "game/table/card_kinds.h"
 #include "game/table/table_fixture.h"
 
@@ -30,8 +31,11 @@ TEST(TableLaunch, AutoplayPlaysTheLevelAndPrintsOneJsonLine) {
   EXPECT_EQ(launch(t.app.app(), options), std::nullopt);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.rfind("{\"level\":8,\"won\":true,\"cardsLeft\":0,\"draws\":0,\"matches\":1,", 0), 0u) << out;
+  EXPECT_NE(out.find("\"nextLevel\":9}"), std::string::npos) << out;  // through the win popup
   EXPECT_EQ(out.back(), '\n');
   EXPECT_TRUE(GameControl::isTestRun);
+  EXPECT_EQ(StorageUtil::LoadData().curlevel, 1);  // a test run leaves the save file alone
+  EXPECT_EQ(StorageUtil::LoadData().coin, 0);
   GameControl::isTestRun = false;
 }
 

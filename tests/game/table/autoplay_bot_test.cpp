@@ -7,8 +7,12 @@
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
+#include "game/screens/level_result_rules.h"
+#include "game/state/storage_util.h"
 #include "game/table/card_kinds.h"
 #include "game/table/engine_rule_random.h"
+#include "game/table/game_config.h"
+#include "game/table/level_score.h"
 #include "game/table/table_fixture.h"
 
 namespace {
@@ -84,6 +88,55 @@ TEST(AutoplayBot, ALevelOnLevelTwoKeepsOnlyTheOpeningCardInTheHistory) {
   GameControl& gc = t.start(withCovers(sixCards()), 2);
   EXPECT_TRUE(AutoplayBot::play(t.app.app(), 60).won);
   EXPECT_EQ(gc.undoCards().size(), 1u);
+}
+
+// Through the win popup: what the popup pays is what the level's score
+// events add up to (the matches, the win, each pile card burned) plus the
+// stars' coins and the clear bonus.
+TEST(AutoplayBot, PlaysThroughTheWinPopupAndIsPaidWhatTheLevelScored) {
+  TableFixture t(9);
+  GameControl& gc = t.start(withCovers(sixCards()), 12);
+  AutoplayBot bot(BotGoal::LeaveLevel);
+  int32_t coinsAtClear = -1, scoreAtClear = 0, pileLeft = 0;
+  while (!bot.step(t.app.app(), t.now()) && t.now() < 120) {
+    if (coinsAtClear < 0 && ConstValue::gameControl == &gc && gc.boardCleared()) {
+      coinsAtClear = gc.model().counters.totalMatchNum;
+      scoreAtClear = gc.model().counters.scoreNum;
+      pileLeft = static_cast<int32_t>(gc.model().pile().size());
+    }
+    t.app.advanceFrames(1);
+  }
+  ASSERT_GE(coinsAtClear, 0);
+  ASSERT_EQ(pileLeft, 1);
+  const AutoplaySummary s = bot.summary(t.now());
+  EXPECT_TRUE(s.won);
+  EXPECT_TRUE(s.result);
+  EXPECT_EQ(s.coinsWon, coinsAtClear + WIN_COINS + pileCardCoins(0));
+  EXPECT_EQ(s.score, scoreAtClear + winScore(12) + PILE_CARD_SCORE);
+  EXPECT_EQ(s.stars, winStars(starsForScore(s.score)));
+  EXPECT_EQ(s.coinsPaid, COINS_PER_STAR * s.stars + s.coinsWon + GameConfig::getClearByLv(12));
+  EXPECT_EQ(s.nextLevel, 13);
+  EXPECT_EQ(StorageUtil::LoadData().coin, s.coinsPaid);
+  EXPECT_NE(ConstValue::gameControl, nullptr);  // the next level has opened
+  EXPECT_NE(s.toJson().find(",\"stars\":" + std::to_string(s.stars) + ",\"coinsPaid\":" + std::to_string(s.coinsPaid) +
+                            ",\"nextLevel\":13}"),
+            std::string::npos)
+      << s.toJson();
+}
+
+TEST(AutoplayBot, GivesUpWhenStuckAndCollectsWhatItWon) {
+  TableFixture t(9);
+  DataManager::GetGameData().freeAdd5 = true;  // the +5 tip is done: the give-up button shows
+  // A 4 plays on the opening 5; then nothing plays and the pile is empty.
+  t.start(level({card(0, 4, C, -100, 0), card(1, 9, S, 100, 0)}, 1, {fixedDraw(0, D, 5)}), 4);
+  const AutoplaySummary s = AutoplayBot::play(t.app.app(), 60, BotGoal::LeaveLevel);
+  EXPECT_FALSE(s.won);
+  EXPECT_TRUE(s.result);
+  EXPECT_EQ(s.matches, 1);
+  EXPECT_EQ(s.stars, 0);
+  EXPECT_EQ(s.coinsPaid, 1);  // the one match's coin, through the lose popup
+  EXPECT_EQ(s.nextLevel, 4);
+  EXPECT_EQ(StorageUtil::LoadData().coin, 1);
 }
 
 // Cosmetic effects draw from their own random stream: wiggling every face-up
