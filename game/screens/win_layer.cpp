@@ -121,6 +121,9 @@ bool WinLayer::reportTeamLevel(int32_t level) {
 void WinLayer::playIntro(int32_t stars) {
   introStars_ = stars;
   engine::Node* root = node();
+  // The light behind the stars and the chest turns for as long as the popup is open.
+  if (engine::Node* shine = root->find("bg/shine"))
+    engine::tween::rotateBy(shine, -360, 40).ease(engine::Ease::Linear).loops(-1);
   animator = engine::tween::sequence(root);
   animator.insertCallback(0, [root] { Utils::popScale(root->find("bg/ribbon"), 0, 1); })
       .insertCallback(0.1f, [root] { Utils::PopScale4(root->find("bg/box1"), 0.3f, 1, 0.5f); })
@@ -168,6 +171,9 @@ void WinLayer::continueClick() {
   if (isClick) return;
   stopIntro();
   collect("winbox");
+  // The videos are over once the chest is opened.
+  for (engine::NodeRef* video : {&adBtn, &extraBtn})
+    if (*video && (*video)->activeInHierarchy()) Utils::hideScale(video->get(), 0);
 }
 
 void WinLayer::adsClick() {
