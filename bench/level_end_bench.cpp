@@ -1,0 +1,94 @@
+// The busiest frames of a level's end: the level-complete show with both
+// fireworks bursting over the ribbons' confetti, after a pile of 23 cards
+// burned; and the frame that opens the win popup, which pays and saves.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/files.h"
+#include "engine/resources.h"
+#include "game/scene_registry.h"
+#include "game/state/const_value.h"
+#include "game/state/data_manager.h"
+#include "game/table/autoplay_bot.h"
+#include "game/table/game_control.h"
+#include "game/table/game_scene.h"
+#include "game/table/map_data.h"
+
+namespace {
+
+constexpr int LEVEL = 40;
+constexpr double FRAME = 1.0 / 60;
+
+// One 6 on the opening 7, and 23 more cards in the pile to burn.
+MapData bigPile() {
+  MapData map;
+  map.drawCardSize = 24;
+  map.drawCardList = {"23#33"};  // the seven of hearts
+  CardData six;
+  six.key = 0;
+  six.point = 6;
+  six.color = 4;
+  map.gameCardList.push_back(six);
+  return map;
+}
+
+std::unique_ptr<engine::App> makeApp(bool render) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/pg-level-end-bench";
+  engine::Files::setDataDir(dir);
+  engine::Files::makeDirs(dir + "/assets/Maps");
+  engine::Files::writeAtomic(dir + "/assets/Maps/map" + std::to_string(LEVEL) + ".json", mapDataToJson(bigPile()).dump());
+  engine::Resources::global().setRoots({dir + "/assets", PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
+  engine::AppConfig config;
+  config.headless = true;
+  config.silentAudio = true;
+  config.renderHeadless = render;
+  auto app = std::make_unique<engine::App>(config);
+  registerGameScenes(app->scenes());
+  GameControl::isTestRun = true;  // a benchmark never writes the save file
+  return app;
+}
+
+// Plays the level to the cleared board; the time the win sequence starts.
+double clearTheBoard(engine::App& app) {
+  DataManager::GetGameData().curlevel = LEVEL;
+  app.scenes().load(GameScene::NAME);
+  app.advanceFrames(1);
+  AutoplayBot::play(app, 30);
+  return ConstValue::gameControl->endTime + 0.8;
+}
+
+// state.range(0): 1 = the frame is drawn too (software renderer, 720 x 1280).
+void BM_FrameDuringTheLevelCompleteShow(benchmark::State& state) {
+  auto app = makeApp(state.range(0) != 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double win = clearTheBoard(*app);
+    // The show starts after the pile's burn; the second firework bursts 0.9 s into it.
+    const double show = win + 22 * 0.15 + 0.8;
+    app->advance(static_cast<float>(show + 0.92 - app->gameTime()));
+    state.ResumeTiming();
+    app->advanceFrames(1);
+  }
+}
+BENCHMARK(BM_FrameDuringTheLevelCompleteShow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the win popup is built, pays, advances and saves (to memory: a test run).
+void BM_FrameThatOpensTheWinPopup(benchmark::State& state) {
+  auto app = makeApp(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double win = clearTheBoard(*app);
+    const double popup = win + 22 * 0.15 + 0.8 + 3.0;
+    app->advance(static_cast<float>(popup - FRAME - app->gameTime()));
+    state.ResumeTiming();
+    app->advanceFrames(1);
+  }
+}
+BENCHMARK(BM_FrameThatOpensTheWinPopup)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
