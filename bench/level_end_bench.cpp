@@ -3,20 +3,15 @@
 // burned; and the frame that opens the win popup, which pays and saves.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
+#include "bench/table_bench_app.h"
 #include "engine/app.h"
-#include "engine/files.h"
-#include "engine/resources.h"
-#include "game/scene_registry.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/autoplay_bot.h"
 #include "game/table/game_control.h"
 #include "game/table/game_scene.h"
-#include "game/table/map_data.h"
 
 namespace {
 
@@ -37,18 +32,7 @@ MapData bigPile() {
 }
 
 std::unique_ptr<engine::App> makeApp(bool render) {
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/pg-level-end-bench";
-  engine::Files::setDataDir(dir);
-  engine::Files::makeDirs(dir + "/assets/Maps");
-  engine::Files::writeAtomic(dir + "/assets/Maps/map" + std::to_string(LEVEL) + ".json", mapDataToJson(bigPile()).dump());
-  engine::Resources::global().setRoots({dir + "/assets", PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
-  engine::AppConfig config;
-  config.headless = true;
-  config.silentAudio = true;
-  config.renderHeadless = render;
-  auto app = std::make_unique<engine::App>(config);
-  registerGameScenes(app->scenes());
+  auto app = makeTableBenchApp("pg-level-end-bench", LEVEL, bigPile(), render);
   GameControl::isTestRun = true;  // a benchmark never writes the save file
   return app;
 }

@@ -3,18 +3,15 @@
 // middle of the deal with 60 cards and the pile in flight.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/table_bench_app.h"
 #include "engine/app.h"
-#include "engine/files.h"
-#include "engine/resources.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/game_control.h"
 #include "game/table/game_scene.h"
-#include "game/table/map_data.h"
 
 namespace {
 
@@ -42,21 +39,8 @@ MapData sixtyCards() {
   return map;
 }
 
-// One headless app per benchmark, the level served from a scratch asset root.
 std::unique_ptr<engine::App> makeApp(bool render) {
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/pg-table-bench";
-  engine::Files::setDataDir(dir);
-  engine::Files::makeDirs(dir + "/assets/Maps");
-  engine::Files::writeAtomic(dir + "/assets/Maps/map" + std::to_string(LEVEL) + ".json",
-                             mapDataToJson(sixtyCards()).dump());
-  engine::Resources::global().setRoots({dir + "/assets", PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
-  engine::AppConfig config;
-  config.headless = true;
-  config.silentAudio = true;
-  config.renderHeadless = render;
-  auto app = std::make_unique<engine::App>(config);
-  app->scenes().registerScene(GameScene::definition());
+  auto app = makeTableBenchApp("pg-table-bench", LEVEL, sixtyCards(), render);
   DataManager::GetGameData().curlevel = LEVEL;
   return app;
 }

@@ -1,6 +1,7 @@
 // GameControl: the end of a level: the cleared board, the win sequence with
 // its pile burn, the level-complete show, giving up and the result popups.
 // The popups themselves pay and save; the screen only hands them the result.
+#include <functional>
 #include <string>
 
 #include "engine/app.h"
@@ -35,6 +36,21 @@ constexpr float FIREWORK_FLIGHT = 0.6f;
 constexpr float DIMMED = 0.5f;
 
 void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
+
+// Opens a popup of the level's end on the screen and finds its face; without
+// it (a missing template) the error is logged and `otherwise` runs instead,
+// so the level still ends.
+template <class Face>
+Face* openPopup(const char* templateName, const std::function<void()>& otherwise) {
+  engine::Node* popup = Utils::instantiateOnCanvas(templateName);
+  Face* face = popup ? popup->getComponent<Face>() : nullptr;
+  if (!face) {
+    DebugMgr::LogError(std::string("GameControl: the popup \"") + templateName + "\" cannot open");
+    if (popup) popup->destroy();
+    otherwise();
+  }
+  return face;
+}
 
 void launchFirework(engine::Node* firework) {
   if (!firework) return;
@@ -84,16 +100,9 @@ void GameControl::openChallengeResult(const char* templateName, bool targetReach
   auto run = [self, action] {
     if (GameControl* gc = self.get()) (gc->*action)();
   };
-  engine::Node* popup = Utils::instantiateOnCanvas(templateName);
-  auto* result = popup ? popup->getComponent<ChallengeResultPopup>() : nullptr;
-  if (!result) {
-    // Without its popup the level still ends the way the popup would end it.
-    DebugMgr::LogError(std::string("GameControl: no challenge result popup \"") + templateName + "\"");
-    if (popup) popup->destroy();
-    run();
-    return;
-  }
-  result->SetComplete(targetReached, boardCleared, run);
+  // Without its popup the level ends the way the popup would end it.
+  if (auto* result = openPopup<ChallengeResultPopup>(templateName, run))
+    result->SetComplete(targetReached, boardCleared, run);
 }
 
 void GameControl::showWin() {
@@ -175,14 +184,8 @@ void GameControl::afterLevelComplete() {
   }
   if (isTeachingLevel(curLevel)) starNum = 3;
   if (logo) logo->setActive(false);
-  engine::Node* popup = Utils::instantiateOnCanvas(WinResultPopup::TEMPLATE);
-  auto* win = popup ? popup->getComponent<WinResultPopup>() : nullptr;
-  if (!win) {
-    DebugMgr::LogError(std::string("GameControl: the win popup \"") + WinResultPopup::TEMPLATE + "\" cannot open");
-    if (popup) popup->destroy();
-    leaveLevel();
-    return;
-  }
+  auto* win = openPopup<WinResultPopup>(WinResultPopup::TEMPLATE, [this] { leaveLevel(); });
+  if (!win) return;
   if (ConstValue::OpenDiamondGame) win->SetDiamond(diamondNum);
   win->setWinData(starNum, model_->counters.totalMatchNum);
 }
@@ -197,14 +200,8 @@ void GameControl::ExitGame() {
 
 void GameControl::ShowLose() {
   if (ConstValue::isChallenge) reportChallengeLevel("lose");
-  engine::Node* popup = Utils::instantiateOnCanvas(LoseResultPopup::TEMPLATE);
-  auto* lose = popup ? popup->getComponent<LoseResultPopup>() : nullptr;
-  if (!lose) {
-    DebugMgr::LogError(std::string("GameControl: the lose popup \"") + LoseResultPopup::TEMPLATE + "\" cannot open");
-    if (popup) popup->destroy();
-    leaveLevel();
-    return;
-  }
+  auto* lose = openPopup<LoseResultPopup>(LoseResultPopup::TEMPLATE, [this] { leaveLevel(); });
+  if (!lose) return;
   lose->setLoseData(starNum, model_->counters.totalMatchNum);
   if (ConstValue::OpenDiamondGame) lose->SetDiamond(diamondNum);
 }
