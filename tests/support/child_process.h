@@ -1,7 +1,7 @@
 #pragma once
-// A program run as a child process, its standard output and error on one
-// pipe read line by line. A child still running when this is dropped is
-// killed with SIGKILL and reaped.
+// A program run as a child process, its output read line by line: its
+// standard output alone, or with its standard error on the same pipe. A child
+// still running when this is dropped is killed with SIGKILL and reaped.
 #include <sys/types.h>
 
 #include <optional>
@@ -12,7 +12,9 @@ namespace testing_support {
 
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, const std::vector<std::string>& args);
+  enum class Output { StdoutOnly, StdoutAndStderr };
+  ChildProcess(const std::string& program, const std::vector<std::string>& args,
+               Output output = Output::StdoutAndStderr);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -3,12 +3,7 @@
 // kill each record must read back whole, as the round before or the round
 // being saved, and no save may have been refused because of what an earlier
 // kill left behind.
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,81 +18,21 @@
 #include "engine/files.h"
 #include "game/state/nrbf_serializer.h"
 #include "save_crash_rounds.h"
+#include "support/child_process.h"
 #include "support/scratch_dir.h"
-
-extern char** environ;
 
 namespace {
 
+using testing_support::ChildProcess;
 using testing_support::ScratchDir;
 
 constexpr int KILLS = 300;
 constexpr int LONGEST_WAIT_US = 4000;
 
-// A running child with its standard output on a pipe.
-class Child {
- public:
-  explicit Child(const std::vector<std::string>& args) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::vector<char*> argv;
-    std::string program = PG_SAVE_CRASH_CHILD;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    out_ = fds[0];
-  }
-  ~Child() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (out_ >= 0) ::close(out_);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  // The next line of output, or nullopt at its end or after 20 s of silence.
-  std::optional<std::string> line() {
-    for (;;) {
-      if (size_t end = buffer_.find('\n'); end != std::string::npos) {
-        std::string text = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return text;
-      }
-      pollfd p{out_, POLLIN, 0};
-      if (::poll(&p, 1, 20000) <= 0) return std::nullopt;
-      char chunk[4096];
-      ssize_t n = ::read(out_, chunk, sizeof chunk);
-      if (n <= 0) return std::nullopt;
-      buffer_.append(chunk, static_cast<size_t>(n));
-    }
-  }
-  // Waits for the child's end; its exit code, or -signal.
-  int wait() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  }
-  int killNow() {
-    ::kill(pid_, SIGKILL);
-    return wait();
-  }
-
- private:
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string buffer_;
-};
+// The saver, its standard output read line by line.
+ChildProcess saver(const std::vector<std::string>& args) {
+  return ChildProcess(PG_SAVE_CRASH_CHILD, args, ChildProcess::Output::StdoutOnly);
+}
 
 // The round a record file holds: the file must read whole and be exactly that round's record.
 template <class T>
@@ -128,7 +63,7 @@ TEST(SaveCrash, AKilledSaverLeavesEachRecordAtTheOldOrTheNewRound) {
   int caughtMidSave = 0;  // kills that left a record of the round being saved, or a temporary file
   for (int kill = 0; kill < KILLS; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    Child child({dir.path(), "loop"});
+    ChildProcess child = saver({dir.path(), "loop"});
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.line(), "ready");
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs(moments)));
@@ -162,7 +97,7 @@ TEST(SaveCrash, AKilledSaverLeavesEachRecordAtTheOldOrTheNewRound) {
 
 TEST(SaveCrash, AnExitDoesNotDropAQueuedSync) {
   ScratchDir dir;
-  Child child({dir.path(), "slow-exit"});
+  ChildProcess child = saver({dir.path(), "slow-exit"});
   ASSERT_TRUE(child.started());
   EXPECT_EQ(child.wait(), 0);
   EXPECT_EQ(engine::Files::readAll(dir / "synced"), "xx") << "the file and its folder were synced before the end";
