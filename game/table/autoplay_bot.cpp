@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
 #include "engine/input.h"
+#include "game/frame/result_popups.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/card.h"
@@ -21,16 +23,18 @@ constexpr double THINK = 0.25;  // a player's pause between two taps
 constexpr int TAP_GRID = 5;     // points tried across a card for a visible spot
 // How long a stuck player looks for the give-up button before walking away.
 constexpr double GIVE_UP_SEARCH = 2.0;
-// The popups of the level's end, by their roots' names, and their buttons a player presses.
-constexpr const char* GIVE_UP_POPUPS[] = {"quitlayer", "quitStreak"};
+// The buttons a player presses on the popups of the level's end.
 constexpr const char* GIVE_UP_BUTTONS[] = {"continueBtn", "bg/continueBtn"};
-constexpr const char* WIN_POPUP = "winlayer";
-constexpr const char* LOSE_POPUP = "loselayer";
 constexpr const char* COLLECT_BUTTON = "bg/claimBtn";
 
 int32_t coins() { return DataManager::GetGameData().coin; }
 
-// The first of the named children of `parent` (or their descendants by path).
+// A popup on the screen: its root is named after its template's last part.
+engine::Node* popupOn(const engine::Node* screen, std::string_view templateName) {
+  return screen->find(templateName.substr(templateName.rfind('/') + 1));
+}
+
+// The first of the paths under `parent` that names a node.
 template <size_t N>
 engine::Node* findAny(const engine::Node* parent, const char* const (&paths)[N]) {
   for (const char* path : paths)
@@ -247,12 +251,14 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
 
 bool AutoplayBot::endingStep(engine::App& app, GameControl& gc, double now) {
   const engine::Node* screen = gc.node();
-  if (const engine::Node* confirm = findAny(screen, GIVE_UP_POPUPS)) {
+  const engine::Node* confirm = popupOn(screen, QUIT_TEMPLATE);
+  if (!confirm) confirm = popupOn(screen, QUIT_STREAK_TEMPLATE);
+  if (confirm) {
     tapWhenReady(app, findAny(confirm, GIVE_UP_BUTTONS), now);
     return false;
   }
-  const engine::Node* win = screen->find(WIN_POPUP);
-  const engine::Node* popup = win ? win : screen->find(LOSE_POPUP);
+  const engine::Node* win = popupOn(screen, WinResultPopup::TEMPLATE);
+  const engine::Node* popup = win ? win : popupOn(screen, LoseResultPopup::TEMPLATE);
   if (!popup) return false;
   if (!last_.result) noteResult(&gc, win != nullptr);
   engine::Node* collect = popup->find(COLLECT_BUTTON);
