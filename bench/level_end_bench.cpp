@@ -59,7 +59,8 @@ void BM_FrameDuringTheLevelCompleteShow(benchmark::State& state) {
     app->advanceFrames(1);
   }
 }
-BENCHMARK(BM_FrameDuringTheLevelCompleteShow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Each iteration replays the level to the show (drawing every frame with Arg 1): a few dozen do.
+BENCHMARK(BM_FrameDuringTheLevelCompleteShow)->Arg(0)->Arg(1)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 // The frame in which the win popup is built, pays, advances and saves (to memory: a test run).
 void BM_FrameThatOpensTheWinPopup(benchmark::State& state) {
@@ -73,6 +74,6 @@ void BM_FrameThatOpensTheWinPopup(benchmark::State& state) {
     app->advanceFrames(1);
   }
 }
-BENCHMARK(BM_FrameThatOpensTheWinPopup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameThatOpensTheWinPopup)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
