@@ -71,6 +71,9 @@ void registerFrameComponents(engine::Resources& resources) {
     auto clips = std::make_unique<TweenClips>();
     read(p, "autoplay", clips->autoplay);
     if (auto it = p.find("clips"); it != p.end()) clips->clips = TweenClips::parseClips(*it);
+    if (auto it = p.find("loop"); it != p.end() && it->is_array())
+      for (const auto& name : *it)
+        if (name.is_string()) clips->loop.push_back(name.get<std::string>());
     return clips;
   });
   resources.registerComponent("AutoMove", [](const Params& p) {

@@ -93,6 +93,7 @@ void TweenClips::start() {
 bool TweenClips::play(const std::string& name) {
   auto clip = clips.find(name);
   if (clip == clips.end()) return false;
+  timeline_.kill();
   engine::Sequence timeline = engine::tween::sequence(node());
   for (const Step& step : clip->second) {
     engine::Node* target = step.target.empty() ? node() : node()->find(step.target);
@@ -110,6 +111,9 @@ bool TweenClips::play(const std::string& name) {
         timeline.join(tweens[i]);
     }
   }
+  if (std::find(loop.begin(), loop.end(), name) != loop.end()) timeline.loops(-1);
+  timeline_ = timeline;
+  playing_ = name;
   return true;
 }
 

@@ -11,6 +11,8 @@
 // `move`, or shakes its rotation by `shake` degrees; `wait` pauses first,
 // `join` runs it with the previous step, `ease` names the curve
 // ("linear", "outQuad", "inQuad", "outBack", "inOutSine"; default outQuad).
+// A clip named in "loop" repeats until another clip plays; playing a clip
+// stops the one still running.
 #include <map>
 #include <optional>
 #include <string>
@@ -41,11 +43,18 @@ class TweenClips : public engine::Component {
   static std::map<std::string, std::vector<Step>> parseClips(const nlohmann::ordered_json& clips);
 
   std::map<std::string, std::vector<Step>> clips;
-  std::string autoplay;  // played when the node starts
+  std::string autoplay;            // played when the node starts
+  std::vector<std::string> loop;   // clips that repeat
 
   void start() override;
   // Plays a clip from the nodes' current state; false when there is no such clip.
   bool play(const std::string& name);
   // How long a clip runs (0 for an unknown one).
   float duration(const std::string& name) const;
+  // The clip playing or played last ("" before the first).
+  const std::string& playing() const { return playing_; }
+
+ private:
+  engine::Sequence timeline_;
+  std::string playing_;
 };

@@ -6,8 +6,8 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/tween_clips.h"
 #include "game/frame/utils.h"
-#include "game/screens/chest_animation.h"
 #include "game/screens/level_result_rules.h"
 #include "game/screens/result_saves.h"
 #include "game/services/debug_mgr.h"
@@ -56,9 +56,9 @@ void LevelResultLayer::after(float seconds, std::function<void()> fn) {
   engine::Scheduler::global().after(node(), seconds, std::move(fn));
 }
 
-ChestAnimation* LevelResultLayer::chest() const {
+TweenClips* LevelResultLayer::chest() const {
   engine::Node* ani = node()->find("bg/box1/boxAni");
-  return ani ? ani->getComponent<ChestAnimation>() : nullptr;
+  return ani ? ani->getComponent<TweenClips>() : nullptr;
 }
 
 void LevelResultLayer::showLines(int32_t matches, int32_t starCoins, int32_t clearBonus) {
@@ -82,7 +82,7 @@ void LevelResultLayer::popButtons(bool withVideo, float collectAt, float videoAt
 bool LevelResultLayer::collect(const char* cue) {
   if (isClick) return false;
   isClick = true;
-  if (ChestAnimation* box = chest()) box->play(ChestAnimation::OPEN);
+  if (TweenClips* box = chest()) box->play(CHEST_OPEN);
   AudioManger::getInstance().PlaySound(cue);
   after(0.8f, [this] { winGuang(); });
   after(2.2f, [this] { jump(); });

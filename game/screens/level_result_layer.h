@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "game/services/sdk_api_tool_class.h"
 
-class ChestAnimation;
+class TweenClips;
 
 class LevelResultLayer : public engine::Component, public iCabkll {
  public:
@@ -19,8 +19,12 @@ class LevelResultLayer : public engine::Component, public iCabkll {
   bool isClick = false;   // collect pressed
   bool isPlayAd = false;  // a bonus video was watched
 
+  // The reward chest's animations ("bg/box1/boxAni"): "idle" rocks it, "open" throws the lid up.
+  static constexpr const char* CHEST_IDLE = "idle";
+  static constexpr const char* CHEST_OPEN = "open";
+
   void onCloseCallBack() override;
-  ChestAnimation* chest() const;
+  TweenClips* chest() const;
   // The number the total line shows (it counts up while bonus coins land).
   int32_t shownTotal() const { return shown_; }
 

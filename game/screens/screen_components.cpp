@@ -4,7 +4,6 @@
 
 #include "engine/resources.h"
 #include "game/frame/frame_components.h"
-#include "game/screens/chest_animation.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/lose_layer.h"
 #include "game/screens/main_page.h"
@@ -29,5 +28,4 @@ void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<LoseLayer>(resources, "LoseLayer");
   registerPlainComponent<QuitLayer>(resources, "QuitLayer");
   registerPlainComponent<QuitStreak>(resources, "QuitStreak");
-  registerPlainComponent<ChestAnimation>(resources, "ChestAnimation");
 }

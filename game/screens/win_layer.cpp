@@ -9,8 +9,8 @@
 #include "game/features/missions/task_manager.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/screen_adapt.h"
+#include "game/frame/tween_clips.h"
 #include "game/frame/utils.h"
-#include "game/screens/chest_animation.h"
 #include "game/screens/level_result_rules.h"
 #include "game/screens/result_saves.h"
 #include "game/services/cloud_services.h"
@@ -158,7 +158,7 @@ void WinLayer::popExtraBtn() {
 void WinLayer::BoxIdle() {
   // A chest the player already opened stays open.
   if (isClick) return;
-  if (ChestAnimation* box = chest()) box->play(ChestAnimation::IDLE);
+  if (TweenClips* box = chest()) box->play(CHEST_IDLE);
 }
 
 void WinLayer::playStarLizi() {

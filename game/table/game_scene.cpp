@@ -11,7 +11,8 @@ engine::SceneDefinition GameScene::definition() {
   def.build = [](engine::Node& root) { build(root); };
   def.preloadResources = {"GameScene",        "jiantou",        "Audios/flip",     "Audios/appear_game_card",
                            "Audios/appear_draw_card", "Prefabs/grade", "Prefabs/tielian", "Prefabs/chuizi",
-                           "Prefabs/iceCard", "Prefabs/icebreak"};
+                           "Prefabs/iceCard", "Prefabs/icebreak", "Particals/dis", "Particals/glow1",
+                           "Prefabs/winlayer", "Prefabs/loselayer", "Prefabs/quitlayer", "Prefabs/quitStreak"};
   return def;
 }
 

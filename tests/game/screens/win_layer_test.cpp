@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/screens/chest_animation.h"
+#include "game/frame/tween_clips.h"
 #include "game/screens/result_fixture.h"
 #include "game/services/sdk_api_tool_class.h"
 #include "game/state/storage_util.h"
@@ -195,10 +195,10 @@ TEST(WinLayer, CollectOpensTheChestOnceAndLeavesTheLevel) {
   WinLayer& win = t.open<WinLayer>(WinResultPopup::TEMPLATE);
   win.setWinData(3, 10);
   t.app.advance(2.05f);
-  EXPECT_EQ(win.chest()->current(), ChestAnimation::IDLE);
+  EXPECT_EQ(win.chest()->playing(), WinLayer::CHEST_IDLE);
   t.app.advance(0.5f);
   win.continueClick();
-  EXPECT_EQ(win.chest()->current(), ChestAnimation::OPEN);
+  EXPECT_EQ(win.chest()->playing(), WinLayer::CHEST_OPEN);
   EXPECT_TRUE(ResultFixture::cuePlaying("winbox"));
   win.continueClick();  // ignored
   const int wins = ConstValue::winCount;
