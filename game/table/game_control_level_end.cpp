@@ -72,6 +72,8 @@ void GameControl::findLevelEndParts() {
 }
 
 void GameControl::onBoardCleared() {
+  // Two cards leaving in one move (a collected special card) end the level once.
+  if (endTime >= 0) return;
   endTime = engine::App::current().gameTime();
   if (panel) panel->setActive(true);
   const engine::ComponentRef<GameControl> self(this);
