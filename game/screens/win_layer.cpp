@@ -114,7 +114,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
 
 bool WinLayer::reportTeamLevel(int32_t level) {
   if (level < FIRST_TEAM_LEVEL || level > ConstValue::TeamMaxLevel) return false;
-  // The team client's TeamManager::UpdateLevel(level) is called here once it lands.
+  // Here the team client is told, with TeamManager::UpdateLevel(level), once the screens link it.
   return true;
 }
 
