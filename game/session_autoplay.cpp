@@ -157,24 +157,21 @@ void SessionAutoplay::onGame(engine::App& app) {
     current_ = first;
   }
   if (!bot_) {
-    bot_.emplace();
+    bot_.emplace(BotGoal::LeaveLevel);
     stuckSince_ = -1;
   }
   if (!gc->loadError.empty()) {
     stop("level " + std::to_string(current_->level) + " cannot be played: " + gc->loadError);
     return;
   }
-  if (!bot_->step(app, app.gameTime())) return;
-  if (gc->boardCleared()) {
-    current_->won = true;
-    return;  // the win sequence takes the player home
-  }
-  if (gaveUp_) return;
+  // The bot plays on through the result popup, and the win takes the player home.
+  if (gc->boardCleared()) current_->won = true;
+  if (!bot_->step(app, app.gameTime()) || current_->won || gaveUp_) return;
   if (stuckSince_ < 0) stuckSince_ = app.gameTime();
   if (boosters_ && shown(gc->add5Btn) && app.gameTime() - stuckSince_ < 0.1) {
     // A +5 booster gives the bot new cards to play, when the table lets it.
     app.tap(gc->add5Btn->path());
-    bot_.emplace();
+    bot_.emplace(BotGoal::LeaveLevel);
     return;
   }
   if (app.gameTime() - stuckSince_ < GIVE_UP_AFTER) return;
@@ -183,6 +180,7 @@ void SessionAutoplay::onGame(engine::App& app) {
     app.tap(gc->exitGame->path());
   else
     gc->ExitGame();  // no give-up button on screen yet: give up as it would
+  bot_->gaveUp();  // the bot confirms and collects the result
 }
 
 void SessionAutoplay::finishLevel() {

@@ -249,6 +249,13 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
   return false;
 }
 
+void AutoplayBot::gaveUp() {
+  coinsBefore_ = coins();
+  phase_ = Phase::Ending;
+  readySince_ = -1;
+  finished_ = false;
+}
+
 bool AutoplayBot::endingStep(engine::App& app, GameControl& gc, double now) {
   const engine::Node* screen = gc.node();
   const engine::Node* confirm = popupOn(screen, QUIT_TEMPLATE);

@@ -76,6 +76,9 @@ class AutoplayBot {
   // the bot reached its goal or cannot go on (no move left, not playable).
   bool step(engine::App& app, double now);
   bool finished() const { return finished_; }
+  // The player gave the level up another way (the settings' quit): the bot
+  // goes on through the confirmation and the result, and out of the level.
+  void gaveUp();
   // The result so far (the final one once finished).
   AutoplaySummary summary(double now) const;
 

@@ -141,7 +141,7 @@ class GameControl : public engine::Component {
   // Opens the lose popup with what the level won.
   void ShowLose();
   // Leaves the finished level for the map ("ChallengeLevel" in a challenge)
-  // through the screen's fade picture.
+  // through the screen's fade picture; a test run opens the table again.
   void leaveLevel();
 
   // A level opened from the command line: its result is not written to the save file.

@@ -211,6 +211,8 @@ void GameControl::ShowLose() {
 void GameControl::leaveLevel() {
   auto& scenes = engine::App::current().scenes();
   const std::string target = ConstValue::isChallenge ? "ChallengeLevel" : "MainScene";
-  // Until the map exists the next level is played at once.
-  Utils::jumpOutScene(loadImage.as<engine::Image>(), scenes.has(target) ? target : scenes.currentName());
+  // A test run stays on the table: the map would save what the run changed.
+  // So does a table that has no map to go back to (its own tests).
+  const bool toMap = !isTestRun && scenes.has(target);
+  Utils::jumpOutScene(loadImage.as<engine::Image>(), toMap ? target : scenes.currentName());
 }

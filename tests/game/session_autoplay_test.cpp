@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "game/services/device_region.h"
+#include "game/table/game_config.h"
 #include "screens/home_fixture.h"
 
 namespace {
@@ -45,15 +48,19 @@ TEST_F(SessionTest, TheWholeLoopFromAFirstStartToTheSecondLevelsReward) {
   EXPECT_EQ(session.stopReason(), "");
   const auto printed = lines();
   ASSERT_EQ(printed.size(), 3u) << output.str();
-  EXPECT_EQ(printed[1].rfind(R"({"level":2,"won":true,"stars":3,"coinsBefore":1000,"coinsAfter":200,)", 0), 0u) << printed[1];
+  EXPECT_EQ(printed[1].rfind(R"({"level":2,"won":true,"stars":3,"coinsBefore":1000,"coinsAfter":)", 0), 0u) << printed[1];
   EXPECT_NE(printed[1].find(R"("mapReward":1)"), std::string::npos) << printed[1];
   EXPECT_NE(printed[2].find(R"("levels":2,"won":2,"lost":0)"), std::string::npos) << printed[2];
+  // The start's 1000 coins spent; the win popup's three stars, clear bonus and
+  // coins won in play (the win's own 5 at least); the map button's 200.
+  const int32_t coinsAfter = nlohmann::json::parse(printed[1])["coinsAfter"];
+  EXPECT_GE(coinsAfter, 150 + GameConfig::getClearByLv(2) + 5 + 200);
 
   // The files hold the new state, not only the live record.
   DataManager::forget();
   const GameData& saved = DataManager::GetGameData();
   EXPECT_EQ(saved.curlevel, 3);
-  EXPECT_EQ(saved.coin, 200);
+  EXPECT_EQ(saved.coin, coinsAfter);
 }
 
 TEST_F(SessionTest, ASessionWithoutLivesOrCoinsStopsWithTheReason) {

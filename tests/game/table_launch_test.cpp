@@ -60,6 +60,8 @@ TEST(TableLaunch, ALevelFileIsPlayedFromItsPath) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.rfind("{\"level\":" + std::to_string(c.played) + ",\"won\":true,", 0), 0u) << out;
     EXPECT_TRUE(ConstValue::OpenDiamondGame);
+    // Through the result a test run opens the table again, on the same file.
+    ASSERT_NE(ConstValue::gameControl, nullptr);
     EXPECT_EQ(ConstValue::gameControl->mapName, options.levelFile);
   }
 }

@@ -117,7 +117,7 @@ TEST(AutoplayBot, PlaysThroughTheWinPopupAndIsPaidWhatTheLevelScored) {
   EXPECT_EQ(s.coinsPaid, COINS_PER_STAR * s.stars + s.coinsWon + GameConfig::getClearByLv(12));
   EXPECT_EQ(s.nextLevel, 13);
   EXPECT_EQ(StorageUtil::LoadData().coin, s.coinsPaid);
-  EXPECT_NE(ConstValue::gameControl, nullptr);  // the next level has opened
+  EXPECT_EQ(t.app.app().scenes().currentName(), "MainScene");  // back on the map
   EXPECT_NE(s.toJson().find(",\"stars\":" + std::to_string(s.stars) + ",\"coinsPaid\":" + std::to_string(s.coinsPaid) +
                             ",\"nextLevel\":13}"),
             std::string::npos)
