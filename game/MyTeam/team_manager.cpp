@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/http.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scheduler.h"
 #include "game/MyTeam/device_id.h"
@@ -76,7 +77,16 @@ void TeamManager::TokenAction(const std::string& body) {
   isConnect = false;
 }
 
+bool TeamManager::refuseWithoutServer(const FailAction& failAction) const {
+  if (!server_address.empty()) return false;
+  // A player without a configured team server plays on alone: nothing is sent.
+  engine::log::errorOnce("team:no-server", "team: no team server configured (preference \"server_address\")");
+  if (failAction) failAction();
+  return true;
+}
+
 void TeamManager::_Get(const std::string& url, Action action, FailAction fialAction) {
+  if (refuseWithoutServer(fialAction)) return;
   bool waitLogged = false;
   engine::Scheduler::global().everyFrame(node(), [this, url, action, fialAction, waitLogged](float) mutable {
     if (token.empty()) {
@@ -99,6 +109,7 @@ void TeamManager::_Get(const std::string& url, Action action, FailAction fialAct
 
 void TeamManager::_Post(const std::string& url, std::optional<std::string> data, Action action,
                         FailAction fildAction) {
+  if (refuseWithoutServer(fildAction)) return;
   engine::HttpRequest request = jsonRequest("POST", url, token);
   request.body = data.value_or("");
   engine::Http::global().send(node(), request, [this, action, fildAction](const engine::HttpResponse& response) {

@@ -73,6 +73,8 @@ class TeamManager : public SingletonMonoBase<TeamManager> {
   // The two request routines every operation uses; `url` is complete.
   void _Get(const std::string& url, Action action, FailAction fialAction);
   void _Post(const std::string& url, std::optional<std::string> data, Action action, FailAction fildAction);
+  // With no server configured nothing is sent and the fail action runs at once.
+  bool refuseWithoutServer(const FailAction& failAction) const;
 
  private:
   void TokenAction(const std::string& body);

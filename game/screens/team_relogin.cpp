@@ -1,8 +1,7 @@
 #include "game/screens/team_relogin.h"
 
-#include "game/services/debug_mgr.h"
+#include "game/MyTeam/team_manager.h"
 
 void TeamRelogin::ContinueNet() {
-  // TeamManager::ContinueNet() goes here when the team client lands.
-  DebugMgr::Log("team: log-in again asked for");
+  if (TeamManager* team = TeamManager::Instance()) team->ContinueNet();
 }

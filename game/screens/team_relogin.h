@@ -4,8 +4,7 @@
 // 20; both come here, so the team client is wired in one place.
 class TeamRelogin {
  public:
-  // Asks the team client to log in again (TeamManager::ContinueNet once the
-  // client is part of the build); until then it only writes the log line.
+  // Asks the team client to log in again.
   static void ContinueNet();
   // Start-up's rule: only players above level 19 have a team identity to renew.
   static bool wanted(int level) { return level > 19; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/widgets.h"
+#include "game/MyTeam/team_manager.h"
 #include "game/features/challenge/challenge_data.h"
 #include "game/features/missions/task_manager.h"
 #include "game/frame/audio_manger.h"
@@ -114,7 +115,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
 
 bool WinLayer::reportTeamLevel(int32_t level) {
   if (level < FIRST_TEAM_LEVEL || level > ConstValue::TeamMaxLevel) return false;
-  // Here the team client is told, with TeamManager::UpdateLevel(level), once the screens link it.
+  if (TeamManager* team = TeamManager::Instance()) team->UpdateLevel(level);
   return true;
 }
 

@@ -158,3 +158,20 @@ TEST_F(TeamManagerTest, TheWholeTeamLoopThroughTheClient) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player without a configured team server plays on alone: the client sends
+// nothing and every request fails at once, so no screen waits for an answer.
+TEST_F(TeamClientTest, WithoutAServerNothingIsSentAndRequestsFailAtOnce) {
+  TeamManager& m = client("");
+  int failed = 0;
+  m.GetUserInfo([](const std::string&) { ADD_FAILURE() << "no answer can come"; }, [&] { ++failed; });
+  m.UserJoinTeam({}, [](const std::string&) { ADD_FAILURE() << "no answer can come"; }, [&] { ++failed; });
+  m.ContinueNet();
+  EXPECT_EQ(failed, 2);
+  EXPECT_FALSE(m.isConnect);
+  EXPECT_EQ(engine::Http::global().inFlight(), 0u);
+}
+
+}  // namespace
