@@ -6,6 +6,7 @@
 #include <sstream>
 #include <limits>
 #include <set>
+#include <sstream>
 
 #include "game/table/card_kinds.h"
 
@@ -114,6 +115,13 @@ std::optional<int32_t> decimal(std::string_view text) {
   return value;
 }
 
+// A coordinate as a person would write it: "2000", "-12.5".
+std::string numberText(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
 bool validDrawValue(int32_t v) {
   return (v >= 1 && v <= CARD_COUNT) || v == DrawValue::Wild || v == DrawValue::RedWild ||
          v == DrawValue::BlackWild;
@@ -149,6 +157,11 @@ void checkCard(Reader& r, const CardData& d, size_t index, size_t count, const s
   }
   if (d.color < 0 || d.color > 4) {
     r.fail(path + "color " + std::to_string(d.color) + " is not a suit 0..4");
+    return;
+  }
+  if (std::fabs(d.position.x) > MAX_POSITION_X || std::fabs(d.position.y) > MAX_POSITION_Y) {
+    r.fail(path + "position (" + numberText(d.position.x) + ", " + numberText(d.position.y) +
+           ") is far outside the board");
     return;
   }
   if (!isKnownSpecialCode(d.specialType)) {
@@ -216,6 +229,9 @@ ParseResult<MapData> parseMapData(std::string_view text, const std::string& file
   map.drawCardSize = r.int32(doc, "", "drawCardSize");
   if (!r.failed() && map.drawCardSize < 1)
     r.fail("drawCardSize is " + std::to_string(map.drawCardSize) + ", at least 1 is needed");
+  if (!r.failed() && map.drawCardSize > MAX_DRAW_CARD_SIZE)
+    r.fail("drawCardSize is " + std::to_string(map.drawCardSize) + ", more than the " +
+           std::to_string(MAX_DRAW_CARD_SIZE) + " a level may use");
   if (const Json* list = r.array(doc, "", "drawCardList")) {
     std::set<int32_t> seen;
     for (size_t i = 0; i < list->size() && !r.failed(); ++i) {

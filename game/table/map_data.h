@@ -11,6 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
+// What the parser accepts beyond the bare types: a pile of more cards than
+// any level could use costs the deal memory for nothing (a hostile 2000000000
+// exhausts it), and a card far off the 720 x 1280 canvas cannot be a level's.
+constexpr int32_t MAX_DRAW_CARD_SIZE = 300;
+constexpr float MAX_POSITION_X = 720;   // twice the canvas's half width
+constexpr float MAX_POSITION_Y = 1280;  // twice its half height
+
 struct Position {
   float x = 0;
   float y = 0;

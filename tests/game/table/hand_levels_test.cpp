@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <regex>
 #include <set>
@@ -21,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/table/card_kinds.h"
+#include "game/table/layout_rules.h"
 #include "game/table/map_data.h"
 #include "game/table/match_rule.h"
 
@@ -33,8 +33,6 @@ constexpr int LEVEL_COUNT = 12;  // the first levels, drawn one after another
 const std::vector<int> INTRODUCTIONS = {15, 30, 50, 70, 90};
 const std::vector<std::string> SHOWCASE = {"chains", "ice", "arrows", "plus", "add2",
                                            "coins", "colours", "wilds", "balloons"};
-constexpr double CARD_HALF_W = 47;
-constexpr double CARD_HALF_H = 71;
 
 // One hand-made file: a map level (number > 0) or a showcase level.
 struct HandFile {
@@ -67,40 +65,6 @@ std::vector<HandFile> handFiles() {
   for (int n : INTRODUCTIONS) files.push_back({n, ""});
   for (const std::string& name : SHOWCASE) files.push_back({0, name});
   return files;
-}
-
-// A card-sized rectangle on the table, turned counter-clockwise by rot degrees.
-struct Placed {
-  double x = 0, y = 0, rot = 0;
-  double halfW = CARD_HALF_W, halfH = CARD_HALF_H;
-};
-
-Placed placed(const Json& card) {
-  return {card["position"]["x"].get<double>(), card["position"]["y"].get<double>(), card["rotate"].get<double>()};
-}
-
-std::array<std::array<double, 2>, 4> corners(const Placed& p) {
-  const double a = p.rot * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
-  std::array<std::array<double, 2>, 4> out{};
-  const double dx[4] = {-p.halfW, p.halfW, p.halfW, -p.halfW};
-  const double dy[4] = {-p.halfH, -p.halfH, p.halfH, p.halfH};
-  for (int i = 0; i < 4; ++i) out[i] = {p.x + dx[i] * c - dy[i] * s, p.y + dx[i] * s + dy[i] * c};
-  return out;
-}
-
-// How deep two rectangles overlap along their separating axes: above 0 they
-// overlap by that much, otherwise it is minus the gap between them.
-double overlapDepth(const Placed& a, const Placed& b) {
-  const auto ca = corners(a), cb = corners(b);
-  double depth = 1e9;
-  for (double rot : {a.rot, a.rot + 90, b.rot, b.rot + 90}) {
-    const double ax = std::cos(rot * std::numbers::pi / 180), ay = std::sin(rot * std::numbers::pi / 180);
-    double minA = 1e9, maxA = -1e9, minB = 1e9, maxB = -1e9;
-    for (const auto& p : ca) minA = std::min(minA, p[0] * ax + p[1] * ay), maxA = std::max(maxA, p[0] * ax + p[1] * ay);
-    for (const auto& p : cb) minB = std::min(minB, p[0] * ax + p[1] * ay), maxB = std::max(maxB, p[0] * ax + p[1] * ay);
-    depth = std::min(depth, std::min(maxA, maxB) - std::max(minA, minB));
-  }
-  return depth;
 }
 
 class HandLevel : public ::testing::TestWithParam<HandFile> {
@@ -175,42 +139,14 @@ TEST_P(HandLevel, DrawListEntriesAreWellFormed) {
   }
 }
 
-// Cards listed as covers really lie on the card, every overlap on the table is
-// a cover (directly or through a chain, so no card is ever drawn over one that
-// still covers it), and no two cards merely touch: an overlap is plain to see.
-TEST_P(HandLevel, CoverListsAgreeWithTheTable) {
-  const size_t n = cards.size();
-  std::vector<std::set<size_t>> coveredBy(n);  // transitive, filled from the top down
-  for (size_t i = n; i-- > 0;) {
-    for (size_t k : cards[i]["preCardList"]) {
-      EXPECT_GT(overlapDepth(placed(cards[i]), placed(cards[k])), 0) << "card " << k << " does not lie on " << i;
-      coveredBy[i].insert(k);
-      coveredBy[i].insert(coveredBy[k].begin(), coveredBy[k].end());
-    }
-  }
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 1; j < n; ++j) {
-      const double depth = overlapDepth(placed(cards[i]), placed(cards[j]));
-      if (depth > 0) {
-        EXPECT_TRUE(coveredBy[i].count(j)) << "card " << j << " overlaps " << i << " without covering it";
-      }
-      EXPECT_TRUE(depth >= 10 || depth <= -2) << "cards " << i << " and " << j << " touch (depth " << depth << ")";
-    }
-  }
-}
-
-TEST_P(HandLevel, CardsStayOnTheBoard) {
-  for (const auto& c : cards) {
-    const Placed p = placed(c);
-    EXPECT_LE(std::fabs(p.x), 313) << c.dump();
-    EXPECT_GE(p.y, -330) << c.dump();
-    EXPECT_LE(p.y, 480) << c.dump();
-    for (const auto& q : corners(p)) {
-      EXPECT_LE(std::fabs(q[0]), 361) << "a corner leaves the screen: " << c.dump();
-      EXPECT_GE(q[1], -402) << "a corner reaches the draw row: " << c.dump();
-      EXPECT_LE(q[1], 552) << "a corner reaches the top bar: " << c.dump();
-    }
-  }
+// Cover lists say exactly what the table shows (so no card is ever drawn over
+// one that still covers it), overlaps are plain to see, every card stays on
+// the board clear of the top bar and the draw row, and nothing lies on a plus
+// card's enlarged face.
+TEST_P(HandLevel, KeepsTheLayoutRules) {
+  const auto parsed = readMapDataFile(GetParam().path());
+  ASSERT_TRUE(parsed) << parsed.error;
+  for (const std::string& fault : layoutFaults(*parsed.value)) ADD_FAILURE() << GetParam().path() << ": " << fault;
 }
 
 // A fixed card that occurs twice would be dealt once and become random the second time.
@@ -470,12 +406,7 @@ TEST(HandLevels, LevelTenLiftsThePlusCard) {
   EXPECT_EQ(plus.point, RANK_ACE);
   EXPECT_TRUE(plusSetContains(plus.specialType, rankBelow(plus.point)));
   expectAt(plus, -190, -129);
-  const Placed face{plus.position.x, plus.position.y, plus.rotate, 121.0 / 2, 188.0 / 2};
-  for (const auto& d : map->gameCardList) {
-    if (d.key > plus.key) {
-      EXPECT_LE(overlapDepth(face, Placed{d.position.x, d.position.y, d.rotate}), 0) << "card " << d.key;
-    }
-  }
+  EXPECT_TRUE(plusFaceFaults(*map).empty());
 }
 
 // Each introduction lays the card its tip explains under the tip's lit

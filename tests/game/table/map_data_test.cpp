@@ -76,6 +76,14 @@ TEST(MapData, EveryMalformedFileGivesItsError) {
       {"rank out of range", [](Json& j) { j["gameCardList"][0]["point"] = 14; }, "point 14 is not a rank 0..13"},
       {"unknown special kind", [](Json& j) { j["gameCardList"][0]["specialType"] = 77; },
        "specialType 77 is not a known card kind"},
+      {"a pile no level needs", [](Json& j) { j["drawCardSize"] = 100000; },
+       "drawCardSize is 100000, more than the 300 a level may use"},
+      {"a pile that would exhaust memory", [](Json& j) { j["drawCardSize"] = 2000000000; },
+       "drawCardSize is 2000000000"},
+      {"a card far to the side", [](Json& j) { j["gameCardList"][1]["position"]["x"] = -2000; },
+       "gameCardList[1].position (-2000, 100) is far outside the board"},
+      {"a card far above", [](Json& j) { j["gameCardList"][0]["position"]["y"] = 1300.5; },
+       "gameCardList[0].position (-60, 1300.5) is far outside the board"},
   };
   for (const Broken& c : cases) {
     std::string text = "{ this is not json";
@@ -89,6 +97,14 @@ TEST(MapData, EveryMalformedFileGivesItsError) {
     EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << c.name << ": " << parsed.error;
     EXPECT_EQ(parsed.error.rfind("Maps/map9: ", 0), 0u) << c.name << ": " << parsed.error;
   }
+}
+
+TEST(MapData, TheLargestPileAndTheBoardsEdgesAreAccepted) {
+  Json j = validLevel();
+  j["drawCardSize"] = MAX_DRAW_CARD_SIZE;
+  j["gameCardList"][0]["position"] = {{"x", -MAX_POSITION_X}, {"y", MAX_POSITION_Y}, {"z", 0}};
+  auto parsed = parseMapData(j.dump(), "Maps/map9");
+  EXPECT_TRUE(parsed) << parsed.error;
 }
 
 TEST(MapData, DrawListEntries) {
