@@ -12,12 +12,10 @@
 #include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "game/table/cover_rule.h"
 #include "game/table/table_model.h"
 
 class GameControl;
-
-constexpr float CARD_WIDTH = 94;
-constexpr float CARD_HEIGHT = 142;
 
 class Card : public engine::Component {
  public:
