@@ -38,6 +38,10 @@ std::array<BoardPoint, 4> rectCorners(const CardRect& r);
 // overlap by that much, otherwise it is minus the gap between them.
 double overlapDepth(const CardRect& a, const CardRect& b);
 
+// A quick test before the exact one: true only when the rectangles are
+// certainly more than `gap` apart (their overlap depth is below -gap).
+bool surelyApart(const CardRect& a, const CardRect& b, double gap);
+
 // True when `upper` (a card with a greater key) covers `lower`.
 bool coversCard(const CardRect& lower, const CardRect& upper);
 

@@ -46,6 +46,7 @@ std::vector<std::string> touchingFaults(const MapData& map) {
   const auto& cards = map.gameCardList;
   for (size_t i = 0; i < cards.size(); ++i) {
     for (size_t j = i + 1; j < cards.size(); ++j) {
+      if (surelyApart(cardRect(cards[i]), cardRect(cards[j]), PLAIN_GAP)) continue;
       const double depth = overlapDepth(cardRect(cards[i]), cardRect(cards[j]));
       if (depth < PLAIN_OVERLAP && depth > -PLAIN_GAP)
         faults.push_back("cards " + std::to_string(i) + " and " + std::to_string(j) + " touch (depth " +

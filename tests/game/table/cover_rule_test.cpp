@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "game/table/map_data.h"
 
@@ -47,6 +48,22 @@ TEST(CoverRule, DepthIsTheOverlapOrMinusTheGap) {
   EXPECT_NEAR(overlapDepth({0, 0, 0}, {0, 0, 0}), 94, 1e-9);
   // A card turned by a full turn is the same card.
   EXPECT_NEAR(overlapDepth({0, 0, 360}, {90, 0, 0}), 4, 1e-9);
+}
+
+// The quick test never calls apart what the exact one finds closer than the gap.
+TEST(CoverRule, TheQuickApartTestIsNeverWrong) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> place(-260, 260), turn(-180, 180);
+  int apart = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const CardRect a{0, 0, turn(rng)}, b{place(rng), place(rng), turn(rng)};
+    for (double gap : {0.0, 2.0}) {
+      if (!surelyApart(a, b, gap)) continue;
+      ++apart;
+      ASSERT_LT(overlapDepth(a, b), -gap) << b.x << ", " << b.y << " turned " << a.rotate << " and " << b.rotate;
+    }
+  }
+  EXPECT_GT(apart, 5000);  // and it does skip most far pairs
 }
 
 CardData cardAt(int32_t key, float x, float y, float rotate = 0) {

@@ -1,0 +1,29 @@
+// levelgen check DIR [--hand DIR] [--threads T]: validates built content.
+#include <iostream>
+#include <thread>
+
+#include "tools/levelgen/cli_args.h"
+#include "tools/levelgen/commands.h"
+#include "tools/levelgen/content_check.h"
+
+int runCheck(const std::vector<std::string>& args) {
+  CliArgs cli(args, {"hand", "threads", "levels", "challenges"});
+  CheckOptions o;
+  o.handDir = cli.text("hand").value_or("");
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  o.threads = static_cast<int>(cli.number("threads", cores, 1, 256));
+  o.lastLevel = static_cast<int32_t>(cli.number("levels", 2400, 1, 2400));
+  o.lastChallenge = static_cast<int32_t>(cli.number("challenges", 70, 0, 70));
+  if (!cli.ok() || cli.positional().size() != 1) {
+    std::cerr << "levelgen check: " << (cli.ok() ? "give the content folder" : cli.error()) << "\n";
+    return EXIT_BAD_INPUT;
+  }
+  o.dir = cli.positional()[0];
+  const CheckReport report = checkContent(o);
+  for (const std::string& m : report.malformed) std::cerr << "levelgen check: " << m << "\n";
+  for (const std::string& f : report.faults) std::cerr << "levelgen check: " << f << "\n";
+  std::cout << "levelgen check: " << report.filesChecked << " files, " << report.malformed.size() << " malformed, "
+            << report.faults.size() << " faults\n";
+  if (!report.malformed.empty()) return EXIT_BAD_INPUT;
+  return report.faults.empty() ? 0 : EXIT_FAULTS;
+}

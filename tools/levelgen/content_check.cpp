@@ -1,0 +1,131 @@
+#include "tools/levelgen/content_check.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "game/table/layout_rules.h"
+#include "tools/levelgen/challenge_levels.h"
+#include "tools/levelgen/generation.h"
+#include "tools/levelgen/level_builder.h"
+#include "tools/levelgen/level_file.h"
+#include "tools/levelgen/map_lists.h"
+#include "tools/levelgen/map_scenes.h"
+#include "tools/levelgen/special_schedule.h"
+
+namespace {
+
+constexpr int FEWEST_CARDS = 20;
+constexpr int MOST_CARDS = 46;
+
+bool knownReward(int32_t r) {
+  return (r >= MapReward::None && r <= MapReward::Flower) || r == MapReward::SceneChest ||
+         (r >= MapReward::DailyVideo && r <= MapReward::LastSingleVideo);
+}
+
+// The faults of one level file; `generated` files are held to the generator's own promises too.
+std::vector<std::string> levelFaults(const MapData& map, int32_t number, int32_t rulesLevel, bool challenge,
+                                     bool generated, DealSolver& solver) {
+  std::vector<std::string> faults;
+  if (map.level != number) faults.push_back("its level field says " + std::to_string(map.level));
+  for (const std::string& f : layoutFaults(map)) faults.push_back(f);
+  for (const std::string& f : scheduleFaults(map, rulesLevel)) faults.push_back(f);
+  for (const CardData& d : map.gameCardList)
+    if (d.direction != 0 || d.group != 0 || d.position.z != 0)
+      faults.push_back("card " + std::to_string(d.key) + " sets a member the game does not read");
+  const auto cards = static_cast<int>(map.gameCardList.size());
+  if (generated && (cards < FEWEST_CARDS || cards > MOST_CARDS))
+    faults.push_back(std::to_string(cards) + " tableau cards, not " + std::to_string(FEWEST_CARDS) + " to " +
+                     std::to_string(MOST_CARDS));
+  if (!proveLevel(map, rulesLevel, proofSeed(number, challenge), solver).proven)
+    faults.push_back("no sampled deal is proven winnable");
+  return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<std::string>& malformed) {
+  std::vector<std::string> faults;
+  for (const MapListFile& expected : mapListFiles()) {
+    const std::string path = dataDir + "/" + expected.name + ".json";
+    const auto text = readTextFile(path);
+    if (!text) {
+      faults.push_back(path + ": missing");
+      continue;
+    }
+    const auto parsed = parseLvDataList(*text, path);
+    if (!parsed) {
+      malformed.push_back(parsed.error);
+      continue;
+    }
+    const auto& list = parsed.value->list;
+    for (int scene : expected.scenes) {
+      const int32_t buttons = mapScenes()[static_cast<size_t>(scene)].buttons();
+      if (static_cast<int32_t>(list.size()) != buttons)
+        faults.push_back(path + ": " + std::to_string(list.size()) + " entries for scene " + std::to_string(scene) +
+                         "'s " + std::to_string(buttons) + " buttons");
+    }
+    if (list.empty()) continue;
+    if (list.back().rewardType != MapReward::SceneChest) faults.push_back(path + ": the last button has no scene chest");
+    for (size_t k = 0; k < list.size(); ++k) {
+      const LvData& d = list[k];
+      if (!knownReward(d.rewardType))
+        faults.push_back(path + ": button " + std::to_string(k) + " has reward type " + std::to_string(d.rewardType));
+      if (d.difficulty != 0 && d.difficulty != 1)
+        faults.push_back(path + ": button " + std::to_string(k) + " has difficulty " + std::to_string(d.difficulty));
+      if (k + 1 < list.size() && d.rewardType == MapReward::SceneChest)
+        faults.push_back(path + ": button " + std::to_string(k) + " has a scene chest before the last button");
+      // Every scene reading the file plays its hard levels on the hard buttons.
+      for (int scene : expected.scenes) {
+        const int32_t level = mapScenes()[static_cast<size_t>(scene)].first + static_cast<int32_t>(k);
+        if (k > 0 && (d.difficulty == 1) != isHardLevel(level))
+          faults.push_back(path + ": button " + std::to_string(k) + " of scene " + std::to_string(scene) +
+                           " disagrees with level " + std::to_string(level) + "'s hardness");
+      }
+    }
+  }
+  return faults;
+}
+
+CheckReport checkContent(const CheckOptions& o) {
+  const std::set<int32_t> hand = handMadeLevels(o.handDir);
+  struct Item {
+    std::string path;
+    int32_t number, rulesLevel;
+    bool challenge, generated;
+  };
+  std::vector<Item> items;
+  for (int32_t n = 1; n <= o.lastLevel; ++n)
+    items.push_back({o.dir + "/Maps/map" + std::to_string(n) + ".json", n, n, false, hand.count(n) == 0});
+  for (int32_t c = 1; c <= o.lastChallenge; ++c)
+    items.push_back({o.dir + "/challenge_maps/map" + std::to_string(c) + ".json", c, challengeRulesLevel(c), true, true});
+  CheckReport report;
+  std::mutex lock;
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    DealSolver solver;
+    for (size_t i = next++; i < items.size(); i = next++) {
+      const Item& item = items[i];
+      const auto map = readLevelFile(item.path);
+      std::vector<std::string> faults;
+      if (map) faults = levelFaults(*map.value, item.number, item.rulesLevel, item.challenge, item.generated, solver);
+      std::lock_guard<std::mutex> hold(lock);
+      ++report.filesChecked;
+      if (!map) {
+        report.malformed.push_back(map.error);
+        continue;
+      }
+      for (const std::string& f : faults) report.faults.push_back(item.path + ": " + f);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < std::max(1, o.threads); ++t) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+  for (const std::string& f : mapListFaults(o.dir + "/data", report.malformed)) report.faults.push_back(f);
+  report.filesChecked += static_cast<int>(mapListFiles().size());
+  std::sort(report.malformed.begin(), report.malformed.end());
+  std::sort(report.faults.begin(), report.faults.end());
+  return report;
+}

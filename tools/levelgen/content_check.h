@@ -1,0 +1,27 @@
+#pragma once
+// The checker of built content: every map level and challenge layout is read
+// with the game's parser and must keep the layout rules (cover lists equal
+// to the geometry, plain overlaps, the board area), the special-card schedule
+// and a deal the solver proves winnable; the level-map lists must match the
+// scenes' buttons with a chest on each scene's last one.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CheckReport {
+  std::vector<std::string> malformed;  // files that could not be read as their format says
+  std::vector<std::string> faults;     // rules the content breaks, each naming the file
+  int filesChecked = 0;
+};
+
+struct CheckOptions {
+  std::string dir;      // holds Maps/, challenge_maps/ and data/
+  std::string handDir;  // hand-made levels, held to the rules of hand-made files
+  int threads = 1;
+  int32_t lastLevel = 2400;
+  int32_t lastChallenge = 70;
+};
+
+CheckReport checkContent(const CheckOptions& options);
+// The level-map lists alone.
+std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<std::string>& malformed);

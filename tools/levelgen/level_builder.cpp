@@ -1,0 +1,211 @@
+#include "tools/levelgen/level_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/random.h"
+#include "game/table/engine_rule_random.h"
+#include "game/table/winnable_deal.h"
+#include "tools/levelgen/layout_families.h"
+#include "tools/levelgen/layout_weave.h"
+#include "tools/levelgen/special_schedule.h"
+
+namespace {
+
+constexpr int32_t SMALLEST_PILE = 8;
+constexpr int32_t LARGEST_PILE = 40;
+constexpr int TUNING_ROUNDS = 6;
+constexpr int FAMILY_TRIES = 6;
+
+uint64_t mixSeed(uint64_t a, uint64_t b) {
+  uint64_t z = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// The families by look: filled shapes, circle pictures, built structures.
+std::vector<std::vector<std::string>> familyGroups() {
+  std::vector<std::vector<std::string>> groups(3);
+  std::vector<LayoutFamily> shapes, radial, built;
+  addShapeFamilies(shapes);
+  addRadialFamilies(radial);
+  addStructureFamilies(built);
+  for (const auto& f : shapes) groups[0].push_back(f.name);
+  for (const auto& f : radial) groups[1].push_back(f.name);
+  for (const auto& f : built) groups[2].push_back(f.name);
+  return groups;
+}
+
+int targetCards(int32_t level, const DifficultyBand& band, Chance& chance) {
+  const double grown = 22 + 14 * (1 - std::exp(-(level - 13) / 300.0));
+  return std::clamp(static_cast<int>(std::lround(grown + chance.uniform(-4, 4))) + (band.hard ? 3 : 0), 20, 45);
+}
+
+int targetDepth(int32_t level, Chance& chance) {
+  if (level < 60) return 1;
+  if (level < 400) return chance.chance(0.75) ? 2 : 1;
+  return chance.chance(0.3) ? 3 : 2;
+}
+
+MapData levelOf(const LevelSpec& spec, const std::vector<CardData>& cards, const SpecialPlan& plan, int32_t pile) {
+  MapData map;
+  map.level = spec.number;
+  map.stars = {49, 73, 96};
+  map.drawCardSize = pile;
+  map.drawCardList = drawListFor(plan, pile);
+  map.gameCardList = cards;
+  return map;
+}
+
+// The pile size whose win rate comes nearest the target.
+int32_t bestPile(const PileCurve& curve, double target) {
+  int32_t best = SMALLEST_PILE;
+  double bestMiss = 2;
+  for (int32_t d = SMALLEST_PILE; d <= LARGEST_PILE; ++d) {
+    const double miss = std::fabs(curve.winRate(d) - target);
+    if (miss < bestMiss - 1e-9) {
+      bestMiss = miss;
+      best = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string familyForLevel(int32_t number, bool challenge, int attempt) {
+  static const std::vector<std::vector<std::string>> groups = familyGroups();
+  // Shape, circle picture, shape, structure: two shapes never follow each other.
+  static const int rhythm[4] = {0, 1, 0, 2};
+  const int32_t n = number + (challenge ? 7919 : 0);
+  const int g = rhythm[n % 4];
+  const int32_t index = (g == 0 ? n / 4 * 2 + n % 4 / 2 : n / 4) + attempt;
+  const auto& group = groups[static_cast<size_t>(g)];
+  const auto size = static_cast<int32_t>(group.size());
+  // Each round through the group's families has an order of its own.
+  std::vector<std::string> round = group;
+  Chance chance(mixSeed(static_cast<uint64_t>(index / size), static_cast<uint64_t>(g) + (challenge ? 17 : 0)));
+  for (size_t i = round.size(); i > 1; --i)
+    std::swap(round[i - 1], round[static_cast<size_t>(chance.between(0, static_cast<int>(i) - 1))]);
+  return round[static_cast<size_t>(index % size)];
+}
+
+uint64_t proofSeed(int32_t number, bool challenge) { return mixSeed(static_cast<uint64_t>(number), challenge ? 2 : 1); }
+
+LevelProof proveLevel(const MapData& map, int32_t rulesLevel, uint64_t seed, DealSolver& solver,
+                      const BuildEffort& effort) {
+  engine::Random stream(seed);
+  EngineRuleRandom random(stream);
+  const WinnableDeal found =
+      findWinnableDeal(map, rulesLevel, random, solver, {.maxDeals = effort.proofDeals, .statesPerDeal = effort.proofStates});
+  return {found.deal.has_value(), found.tries, found.states};
+}
+
+namespace {
+
+// The longest chain of covers a level's picture may have: early levels are
+// shallow, so they are cleared mostly with their own pile.
+int deepestChain(int32_t level, bool hard) {
+  const int chain = level < 60 ? 3 : level < 150 ? 3 : level < 400 ? 4 : 6;
+  return chain + (hard ? 1 : 0);
+}
+
+// Draws the level's picture: its family's, or the next family's when that one
+// cannot draw the count or would be too deep; the shallowest if none fits.
+FittedLayout drawPicture(const LevelSpec& spec, int cards, int depth, int& family, std::string& name) {
+  FittedLayout best;
+  std::string bestName;
+  int bestChain = 1 << 30;
+  for (int tries = 0; tries < FAMILY_TRIES; ++tries, ++family) {
+    const std::string candidate = familyForLevel(spec.number, spec.challenge, family);
+    FittedLayout drawn = drawLayout(*familyNamed(candidate), {cards, depth, mixSeed(spec.seed, 7)});
+    if (!drawn.ok()) continue;
+    std::vector<std::vector<int32_t>> covers;
+    for (const CardData& d : drawn.cards) covers.push_back(d.preCardList);
+    const int chain = longestCoverChain(covers);
+    if (chain <= deepestChain(spec.rulesLevel, spec.band.hard)) {
+      name = candidate;
+      return drawn;
+    }
+    if (chain < bestChain) {
+      bestChain = chain;
+      best = std::move(drawn);
+      bestName = candidate;
+    }
+  }
+  name = bestName;
+  return best;
+}
+
+}  // namespace
+
+BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffort& effort) {
+  BuiltLevel out;
+  Chance chance(spec.seed);
+  int cards = targetCards(spec.challenge ? spec.rulesLevel + 40 : spec.number, spec.band, chance);
+  int depth = targetDepth(spec.rulesLevel, chance);
+  int extra = 0, family = 0;
+  std::vector<CardData> layout;
+  SpecialPlan plan;
+  int32_t pile = SMALLEST_PILE;
+  const uint64_t rateSeed = mixSeed(spec.seed, 99);
+  for (int round = 0; round < TUNING_ROUNDS; ++round) {
+    const FittedLayout drawn = drawPicture(spec, cards, depth, family, out.family);
+    if (!drawn.ok()) {
+      out.faults = drawn.faults.empty() ? std::vector<std::string>{"no family could draw the level"} : drawn.faults;
+      return out;
+    }
+    layout = drawn.cards;
+    Chance specials(mixSeed(spec.seed, 13 + static_cast<uint64_t>(round)));
+    plan = planSpecials(spec.rulesLevel, static_cast<int>(layout.size()), extra, specials);
+    placeSpecials(layout, plan, specials);
+    const PileCurve curve =
+        pileCurve(levelOf(spec, layout, plan, LARGEST_PILE), spec.rulesLevel, rateSeed, effort.deals, 1);
+    pile = bestPile(curve, spec.band.target);
+    out.depth = depth;
+    if (curve.winRate(LARGEST_PILE) < spec.band.low) {
+      // Too hard even with the largest pile: fewer special cards, then another picture, then fewer cards.
+      if (!plan.tableau.empty() && extra > -6)
+        extra -= 2;
+      else if (depth > 1)
+        --depth;
+      else if (round < 3)
+        ++family;
+      else
+        cards = std::max(20, cards - 4);
+      continue;
+    }
+    if (curve.winRate(SMALLEST_PILE) > spec.band.high) {
+      // Too easy even with the smallest pile: more special cards, then a deeper picture, then more cards.
+      if (spec.rulesLevel >= 15 && extra < 6)
+        extra += 2;
+      else if (depth < 3)
+        ++depth;
+      else
+        cards = std::min(45, cards + 4);
+      continue;
+    }
+    break;
+  }
+  // The rating of the level as it ships, corrected by a card or two when
+  // anything the curve could not foresee moved it out of the band.
+  for (int step = 0; step < 4; ++step) {
+    out.map = levelOf(spec, layout, plan, pile);
+    out.rating = rateLevel(out.map, spec.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
+    if (out.rating.winRate < spec.band.low && pile < LARGEST_PILE)
+      ++pile;
+    else if (out.rating.winRate > spec.band.high && pile > SMALLEST_PILE)
+      --pile;
+    else
+      break;
+  }
+  const LevelProof proof = proveLevel(out.map, spec.rulesLevel, proofSeed(spec.number, spec.challenge), solver, effort);
+  out.provenAfter = proof.tries;
+  for (const CardData& d : out.map.gameCardList) out.specials += d.specialType != 0;
+  if (!proof.proven) out.faults.push_back("no sampled deal was proven winnable");
+  if (out.rating.winRate < spec.band.low || out.rating.winRate > spec.band.high)
+    out.faults.push_back("rated " + std::to_string(out.rating.winRate) + ", outside its band");
+  if (out.rating.winRate < LOWEST_WIN_RATE) out.faults.push_back("rated below the lowest win rate");
+  return out;
+}

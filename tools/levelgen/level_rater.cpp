@@ -1,0 +1,123 @@
+#include "tools/levelgen/level_rater.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/random.h"
+#include "game/table/engine_rule_random.h"
+#include "game/table/table_model.h"
+#include "tools/levelgen/visible_player.h"
+
+namespace {
+
+// Covered cards turn as soon as they are free.
+void flipAll(TableModel& model, const std::vector<CardId>& cards) {
+  for (CardId id : cards)
+    if (id != NO_CARD) model.flip(id);
+}
+
+struct Totals {
+  int wins = 0;
+  long cardsLeft = 0;
+  long drawsLeft = 0;
+};
+
+}  // namespace
+
+uint64_t dealSeed(uint64_t seed, int deal) {
+  uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(deal) * 0xD1B54A32D192ED03ull + 1;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal) {
+  engine::Random stream(dealSeed(seed, deal));
+  EngineRuleRandom random(stream);
+  TableModel model(random, level);
+  model.setFirstHitType();
+  model.deal(map, false);
+  flipAll(model, model.slots());
+  model.openingDraw();
+  for (bool cleared = false; !cleared;) {
+    const PlayerMove move = chooseVisibleMove(model);
+    if (move.kind == PlayerMove::Kind::None) break;
+    if (move.kind == PlayerMove::Kind::Play) {
+      const PlayResult played = model.play(move.card);
+      flipAll(model, played.uncovered);
+      cleared = played.boardCleared;
+    } else {
+      model.draw();
+    }
+  }
+  return {model.boardCleared(), model.cardsLeft(), static_cast<int>(model.pile().size()),
+          1 + model.counters.drawCount};
+}
+
+namespace {
+
+// Runs `job(thread, deal)` for every deal, split over the threads by deal number.
+template <class Job>
+void overDeals(int deals, int threads, Job job) {
+  threads = std::max(1, std::min(threads, deals));
+  if (threads == 1) {
+    for (int deal = 0; deal < deals; ++deal) job(0, deal);
+    return;
+  }
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&job, t, threads, deals] {
+      for (int deal = t; deal < deals; deal += threads) job(t, deal);
+    });
+  for (std::thread& th : pool) th.join();
+}
+
+}  // namespace
+
+Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options) {
+  std::vector<Totals> totals(static_cast<size_t>(std::max(1, options.threads)));
+  overDeals(options.deals, options.threads, [&](int t, int deal) {
+    Totals& sum = totals[static_cast<size_t>(t)];
+    const DealOutcome o = playDeal(map, level, options.seed, deal);
+    sum.wins += o.won ? 1 : 0;
+    sum.cardsLeft += o.cardsLeft;
+    sum.drawsLeft += o.drawsLeft;
+  });
+  Totals all;
+  for (const Totals& t : totals) {
+    all.wins += t.wins;
+    all.cardsLeft += t.cardsLeft;
+    all.drawsLeft += t.drawsLeft;
+  }
+  Rating r;
+  r.deals = options.deals;
+  r.wins = all.wins;
+  if (r.deals == 0) return r;
+  const double n = r.deals, p = all.wins / n, z = 1.96;
+  r.winRate = p;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  r.low = std::max(0.0, centre - half);
+  r.high = std::min(1.0, centre + half);
+  r.meanCardsLeft = static_cast<double>(all.cardsLeft) / n;
+  r.meanDrawsLeft = static_cast<double>(all.drawsLeft) / n;
+  return r;
+}
+
+PileCurve pileCurve(const MapData& map, int32_t level, uint64_t seed, int deals, int threads) {
+  PileCurve curve;
+  curve.needed.assign(static_cast<size_t>(deals), 0);
+  overDeals(deals, threads, [&](int, int deal) {
+    const DealOutcome o = playDeal(map, level, seed, deal);
+    curve.needed[static_cast<size_t>(deal)] = o.won ? o.cardsDrawn : map.drawCardSize + 1;
+  });
+  return curve;
+}
+
+double PileCurve::winRate(int drawCardSize) const {
+  if (needed.empty()) return 0;
+  const auto won = std::count_if(needed.begin(), needed.end(), [drawCardSize](int n) { return n <= drawCardSize; });
+  return static_cast<double>(won) / static_cast<double>(needed.size());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Rates a level by play: many random deals, each dealt by the game's deck
+// rules on the table model and played by the visible-card player with every
+// rule of the model (special cards, the combo meter) and no boosters. The
+// deals are spread over threads, but each deal's stream depends only on the
+// seed and its number, so a rating is the same whatever the thread count.
+#include <cstdint>
+#include <vector>
+
+#include "game/table/map_data.h"
+
+struct DealOutcome {
+  bool won = false;
+  int cardsLeft = 0;  // tableau cards still on the table at the end
+  int drawsLeft = 0;  // pile cards not drawn
+  int cardsDrawn = 0; // pile cards drawn, the opening card included
+};
+
+struct Rating {
+  int deals = 0;
+  int wins = 0;
+  double winRate = 0;
+  double low = 0, high = 0;  // 95 % interval of the win rate (Wilson)
+  double meanCardsLeft = 0;
+  double meanDrawsLeft = 0;
+};
+
+struct RatingOptions {
+  int deals = 400;
+  uint64_t seed = 1;
+  int threads = 1;
+};
+
+// One deal of the level, number `deal` of the seed's series.
+DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal);
+Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options);
+// The stream seed of one deal of a series.
+uint64_t dealSeed(uint64_t seed, int deal);
+
+// How many pile cards each deal needs to be won, played with a pile deeper
+// than any level's: a deal won with D cards is won by the same moves with
+// more, so one pass gives the win rate for every pile size (exactly, as long
+// as nothing adds cards to the pile during play; the final rating checks).
+struct PileCurve {
+  std::vector<int> needed;  // by deal; above the pile played with when it was not won
+  double winRate(int drawCardSize) const;
+};
+PileCurve pileCurve(const MapData& map, int32_t level, uint64_t seed, int deals, int threads);
