@@ -7,9 +7,10 @@
 #include "tools/levelgen/content_check.h"
 
 int runCheck(const std::vector<std::string>& args) {
-  CliArgs cli(args, {"hand", "threads", "levels", "challenges"});
+  CliArgs cli(args, {"hand", "summary", "threads", "levels", "challenges"});
   CheckOptions o;
   o.handDir = cli.text("hand").value_or("");
+  o.summary = cli.text("summary").value_or("");
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   o.threads = static_cast<int>(cli.number("threads", cores, 1, 256));
   o.lastLevel = static_cast<int32_t>(cli.number("levels", 2400, 1, 2400));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/map_lists.h"
 #include "tools/levelgen/map_scenes.h"
+#include "tools/levelgen/report.h"
 #include "tools/levelgen/special_schedule.h"
 
 namespace {
@@ -45,6 +47,25 @@ std::vector<std::string> levelFaults(const MapData& map, int32_t number, int32_t
 }
 
 }  // namespace
+
+std::vector<std::string> ratingFaults(const std::string& summaryPath, const std::set<int32_t>& handMade,
+                                      std::vector<std::string>& malformed) {
+  std::vector<std::string> faults;
+  std::string error;
+  const auto levels = readSummary(summaryPath, error);
+  if (!levels) {
+    malformed.push_back(error);
+    return faults;
+  }
+  for (const LevelSummary& s : *levels) {
+    const std::string name = summaryPath + ": " + (s.challenge ? "challenge " : "level ") + std::to_string(s.number);
+    if (s.rating.winRate < LOWEST_WIN_RATE) faults.push_back(name + " is rated below the lowest win rate");
+    const bool tuned = s.challenge || !handMade.count(s.number);
+    if (tuned && (s.rating.winRate < s.band.low || s.rating.winRate > s.band.high))
+      faults.push_back(name + " is rated outside its band");
+  }
+  return faults;
+}
 
 std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<std::string>& malformed) {
   std::vector<std::string> faults;
@@ -108,6 +129,12 @@ CheckReport checkContent(const CheckOptions& o) {
     DealSolver solver;
     for (size_t i = next++; i < items.size(); i = next++) {
       const Item& item = items[i];
+      if (!std::filesystem::exists(item.path)) {
+        std::lock_guard<std::mutex> hold(lock);
+        ++report.filesChecked;
+        report.faults.push_back(item.path + ": missing");
+        continue;
+      }
       const auto map = readLevelFile(item.path);
       std::vector<std::string> faults;
       if (map) faults = levelFaults(*map.value, item.number, item.rulesLevel, item.challenge, item.generated, solver);
@@ -124,6 +151,10 @@ CheckReport checkContent(const CheckOptions& o) {
   for (int t = 0; t < std::max(1, o.threads); ++t) pool.emplace_back(work);
   for (std::thread& t : pool) t.join();
   for (const std::string& f : mapListFaults(o.dir + "/data", report.malformed)) report.faults.push_back(f);
+  if (!o.summary.empty()) {
+    for (const std::string& f : ratingFaults(o.summary, hand, report.malformed)) report.faults.push_back(f);
+    ++report.filesChecked;
+  }
   report.filesChecked += static_cast<int>(mapListFiles().size());
   std::sort(report.malformed.begin(), report.malformed.end());
   std::sort(report.faults.begin(), report.faults.end());

@@ -5,6 +5,7 @@
 // and a deal the solver proves winnable; the level-map lists must match the
 // scenes' buttons with a chest on each scene's last one.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ struct CheckReport {
 struct CheckOptions {
   std::string dir;      // holds Maps/, challenge_maps/ and data/
   std::string handDir;  // hand-made levels, held to the rules of hand-made files
+  std::string summary;  // the generator's summary: every level's rating is held to its band too
   int threads = 1;
   int32_t lastLevel = 2400;
   int32_t lastChallenge = 70;
 };
 
 CheckReport checkContent(const CheckOptions& options);
+// The ratings of the generator's summary: none below the lowest win rate, every tuned level inside its band.
+std::vector<std::string> ratingFaults(const std::string& summaryPath, const std::set<int32_t>& handMade,
+                                      std::vector<std::string>& malformed);
 // The level-map lists alone.
 std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<std::string>& malformed);

@@ -1,4 +1,5 @@
 // levelgen generate --out DIR [--hand DIR] [--seed S] [--threads T] [--summary FILE] [--quiet]
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -16,7 +17,8 @@ int runGenerate(const std::vector<std::string>& args) {
   o.handDir = cli.text("hand").value_or("");
   o.summaryPath = cli.text("summary").value_or("");
   o.seed = static_cast<uint64_t>(cli.number("seed", 1, 0, INT64_MAX));
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // The build shares the machine: at most eight threads unless asked.
+  const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   o.threads = static_cast<int>(cli.number("threads", cores, 1, 256));
   o.lastLevel = static_cast<int32_t>(cli.number("levels", 2400, 1, 2400));
   o.lastChallenge = static_cast<int32_t>(cli.number("challenges", 70, 0, 70));
@@ -42,5 +44,7 @@ int runGenerate(const std::vector<std::string>& args) {
   }
   std::cout << "levelgen: " << result.levels.size() << " levels in " << seconds << " s on " << o.threads
             << " threads, " << result.faultyLevels() << " with faults\n";
-  return result.errors.empty() && result.faultyLevels() == 0 ? 0 : EXIT_FAULTS;
+  // A level that missed its band is reported here and refused by `check`;
+  // only files that could not be written stop the build.
+  return result.errors.empty() ? 0 : EXIT_FAULTS;
 }

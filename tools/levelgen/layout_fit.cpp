@@ -31,7 +31,7 @@ void findMirrors(std::vector<Slot>& slots) {
     for (size_t j = i + 1; j < slots.size(); ++j) {
       const Slot& a = slots[i];
       const Slot& b = slots[j];
-      if (b.mirror >= 0 || std::fabs(a.x + b.x) > 0.5 || std::fabs(a.y - b.y) > 0.5 || a.layer != b.layer) continue;
+      if (b.mirror >= 0 || std::fabs(a.x + b.x) > 0.5 || std::fabs(a.y - b.y) > 0.5) continue;
       if (std::fabs(normalised(a.rot + b.rot)) > 0.5) continue;
       slots[i].mirror = static_cast<int>(j);
       slots[j].mirror = static_cast<int>(i);

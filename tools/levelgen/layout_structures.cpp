@@ -173,21 +173,25 @@ Sketch drawRhombus(double size, int depth, Chance& chance) {
   return s;
 }
 
-// A tree: a trunk, branches in pairs going up and out, a crown on top.
+// A tree: a trunk, branches in pairs going up and out, leaves at their tips
+// and a crown on top.
 Sketch drawTree(double size, int depth, Chance& chance) {
   Sketch s;
   const int trunk = 3 + static_cast<int>(size);
-  for (int k = 0; k < trunk; ++k) s.add({0, -300 + k * 74.0, 0, runLayer(k, depth, 20, -k)});
-  const int pairs = 2 + static_cast<int>(size * 1.5);
+  const double foot = -330;
+  for (int k = 0; k < trunk; ++k) s.add({0, foot + k * 74.0, 0, runLayer(k, depth, 20, -k)});
+  const int pairs = 2 + static_cast<int>(std::lround(size * 2));
   const double lean = chance.uniform(30, 45);
+  const double step = std::min(95.0, 520.0 / pairs);
   for (int p = 0; p < pairs; ++p) {
-    const double y = -260 + trunk * 40 + p * 95.0;
-    s.addMirrored({88 + p * 10.0, y, -lean, 10.0 - p});
-    if (depth >= 2 && p + 1 < pairs) s.addMirrored({175 + p * 12.0, y + 40, -lean - 15, 5.0 - p});
+    const double y = foot + 40 + trunk * 40 + p * step;
+    s.addMirrored({90 + p * 6.0, y, -lean, runLayer(p, depth, 10, -p)});
+    if (p + 1 < pairs || size > 1) s.addMirrored({178 + p * 8.0, y + 48, -lean - 18, 5.0 - p});  // a leaf
   }
-  const double crownY = -260 + trunk * 40 + pairs * 95.0 + 40;
+  const double crownY = foot + 40 + trunk * 40 + pairs * step + 30;
   s.add({0, crownY, 0, 30});
-  s.addMirrored({70, crownY - 25, -25, 29});
+  s.addMirrored({72, crownY - 28, -25, 29});
+  if (size > 1.2) s.addMirrored({150, crownY - 70, -40, 28});
   if (depth >= 3) s.add({0, crownY + 60, 0, 28});
   return s;
 }

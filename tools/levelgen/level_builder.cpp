@@ -117,8 +117,11 @@ FittedLayout drawPicture(const LevelSpec& spec, int cards, int depth, int& famil
   FittedLayout best;
   std::string bestName;
   int bestChain = 1 << 30;
-  for (int tries = 0; tries < FAMILY_TRIES; ++tries, ++family) {
-    const std::string candidate = familyForLevel(spec.number, spec.challenge, family);
+  const auto& all = layoutFamilies();
+  for (int tries = 0; tries < FAMILY_TRIES + static_cast<int>(all.size()); ++tries, ++family) {
+    // The level's own group first; then any family that can draw it.
+    const std::string candidate = tries < FAMILY_TRIES ? familyForLevel(spec.number, spec.challenge, family)
+                                                       : all[static_cast<size_t>(spec.number + tries) % all.size()].name;
     FittedLayout drawn = drawLayout(*familyNamed(candidate), {cards, depth, mixSeed(spec.seed, 7)});
     if (!drawn.ok()) continue;
     std::vector<std::vector<int32_t>> covers;
@@ -128,6 +131,7 @@ FittedLayout drawPicture(const LevelSpec& spec, int cards, int depth, int& famil
       name = candidate;
       return drawn;
     }
+    if (tries >= FAMILY_TRIES && !best.cards.empty()) break;  // out of its group, any picture will do
     if (chain < bestChain) {
       bestChain = chain;
       best = std::move(drawn);

@@ -17,7 +17,8 @@ const char* const USAGE =
     "                                  decide a fully fixed level exactly (JSON)\n"
     "  rate FILE [--deals N] [--seed S] [--threads T] [--level N]\n"
     "                                  win rate by play over random deals (JSON)\n"
-    "  check DIR [--hand DIR]          validate generated content; status 1 on faults\n"
+    "  check DIR [--hand DIR] [--summary FILE] [--threads T]\n"
+    "                                  validate built content; status 1 on faults\n"
     "  report --summary FILE --out DIR [--levels DIR]\n"
     "                                  difficulty table, curve plot and contact sheet\n";
 

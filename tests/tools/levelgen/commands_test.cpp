@@ -1,0 +1,94 @@
+// The tool's commands on bad input: a malformed file given to solve, rate or
+// check is an error naming the file and the fault with status 2, and solve
+// names the cards a level leaves open.
+#include <gtest/gtest.h>
+
+#include "support/temp_assets.h"
+#include "tools/levelgen/commands.h"
+#include "tools/levelgen/level_file.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string err;
+  std::string out;
+};
+
+template <class Command>
+Outcome run(Command command, const std::vector<std::string>& args) {
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  const int status = command(args);
+  return {status, testing::internal::GetCapturedStderr(), testing::internal::GetCapturedStdout()};
+}
+
+// Three cards, all fixed, with a two-card pile.
+MapData fixedLevel() {
+  MapData map;
+  map.level = 20;
+  map.drawCardSize = 2;
+  map.drawCardList = {"1#5", "0#30"};
+  for (int i = 0; i < 3; ++i) {
+    CardData d;
+    d.key = i;
+    d.point = 6 + i;
+    d.color = 2;
+    d.position = {static_cast<float>(-150 + 150 * i), 0, 0};
+    map.gameCardList.push_back(d);
+  }
+  return map;
+}
+
+TEST(Commands, AMalformedLevelIsAnErrorNamingTheFileForEveryCommand) {
+  TempAssets folder;
+  const std::string broken = folder.write("Maps/map1.json", "{\"level\": 1, \"stars\": [");
+  for (auto command : {runSolve, runRate}) {
+    const Outcome o = run(command, {broken});
+    EXPECT_EQ(o.status, EXIT_BAD_INPUT);
+    EXPECT_NE(o.err.find(broken + ": not valid JSON"), std::string::npos) << o.err;
+  }
+  const Outcome check = run(runCheck, {folder.root(), "--levels", "1", "--challenges", "0", "--threads", "1"});
+  EXPECT_EQ(check.status, EXIT_BAD_INPUT);
+  EXPECT_NE(check.err.find(broken + ": not valid JSON"), std::string::npos) << check.err;
+  const Outcome missing = run(runSolve, {folder.root() + "/none.json"});
+  EXPECT_EQ(missing.status, EXIT_BAD_INPUT);
+  EXPECT_NE(missing.err.find("none.json: cannot be read"), std::string::npos);
+  const Outcome badPile = run(runRate, {broken, "--deals", "zero"});
+  EXPECT_EQ(badPile.status, EXIT_BAD_INPUT);
+}
+
+TEST(Commands, SolveNamesTheOpenCardsOfALevelThatIsNotFixed) {
+  TempAssets folder;
+  MapData map = fixedLevel();
+  map.gameCardList[1].point = 0;
+  map.drawCardList.pop_back();
+  const std::string path = folder.write("open.json", levelFileText(map));
+  const Outcome o = run(runSolve, {path});
+  EXPECT_EQ(o.status, EXIT_BAD_INPUT);
+  EXPECT_NE(o.err.find("not every card is fixed: tableau cards 1; draw positions 0"), std::string::npos) << o.err;
+}
+
+TEST(Commands, SolveAndRatePrintTheirJson) {
+  TempAssets folder;
+  const std::string path = folder.write("fixed.json", levelFileText(fixedLevel()));
+  const Outcome solved = run(runSolve, {path});
+  EXPECT_EQ(solved.status, 0) << solved.err;
+  const auto answer = nlohmann::json::parse(solved.out);
+  EXPECT_EQ(answer["verdict"], "won");  // 5: 6 7 8 in a run
+  EXPECT_EQ(answer["moves"], (nlohmann::json{"play 0", "play 1", "play 2"}));
+  const Outcome rated = run(runRate, {path, "--deals", "50", "--seed", "3", "--threads", "2"});
+  EXPECT_EQ(rated.status, 0) << rated.err;
+  const auto rating = nlohmann::json::parse(rated.out);
+  EXPECT_EQ(rating["deals"], 50);
+  EXPECT_EQ(rating["winRate"], 1.0);
+  EXPECT_EQ(rating["interval"].size(), 2u);
+}
+
+TEST(Commands, UnknownOptionsAndCommandsAreRefused) {
+  const Outcome o = run(runSolve, {"x.json", "--fast"});
+  EXPECT_EQ(o.status, EXIT_BAD_INPUT);
+  EXPECT_NE(o.err.find("unknown option --fast"), std::string::npos);
+}
+
+}  // namespace
