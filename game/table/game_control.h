@@ -149,6 +149,12 @@ class GameControl : public engine::Component {
   // A level file to play instead of "Maps/map" + level (the command line's --level-file).
   static inline std::string levelFile;
 
+  // The preference (1: on) that deals only deals the solver proves winnable.
+  static constexpr const char* WINNABLE_DEALS_PREF = "winnable_deals";
+  static bool winnableDealsOnly();
+  // Replaces the level's open cards by a fixed deal proven winnable (game_control_winnable.cpp).
+  void fixWinnableDeal();
+
   GameData& gameData() const;
   // True once every tableau slot is empty.
   bool boardCleared() const { return model_->boardCleared(); }

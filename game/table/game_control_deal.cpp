@@ -58,6 +58,7 @@ bool GameControl::loadMap() {
 }
 
 void GameControl::initGameCard() {
+  if (winnableDealsOnly()) fixWinnableDeal();
   model_->deal(mapData, ConstValue::OpenDiamondGame);
   const int count = static_cast<int>(mapData.gameCardList.size());
   for (int i = 0; i < count; ++i) createGameCard(mapData.gameCardList[static_cast<size_t>(i)], i);

@@ -245,11 +245,12 @@ TEST(GameControlLoad, AMalformedLevelShowsAToastAndGoesBack) {
   EXPECT_TRUE(mainBuilt);
 }
 
+// Every map level ships, so a level past the map stands in for a lost file.
 TEST(GameControlLoad, AMissingLevelFileIsAnErrorToo) {
   TableFixture t;
-  DataManager::GetGameData().curlevel = 2399;
+  DataManager::GetGameData().curlevel = 2401;
   t.app.loadScene(GameScene::NAME);
-  EXPECT_EQ(t.gc().loadError, "Maps/map2399: the level file is missing");
+  EXPECT_EQ(t.gc().loadError, "Maps/map2401: the level file is missing");
 }
 
 }  // namespace
