@@ -408,9 +408,12 @@ int DealSolver::Impl::expand(const State& s, Child* children) const {
       if (s.previous == UNKNOWN) continue;
       t.special |= uint64_t{1} << c.slot;
       if (s.previous == CUT) {
-        if (s.drawn >= pile.size()) continue;  // no card could become current
-        t.current = pile[pile.size() - 1 - s.drawn];
-        t.drawn = static_cast<uint16_t>(s.drawn + 1);
+        // Nothing before it: the pile's top becomes current, or with no pile
+        // left the thrown card stays current, as the table keeps it.
+        if (s.drawn < pile.size()) {
+          t.current = pile[pile.size() - 1 - s.drawn];
+          t.drawn = static_cast<uint16_t>(s.drawn + 1);
+        }
       } else {
         t.current = s.previous;
         t.previous = UNKNOWN;

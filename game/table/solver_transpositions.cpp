@@ -18,7 +18,6 @@ uint64_t mix(uint64_t x) {
 
 }  // namespace
 
-// Left uninitialised: pages of the table are only touched once a search grows into them.
 SolverTranspositions::SolverTranspositions() : buckets_(new Bucket[MOST_BUCKETS]) { startSearch(); }
 SolverTranspositions::~SolverTranspositions() = default;
 

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <memory>
 
+// No member initialisers: the table is allocated uninitialised, so its pages
+// are only touched once a search grows into them.
 struct SolverKey {
-  uint64_t removed = 0;  // tableau cards gone
-  uint64_t rest = 0;     // pile position, current card, the card before it, special cards (never 0)
+  uint64_t removed;  // tableau cards gone
+  uint64_t rest;     // pile position, current card, the card before it, special cards (never 0)
   bool operator==(const SolverKey&) const = default;
 };
 

@@ -8,15 +8,10 @@
 #include "engine/random.h"
 #include "game/table/engine_rule_random.h"
 #include "game/table/table_model.h"
+#include "game/table/table_timeline.h"
 #include "tools/levelgen/visible_player.h"
 
 namespace {
-
-// Covered cards turn as soon as they are free.
-void flipAll(TableModel& model, const std::vector<CardId>& cards) {
-  for (CardId id : cards)
-    if (id != NO_CARD) model.flip(id);
-}
 
 struct Totals {
   int wins = 0;
@@ -39,18 +34,18 @@ DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal)
   TableModel model(random, level);
   model.setFirstHitType();
   model.deal(map, false);
-  flipAll(model, model.slots());
-  model.openingDraw();
-  for (bool cleared = false; !cleared;) {
+  // The table's own timeline turns the cards and runs every reaction, as the screen does.
+  TableTimeline timeline(model);
+  timeline.openingFlip([] {});
+  timeline.settle();
+  while (!model.boardCleared()) {
     const PlayerMove move = chooseVisibleMove(model);
     if (move.kind == PlayerMove::Kind::None) break;
-    if (move.kind == PlayerMove::Kind::Play) {
-      const PlayResult played = model.play(move.card);
-      flipAll(model, played.uncovered);
-      cleared = played.boardCleared;
-    } else {
-      model.draw();
-    }
+    if (move.kind == PlayerMove::Kind::Play)
+      timeline.tap(move.card);
+    else
+      timeline.draw();
+    timeline.settle();
   }
   return {model.boardCleared(), model.cardsLeft(), static_cast<int>(model.pile().size()),
           1 + model.counters.drawCount};

@@ -80,8 +80,11 @@ PlayerMove chooseVisibleMove(const TableModel& model) {
   int bestScore = -1;
   for (int i = 0; i < count; ++i) {
     if (!model.canPlay(open[i].id)) continue;
-    const int run = board.longestRun(i, 1u << i, LOOK_AHEAD);
-    const int score = run * 16 + freedBy(model, open[i].id);
+    // A tap on a chained card only breaks its chain (the current card falls
+    // back): worth it when nothing better plays, before drawing.
+    const bool chain = TableModel::tapKindOf(open[i].card.code) == TapKind::BreakChain;
+    const int run = chain ? 0 : board.longestRun(i, 1u << i, LOOK_AHEAD);
+    const int score = chain ? 0 : 1 + run * 16 + freedBy(model, open[i].id);
     if (score > bestScore) {
       bestScore = score;
       best = {PlayerMove::Kind::Play, open[i].id};

@@ -2,7 +2,8 @@
 // The rater's player: a reasonable person who sees only the face-up cards.
 // Among the playable cards it takes the one that starts the longest run it can
 // see, then the one that frees the most cards (the face-down cards under it are
-// unknown, but turning them is progress); with nothing to play it draws.
+// unknown, but turning them is progress); then it breaks a chain; with nothing
+// to tap it draws.
 #include "game/table/table_model.h"
 
 struct PlayerMove {

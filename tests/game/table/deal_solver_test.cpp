@@ -16,6 +16,7 @@
 #include "game/table/fixed_deal.h"
 #include "game/table/table_fixture.h"
 #include "game/table/table_model.h"
+#include "game/table/table_timeline.h"
 
 namespace {
 
@@ -31,29 +32,37 @@ SolveResult solve(const MapData& map, int32_t levelNumber = LEVEL) {
   return solver.solve(map, levelNumber);
 }
 
-// Plays the solver's line on the table model and says whether it clears the board.
-bool lineClearsTheBoard(const MapData& map, const std::vector<SolverMove>& moves) {
-  engine::Random stream(1);
-  EngineRuleRandom random(stream);
-  TableModel model(random, LEVEL);
-  model.deal(map, false);
-  auto flipFree = [&] {
-    for (CardId id : model.slots())
-      if (id != NO_CARD) model.flip(id);
-  };
-  flipFree();
-  model.openingDraw();
-  for (const SolverMove& m : moves) {
-    if (m.kind == SolverMove::Kind::Draw) {
-      if (!model.canDraw()) return false;
-      model.draw();
-    } else {
-      if (!model.canPlay(m.key)) return false;
-      model.play(m.key);
-    }
-    flipFree();
+// A table model dealt and opened as the game does, its timed consequences
+// (cards turning, payouts, hammer strikes) run to the end after every move.
+struct Table {
+  Table(const MapData& map, int32_t levelNumber) : stream(1), random(stream), model(random, levelNumber) {
+    model.deal(map, false);
+    TableTimeline opening(model);
+    opening.openingFlip([] {});
+    opening.settle();
   }
-  return model.boardCleared();
+  // Taps a tableau card or draws, and lets everything it set off happen.
+  static void move(TableModel& model, const SolverMove& m) {
+    TableTimeline timeline(model);
+    if (m.kind == SolverMove::Kind::Draw)
+      timeline.draw();
+    else
+      timeline.tap(m.key);
+    timeline.settle();
+  }
+  engine::Random stream;
+  EngineRuleRandom random;
+  TableModel model;
+};
+
+// Plays the solver's line on the table model and says whether it clears the board.
+bool lineClearsTheBoard(const MapData& map, const std::vector<SolverMove>& moves, int32_t levelNumber = LEVEL) {
+  Table t(map, levelNumber);
+  for (const SolverMove& m : moves) {
+    if (m.kind == SolverMove::Kind::Draw ? !t.model.canDraw() : !t.model.canPlay(m.key)) return false;
+    Table::move(t.model, m);
+  }
+  return t.model.boardCleared();
 }
 
 // Three cards over two, a run from the opening card.
@@ -108,6 +117,7 @@ TEST(DealSolver, AHammerBreaksTheIceItFindsFaceUp) {
   EXPECT_EQ(moveText(r.moves[0]), "play 2");
   EXPECT_EQ(moveText(r.moves[1]), "draw");
   EXPECT_EQ(moveText(r.moves[2]), "play 0");
+  EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
 }
 
 TEST(DealSolver, DoubleIceNeedsTwoHammers) {
@@ -119,6 +129,7 @@ TEST(DealSolver, DoubleIceNeedsTwoHammers) {
   const SolveResult r = solve(map);
   ASSERT_EQ(r.verdict, SolveVerdict::Won);
   EXPECT_EQ(r.moves.size(), 2u);
+  EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
   map.gameCardList[2].specialType = CardSpecial::Normal;
   map.gameCardList[2].color = H;
   EXPECT_EQ(solve(map).verdict, SolveVerdict::Lost) << "one strike short";
@@ -135,6 +146,7 @@ TEST(DealSolver, AnArrowCardStepsWithEveryMove) {
   EXPECT_EQ(moveText(r.moves[0]), "play 1");
   EXPECT_EQ(moveText(r.moves[1]), "draw");
   EXPECT_EQ(moveText(r.moves[2]), "play 0");
+  EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
   map.gameCardList[0].specialType = CardCode::ArrowDown;  // 4, then 3: never next to 8
   EXPECT_EQ(solve(map).verdict, SolveVerdict::Lost);
 }
@@ -149,8 +161,12 @@ TEST(DealSolver, ABrokenChainLetsTheCurrentCardFallBack) {
   EXPECT_EQ(moveText(r.moves[0]), "play 1");
   EXPECT_EQ(moveText(r.moves[1]), "play 0");
   EXPECT_EQ(moveText(r.moves[2]), "play 0");
-  // On level 2 the history keeps only the opening card: a break must draw, and the pile is empty.
-  EXPECT_EQ(solve(map, 2).verdict, SolveVerdict::Lost);
+  EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
+  // On level 2 the history keeps only the opening card and the pile is empty:
+  // the table keeps the thrown card current, and the level is won all the same.
+  const SolveResult two = solve(map, 2);
+  ASSERT_EQ(two.verdict, SolveVerdict::Won);
+  EXPECT_TRUE(lineClearsTheBoard(map, two.moves, 2));
 }
 
 TEST(DealSolver, ABrokenChainWithNothingBeforeDrawsTheNextCard) {
@@ -163,6 +179,7 @@ TEST(DealSolver, ABrokenChainWithNothingBeforeDrawsTheNextCard) {
   EXPECT_EQ(moveText(r.moves[0]), "play 0");
   EXPECT_EQ(moveText(r.moves[1]), "play 1");
   EXPECT_EQ(moveText(r.moves[2]), "play 0");
+  EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
 }
 
 TEST(DealSolver, CollectedCardsLeaveAtOnceAndFreeWhatLiesUnder) {
@@ -174,6 +191,7 @@ TEST(DealSolver, CollectedCardsLeaveAtOnceAndFreeWhatLiesUnder) {
   ASSERT_EQ(r.verdict, SolveVerdict::Won);
   ASSERT_EQ(r.moves.size(), 1u);
   EXPECT_EQ(moveText(r.moves[0]), "play 0");
+  EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
 }
 
 TEST(DealSolver, SaysWhichCardsAreOpen) {
@@ -193,21 +211,19 @@ TEST(DealSolver, ALimitStopsTheSearchUndecided) {
   EXPECT_TRUE(r.error.empty());
 }
 
-// A plain search that plays the table model itself: every legal play or
-// draw from here, copying the model, until the board is clear.
+// A plain search that plays the table model itself: every legal tap or the
+// draw from here, on a copy of the model, until the board is clear.
 bool modelCanClear(const TableModel& model) {
   if (model.boardCleared()) return true;
   for (CardId id : model.slots()) {
     if (id == NO_CARD || !model.canPlay(id)) continue;
     TableModel next = model;
-    next.play(id);
-    for (CardId other : next.slots())
-      if (other != NO_CARD) next.flip(other);
+    Table::move(next, {SolverMove::Kind::Play, id});
     if (modelCanClear(next)) return true;
   }
   if (!model.canDraw()) return false;
   TableModel next = model;
-  next.draw();
+  Table::move(next, {SolverMove::Kind::Draw, -1});
   return modelCanClear(next);
 }
 
@@ -240,6 +256,24 @@ MapData randomSmallDeal(std::mt19937& rng) {
   return level(cards, pile, draws);
 }
 
+// Small random deals with the kinds that react on the table: a chained card,
+// ice with its hammers, an arrow, +2 and coin cards.
+MapData randomSpecialDeal(std::mt19937& rng) {
+  auto pick = [&rng](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+  MapData map = randomSmallDeal(rng);
+  auto& cards = map.gameCardList;
+  std::vector<int32_t> kinds;
+  switch (pick(0, 4)) {
+    case 0: kinds = {CardCode::Ice, CardCode::Hammer}; break;
+    case 1: kinds = {CardCode::DoubleIce, CardCode::Hammer, CardCode::Hammer}; break;
+    case 2: kinds = {CardSpecial::Cane}; break;
+    case 3: kinds = {pick(0, 1) ? CardCode::ArrowUp : CardCode::ArrowDown}; break;
+    default: kinds = {pick(0, 1) ? CardSpecial::Give : CardSpecial::Coin}; break;
+  }
+  for (size_t i = 0; i < kinds.size() && i < cards.size(); ++i) cards[cards.size() - 1 - i].specialType = kinds[i];
+  return map;
+}
+
 TEST(DealSolver, AgreesWithAPlainSearchOnTheTableModel) {
   std::mt19937 rng(2024);
   DealSolver solver;
@@ -248,13 +282,7 @@ TEST(DealSolver, AgreesWithAPlainSearchOnTheTableModel) {
     const MapData map = randomSmallDeal(rng);
     const SolveResult r = solver.solve(map, LEVEL);
     ASSERT_TRUE(r.error.empty()) << r.error;
-    engine::Random stream(1);
-    EngineRuleRandom random(stream);
-    TableModel model(random, LEVEL);
-    model.deal(map, false);
-    for (CardId id : model.slots()) model.flip(id);
-    model.openingDraw();
-    const bool clearable = modelCanClear(model);
+    const bool clearable = modelCanClear(Table(map, LEVEL).model);
     ASSERT_EQ(r.won(), clearable) << "deal " << deal << ": " << mapDataToJson(map).dump();
     if (r.won()) {
       ++won;
@@ -264,6 +292,24 @@ TEST(DealSolver, AgreesWithAPlainSearchOnTheTableModel) {
   // Both answers occur often enough for the comparison to mean something.
   EXPECT_GT(won, 50);
   EXPECT_LT(won, 250);
+}
+
+// The same with special cards: the solver's reactions are the table's.
+TEST(DealSolver, AgreesWithTheTableOnSpecialCards) {
+  std::mt19937 rng(99);
+  DealSolver solver;
+  int won = 0;
+  for (int deal = 0; deal < 300; ++deal) {
+    const MapData map = randomSpecialDeal(rng);
+    const SolveResult r = solver.solve(map, LEVEL);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    ASSERT_EQ(r.won(), modelCanClear(Table(map, LEVEL).model)) << "deal " << deal << ": " << mapDataToJson(map).dump();
+    if (r.won()) {
+      ++won;
+      EXPECT_TRUE(lineClearsTheBoard(map, r.moves)) << "deal " << deal;
+    }
+  }
+  EXPECT_GT(won, 40);
 }
 
 }  // namespace
