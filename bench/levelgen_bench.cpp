@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 std::vector<std::pair<MapData, int32_t>> fixedDealSet() {
   std::vector<std::pair<MapData, int32_t>> deals;
   for (int32_t n = 200; n <= 2400; n += 60) {
-    const auto map = readLevelFile(std::string(PG_DEFAULT_ASSETS) + "/Maps/map" + std::to_string(n) + ".json");
+    const auto map = readMapDataFile(std::string(PG_DEFAULT_ASSETS) + "/Maps/map" + std::to_string(n) + ".json");
     if (!map) continue;
     engine::Random stream(static_cast<uint64_t>(n));
     EngineRuleRandom random(stream);
@@ -63,7 +63,7 @@ void BM_SolverOverFixedDeals(benchmark::State& state) {
 BENCHMARK(BM_SolverOverFixedDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RateOneLevel(benchmark::State& state) {
-  const auto map = readLevelFile(std::string(PG_DEFAULT_ASSETS) + "/Maps/map1200.json");
+  const auto map = readMapDataFile(std::string(PG_DEFAULT_ASSETS) + "/Maps/map1200.json");
   for (auto _ : state) benchmark::DoNotOptimize(rateLevel(*map.value, 1200, {.deals = 400, .seed = 1, .threads = 1}));
 }
 BENCHMARK(BM_RateOneLevel)->Unit(benchmark::kMillisecond);

@@ -317,6 +317,20 @@ ParseResult<LvDataList> parseLvDataList(std::string_view text, const std::string
   return out;
 }
 
+namespace {
+
+// A float as the shortest decimal that reads back as it ("12.3", not
+// 12.300000190734863), so files written from a MapData stay readable.
+double shortest(float v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  double d = 0;
+  std::from_chars(text, end, d);
+  return d;
+}
+
+}  // namespace
+
 nlohmann::ordered_json mapDataToJson(const MapData& map) {
   nlohmann::ordered_json cards = nlohmann::ordered_json::array();
   for (const CardData& d : map.gameCardList) {
@@ -327,8 +341,8 @@ nlohmann::ordered_json mapDataToJson(const MapData& map) {
     c["color"] = d.color;
     c["direction"] = d.direction;
     c["group"] = d.group;
-    c["rotate"] = d.rotate;
-    c["position"] = {{"x", d.position.x}, {"y", d.position.y}, {"z", d.position.z}};
+    c["rotate"] = shortest(d.rotate);
+    c["position"] = {{"x", shortest(d.position.x)}, {"y", shortest(d.position.y)}, {"z", shortest(d.position.z)}};
     c["preCardList"] = d.preCardList;
     cards.push_back(std::move(c));
   }

@@ -13,7 +13,7 @@
 #include "tools/levelgen/level_builder.h"
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/map_lists.h"
-#include "tools/levelgen/map_scenes.h"
+#include "game/screens/map_scenes.h"
 #include "tools/levelgen/report.h"
 #include "tools/levelgen/special_schedule.h"
 
@@ -83,7 +83,7 @@ std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<s
     }
     const auto& list = parsed.value->list;
     for (int scene : expected.scenes) {
-      const int32_t buttons = mapScenes()[static_cast<size_t>(scene)].buttons();
+      const int32_t buttons = MapScenes::all()[static_cast<size_t>(scene)].buttons();
       if (static_cast<int32_t>(list.size()) != buttons)
         faults.push_back(path + ": " + std::to_string(list.size()) + " entries for scene " + std::to_string(scene) +
                          "'s " + std::to_string(buttons) + " buttons");
@@ -100,7 +100,7 @@ std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<s
         faults.push_back(path + ": button " + std::to_string(k) + " has a scene chest before the last button");
       // Every scene reading the file plays its hard levels on the hard buttons.
       for (int scene : expected.scenes) {
-        const int32_t level = mapScenes()[static_cast<size_t>(scene)].first + static_cast<int32_t>(k);
+        const int32_t level = MapScenes::all()[static_cast<size_t>(scene)].first + static_cast<int32_t>(k);
         if (k > 0 && (d.difficulty == 1) != isHardLevel(level))
           faults.push_back(path + ": button " + std::to_string(k) + " of scene " + std::to_string(scene) +
                            " disagrees with level " + std::to_string(level) + "'s hardness");
@@ -135,7 +135,7 @@ CheckReport checkContent(const CheckOptions& o) {
         report.faults.push_back(item.path + ": missing");
         continue;
       }
-      const auto map = readLevelFile(item.path);
+      const auto map = readMapDataFile(item.path);
       std::vector<std::string> faults;
       if (map) faults = levelFaults(*map.value, item.number, item.rulesLevel, item.challenge, item.generated, solver);
       std::lock_guard<std::mutex> hold(lock);

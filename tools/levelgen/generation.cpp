@@ -52,7 +52,7 @@ LevelSummary summaryOf(const Job& job, const BuiltLevel& built, const Difficulty
 // A hand-made level is not tuned: only rated and proven, for the report.
 LevelSummary rateHandMade(const GenerateOptions& o, const Job& job, DealSolver& solver, std::string& error) {
   BuiltLevel built;
-  const auto map = readLevelFile(o.handDir + "/map" + std::to_string(job.number) + ".json");
+  const auto map = readMapDataFile(o.handDir + "/map" + std::to_string(job.number) + ".json");
   if (!map) {
     error = map.error;
     return {};

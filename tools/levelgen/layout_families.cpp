@@ -23,6 +23,17 @@ std::vector<LayoutFamily> makeFamilies() {
   return all;
 }
 
+// Fitting can bring cards of one colour onto each other; weaving the fitted
+// places again keeps the picture as shallow as it was meant.
+FittedLayout reweave(const FittedLayout& fitted, int mostColours) {
+  Sketch again;
+  for (const CardData& d : fitted.cards) again.add({d.position.x, d.position.y, d.rotate, static_cast<double>(d.key)});
+  weaveOverlaps(again, mostColours);
+  FittedLayout out = fitLayout(again);
+  out.shrink = fitted.shrink;
+  return out;
+}
+
 }  // namespace
 
 const std::vector<LayoutFamily>& layoutFamilies() {
@@ -43,9 +54,10 @@ FittedLayout drawLayout(const LayoutFamily& family, const LayoutRequest& request
   for (int t = 0; t < SIZE_TRIES; ++t) {
     Chance chance(request.seed);
     Sketch sketch = family.draw(size, request.depth, chance);
-    if (request.depth < 3) weaveOverlaps(sketch);
+    if (request.depth < 3) weaveOverlaps(sketch, request.depth + 2);
     const auto drawn = static_cast<int>(sketch.size());
     FittedLayout fitted = fitLayout(sketch);
+    if (request.depth < 3 && fitted.ok()) fitted = reweave(fitted, request.depth + 2);
     const auto count = static_cast<int>(fitted.cards.size());
     const bool squeezed = fitted.shrink < MOST_SHRINK;
     const int miss = std::abs(count - request.cards) + (fitted.ok() ? 0 : 1000) +

@@ -134,9 +134,10 @@ std::vector<CardData> cardsOf(const std::vector<Slot>& slots) {
   for (size_t i = 0; i < slots.size(); ++i) {
     CardData d;
     d.key = static_cast<int32_t>(i);
-    d.position = {static_cast<float>(std::round(slots[i].x * 10) / 10),
-                  static_cast<float>(std::round(slots[i].y * 10) / 10), 0};
-    d.rotate = static_cast<float>(std::round(normalised(slots[i].rot) * 10) / 10);
+    // To a tenth of a unit, and never "-0".
+    d.position = {static_cast<float>(std::round(slots[i].x * 10) / 10 + 0.0),
+                  static_cast<float>(std::round(slots[i].y * 10) / 10 + 0.0), 0};
+    d.rotate = static_cast<float>(std::round(normalised(slots[i].rot) * 10) / 10 + 0.0);
     cards.push_back(d);
   }
   const auto covers = coverLists(cards);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int32_t SMALLEST_PILE = 8;
 constexpr int32_t LARGEST_PILE = 40;
+// A level that needs more than this to reach its band gets an easier picture first.
+constexpr int32_t COMFORTABLE_PILE = 32;
 constexpr int TUNING_ROUNDS = 6;
 constexpr int FAMILY_TRIES = 6;
 
@@ -38,7 +40,7 @@ std::vector<std::vector<std::string>> familyGroups() {
 }
 
 int targetCards(int32_t level, const DifficultyBand& band, Chance& chance) {
-  const double grown = 22 + 14 * (1 - std::exp(-(level - 13) / 300.0));
+  const double grown = 22 + 10 * (1 - std::exp(-(level - 13) / 300.0));
   return std::clamp(static_cast<int>(std::lround(grown + chance.uniform(-4, 4))) + (band.hard ? 3 : 0), 20, 45);
 }
 
@@ -76,11 +78,10 @@ int32_t bestPile(const PileCurve& curve, double target) {
 
 std::string familyForLevel(int32_t number, bool challenge, int attempt) {
   static const std::vector<std::vector<std::string>> groups = familyGroups();
-  // Shape, circle picture, shape, structure: two shapes never follow each other.
-  static const int rhythm[4] = {0, 1, 0, 2};
+  // Shape, circle picture, structure, in turn: neighbours never share a look.
   const int32_t n = number + (challenge ? 7919 : 0);
-  const int g = rhythm[n % 4];
-  const int32_t index = (g == 0 ? n / 4 * 2 + n % 4 / 2 : n / 4) + attempt;
+  const int g = n % 3;
+  const int32_t index = n / 3 + attempt;
   const auto& group = groups[static_cast<size_t>(g)];
   const auto size = static_cast<int32_t>(group.size());
   // Each round through the group's families has an order of its own.
@@ -107,7 +108,7 @@ namespace {
 // The longest chain of covers a level's picture may have: early levels are
 // shallow, so they are cleared mostly with their own pile.
 int deepestChain(int32_t level, bool hard) {
-  const int chain = level < 60 ? 3 : level < 150 ? 3 : level < 400 ? 4 : 6;
+  const int chain = level < 150 ? 4 : level < 400 ? 5 : 6;
   return chain + (hard ? 1 : 0);
 }
 
@@ -168,7 +169,7 @@ BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffo
         pileCurve(levelOf(spec, layout, plan, LARGEST_PILE), spec.rulesLevel, rateSeed, effort.deals, 1);
     pile = bestPile(curve, spec.band.target);
     out.depth = depth;
-    if (curve.winRate(LARGEST_PILE) < spec.band.low) {
+    if (curve.winRate(COMFORTABLE_PILE) < spec.band.low && round < TUNING_ROUNDS - 1) {
       // Too hard even with the largest pile: fewer special cards, then another picture, then fewer cards.
       if (!plan.tableau.empty() && extra > -6)
         extra -= 2;

@@ -1,31 +1,11 @@
 #include "tools/levelgen/level_file.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-double tenth(float v) {
-  const double r = std::round(static_cast<double>(v) * 10) / 10;
-  return r == 0 ? 0.0 : r;  // never "-0"
-}
-
-Json cardJson(const CardData& d) {
-  Json c;
-  c["key"] = d.key;
-  c["point"] = d.point;
-  c["specialType"] = d.specialType;
-  c["color"] = d.color;
-  c["direction"] = d.direction;
-  c["group"] = d.group;
-  c["rotate"] = tenth(d.rotate);
-  c["position"] = {{"x", tenth(d.position.x)}, {"y", tenth(d.position.y)}, {"z", tenth(d.position.z)}};
-  c["preCardList"] = d.preCardList;
-  return c;
-}
 
 // nlohmann writes "1,2"; the hand-made files read "1, 2".
 std::string spaced(const std::string& compact) {
@@ -50,28 +30,21 @@ std::optional<std::string> readTextFile(const std::string& path) {
   return text.str();
 }
 
-ParseResult<MapData> readLevelFile(const std::string& path) {
-  const auto text = readTextFile(path);
-  if (!text) {
-    ParseResult<MapData> out;
-    out.error = path + ": cannot be read";
-    return out;
-  }
-  return parseMapData(*text, path);
-}
-
+// The members one a line, the cards one a line.
 std::string levelFileText(const MapData& map) {
+  const Json doc = mapDataToJson(map);
   std::string out = "{\n";
-  out += "  \"level\": " + std::to_string(map.level) + ",\n";
-  out += "  \"stars\": " + spaced(Json(map.stars).dump()) + ",\n";
-  out += "  \"drawCardSize\": " + std::to_string(map.drawCardSize) + ",\n";
-  out += "  \"drawCardList\": " + spaced(Json(map.drawCardList).dump()) + ",\n";
-  out += "  \"gameCardList\": [\n";
-  for (size_t i = 0; i < map.gameCardList.size(); ++i) {
-    out += "    " + spaced(cardJson(map.gameCardList[i]).dump());
-    out += i + 1 < map.gameCardList.size() ? ",\n" : "\n";
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    out += "  \"" + it.key() + "\": ";
+    if (it.key() != "gameCardList") {
+      out += spaced(it->dump()) + ",\n";
+      continue;
+    }
+    out += "[\n";
+    for (size_t i = 0; i < it->size(); ++i) out += "    " + spaced((*it)[i].dump()) + (i + 1 < it->size() ? ",\n" : "\n");
+    out += "  ]\n";
   }
-  out += "  ]\n}\n";
+  out += "}\n";
   return out;
 }
 

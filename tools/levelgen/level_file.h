@@ -1,13 +1,12 @@
 #pragma once
-// Level files on disk: read with the game's own parser (errors name the file
-// and the fault) and written in the layout of the hand-made levels, one card
-// a line, coordinates to a tenth of a unit, so a run writes the same bytes.
+// Level files on disk, written in the layout of the hand-made levels (one
+// card a line), and the tool's plain text files; the game's own reader
+// (readMapDataFile) reads them back.
 #include <optional>
 #include <string>
 
 #include "game/table/map_data.h"
 
-ParseResult<MapData> readLevelFile(const std::string& path);
 std::string levelFileText(const MapData& map);
 // Writes the text unless the file already holds it; false (with the reason) on failure.
 bool writeTextFile(const std::string& path, const std::string& text, std::string* error = nullptr);

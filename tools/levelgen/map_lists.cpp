@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/levelgen/map_scenes.h"
+#include "game/screens/map_scenes.h"
 
 namespace {
 
@@ -38,10 +38,17 @@ int32_t rewardOf(const std::string& file, int32_t k, int32_t buttons) {
 
 }  // namespace
 
+int sceneOfLevel(int32_t level) {
+  const int scene = MapScenes::sceneFor(0, level - 1);
+  return scene < 0 ? MapScenes::COUNT - 1 : scene;
+}
+
+int32_t buttonOfLevel(int32_t level) { return level - MapScenes::all()[static_cast<size_t>(sceneOfLevel(level))].first; }
+
 std::vector<MapListFile> mapListFiles() {
   std::vector<MapListFile> files;
-  for (int s = 0; s < MAP_SCENE_COUNT; ++s) {
-    const MapScene& scene = mapScenes()[static_cast<size_t>(s)];
+  for (int s = 0; s < MapScenes::COUNT; ++s) {
+    const MapScene& scene = MapScenes::all()[static_cast<size_t>(s)];
     MapListFile* file = nullptr;
     for (MapListFile& f : files)
       if (f.name == scene.dataFile) file = &f;
@@ -67,7 +74,7 @@ std::vector<MapListFile> mapListFiles() {
 
 bool isHardLevel(int32_t level) {
   if (level < 1 || level > MAP_LEVEL_COUNT) return false;
-  const MapScene& scene = mapScenes()[static_cast<size_t>(sceneOfLevel(level))];
+  const MapScene& scene = MapScenes::all()[static_cast<size_t>(sceneOfLevel(level))];
   return hardButton(scene.dataFile, buttonOfLevel(level), scene.buttons());
 }
 

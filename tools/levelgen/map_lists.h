@@ -33,6 +33,14 @@ struct MapListFile {
   LvDataList list;
 };
 
+constexpr int32_t MAP_LEVEL_COUNT = 2400;
+
+// The scene the map shows while `level` is the next to play: the first whose
+// end is at or above it (level 20 is scene 0's last button, not scene 1's first).
+int sceneOfLevel(int32_t level);
+// The level's entry in its scene's button list.
+int32_t buttonOfLevel(int32_t level);
+
 // The 16 files, in the order of their first scene.
 std::vector<MapListFile> mapListFiles();
 // A hard button on the map: the level's entry in its scene's file says so.

@@ -21,7 +21,7 @@ int runRate(const std::vector<std::string>& args) {
     return EXIT_BAD_INPUT;
   }
   const std::string& path = cli.positional()[0];
-  const auto map = readLevelFile(path);
+  const auto map = readMapDataFile(path);
   if (!map) {
     std::cerr << "levelgen rate: " << map.error << "\n";
     return EXIT_BAD_INPUT;

@@ -9,7 +9,7 @@
 
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/map_lists.h"
-#include "tools/levelgen/map_scenes.h"
+#include "game/screens/map_scenes.h"
 #include "tools/levelgen/raster.h"
 
 namespace {

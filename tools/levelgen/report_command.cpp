@@ -21,7 +21,7 @@ std::vector<Thumbnail> thumbnails(const std::string& dir, const std::vector<Leve
                                   const std::vector<int32_t>& numbers) {
   std::vector<Thumbnail> out;
   for (int32_t n : numbers) {
-    const auto map = readLevelFile(dir + "/Maps/map" + std::to_string(n) + ".json");
+    const auto map = readMapDataFile(dir + "/Maps/map" + std::to_string(n) + ".json");
     if (!map) continue;
     std::ostringstream label;
     label << n;

@@ -17,7 +17,7 @@ int runSolve(const std::vector<std::string>& args) {
     return EXIT_BAD_INPUT;
   }
   const std::string& path = cli.positional()[0];
-  const auto map = readLevelFile(path);
+  const auto map = readMapDataFile(path);
   if (!map) {
     std::cerr << "levelgen solve: " << map.error << "\n";
     return EXIT_BAD_INPUT;

@@ -53,7 +53,7 @@ TEST(Commands, AMalformedLevelIsAnErrorNamingTheFileForEveryCommand) {
   EXPECT_NE(check.err.find(broken + ": not valid JSON"), std::string::npos) << check.err;
   const Outcome missing = run(runSolve, {folder.root() + "/none.json"});
   EXPECT_EQ(missing.status, EXIT_BAD_INPUT);
-  EXPECT_NE(missing.err.find("none.json: cannot be read"), std::string::npos);
+  EXPECT_NE(missing.err.find("none.json: the level file cannot be read"), std::string::npos);
   const Outcome badPile = run(runRate, {broken, "--deals", "zero"});
   EXPECT_EQ(badPile.status, EXIT_BAD_INPUT);
 }

@@ -67,7 +67,7 @@ TEST_F(ContentCheck, FreshContentPasses) {
 
 TEST_F(ContentCheck, ABrokenCoverListIsReportedAgainstItsFile) {
   const std::string path = out() + "/Maps/map13.json";
-  MapData map = *readLevelFile(path).value;
+  MapData map = *readMapDataFile(path).value;
   for (CardData& d : map.gameCardList) d.preCardList.clear();
   writeTextFile(path, levelFileText(map));
   const CheckReport r = check();

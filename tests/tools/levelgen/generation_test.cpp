@@ -79,7 +79,7 @@ TEST(Generation, HandMadeLevelsWinOverGeneratedOnes) {
     }
   }
   // A level file the generator made is one the game reads.
-  const auto map = readLevelFile(out + "/Maps/map15.json");
+  const auto map = readMapDataFile(out + "/Maps/map15.json");
   ASSERT_TRUE(map) << map.error;
   EXPECT_EQ(map.value->level, 15);
 }

@@ -63,7 +63,7 @@ TEST(LayoutWeave, ARunOfOverlappingCardsIsWovenOverAndUnder) {
   Sketch run;
   for (int i = 0; i < 8; ++i) run.add({i * 60.0 - 210, 0, 0, static_cast<double>(i)});
   Sketch woven = run;
-  weaveOverlaps(woven);
+  weaveOverlaps(woven, 3);
   const FittedLayout stacked = fitLayout(run), flat = fitLayout(woven);
   ASSERT_TRUE(stacked.ok());
   ASSERT_TRUE(flat.ok());

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "tools/levelgen/map_scenes.h"
+#include "game/screens/map_scenes.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ const MapListFile* fileNamed(const std::vector<MapListFile>& files, const std::s
 TEST(MapLists, SixteenFilesOneEntryPerButtonOfEveryScene) {
   const auto files = mapListFiles();
   EXPECT_EQ(files.size(), 16u);
-  for (int s = 0; s < MAP_SCENE_COUNT; ++s) {
-    const MapScene& scene = mapScenes()[static_cast<size_t>(s)];
+  for (int s = 0; s < MapScenes::COUNT; ++s) {
+    const MapScene& scene = MapScenes::all()[static_cast<size_t>(s)];
     const MapListFile* file = fileNamed(files, scene.dataFile);
     ASSERT_NE(file, nullptr) << scene.dataFile;
     EXPECT_EQ(static_cast<int32_t>(file->list.list.size()), scene.buttons()) << "scene " << s;
@@ -61,7 +61,7 @@ TEST(MapLists, HardButtonsAgreeWithTheLevelsOfEverySceneReadingTheFile) {
     EXPECT_EQ(list.back().difficulty, 0) << f.name;
     for (int s : f.scenes)
       for (size_t k = 1; k < list.size(); ++k) {
-        const int32_t level = mapScenes()[static_cast<size_t>(s)].first + static_cast<int32_t>(k);
+        const int32_t level = MapScenes::all()[static_cast<size_t>(s)].first + static_cast<int32_t>(k);
         EXPECT_EQ(list[k].difficulty == 1, isHardLevel(level)) << f.name << " scene " << s << " level " << level;
       }
     for (const LvData& d : list) hard += d.difficulty;
