@@ -107,18 +107,27 @@ bool repairTouches(std::vector<Slot>& slots) {
         }
         const double apart = depth + PLAIN_GAP + 0.6, together = PLAIN_OVERLAP + 0.6 - depth;
         const double step = apart <= together ? apart : -together;
-        const int m = slots[j].mirror;
-        if (m == static_cast<int>(i)) {
+        // A card on the centre line keeps to it: the other card (with its mirror image) moves instead.
+        size_t mover = j;
+        double sign = 1;
+        if (std::fabs(slots[j].x) < 0.5 && std::fabs(slots[i].x) >= 0.5) {
+          mover = i;
+          sign = -1;
+        }
+        const int m = slots[mover].mirror;
+        if (m == static_cast<int>(i) || m == static_cast<int>(j)) {
           // Mirror images of each other: both move sideways.
           const double half = step / 2 * (slots[j].x >= 0 ? 1 : -1);
           slots[j].x += half;
           slots[i].x -= half;
+        } else if (std::fabs(slots[mover].x) < 0.5) {
+          slots[mover].y += (dy >= 0 ? 1 : -1) * step * sign;  // both on the centre line: up or down
         } else {
-          slots[j].x += dx * step;
-          slots[j].y += dy * step;
+          slots[mover].x += dx * step * sign;
+          slots[mover].y += dy * step * sign;
           if (m >= 0) {
-            slots[static_cast<size_t>(m)].x -= dx * step;
-            slots[static_cast<size_t>(m)].y += dy * step;
+            slots[static_cast<size_t>(m)].x -= dx * step * sign;
+            slots[static_cast<size_t>(m)].y += dy * step * sign;
           }
         }
         moved = true;

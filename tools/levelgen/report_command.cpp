@@ -54,7 +54,8 @@ int runReport(const std::vector<std::string>& args) {
   if (ok && cli.text("levels")) {
     // One sheet across the whole map, one of the first levels after the hand-made ones.
     std::vector<int32_t> across, first;
-    for (int32_t n = 60; n <= 2400; n += 60) across.push_back(n);
+    // Every 59th level, so the three kinds of picture all show up.
+    for (int32_t n = 59; n <= 2400; n += 59) across.push_back(n);
     for (int32_t n = 13; n < 13 + 40; ++n) first.push_back(n);
     ok = writeContactSheet(*outDir + "/levels_across_the_map.png", thumbnails(*cli.text("levels"), *levels, across),
                            SHEET_COLUMNS, THUMB_SCALE, &error) &&
