@@ -11,6 +11,7 @@
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/map_lists.h"
 #include "tools/levelgen/progress_bar.h"
+#include "tools/levelgen/seeds.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ struct Job {
 };
 
 uint64_t levelSeed(uint64_t seed, int32_t number, bool challenge) {
-  uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(number) * 0xBF58476D1CE4E5B9ull + (challenge ? 77 : 0);
-  z = (z ^ (z >> 31)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 29);
+  return mixSeed(mixSeed(seed, static_cast<uint64_t>(number)), challenge ? 2 : 1);
 }
 
 std::string levelPath(const GenerateOptions& o, const Job& job) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/random.h"
 #include "game/table/engine_rule_random.h"
 #include "game/table/winnable_deal.h"
 #include "tools/levelgen/layout_families.h"
 #include "tools/levelgen/layout_weave.h"
+#include "tools/levelgen/seeds.h"
 #include "tools/levelgen/special_schedule.h"
 
 namespace {
@@ -18,13 +20,6 @@ constexpr int32_t LARGEST_PILE = 40;
 constexpr int32_t COMFORTABLE_PILE = 32;
 constexpr int TUNING_ROUNDS = 6;
 constexpr int FAMILY_TRIES = 6;
-
-uint64_t mixSeed(uint64_t a, uint64_t b) {
-  uint64_t z = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
 
 // The families by look: filled shapes, circle pictures, built structures.
 std::vector<std::vector<std::string>> familyGroups() {
@@ -155,6 +150,8 @@ BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffo
   SpecialPlan plan;
   int32_t pile = SMALLEST_PILE;
   const uint64_t rateSeed = mixSeed(spec.seed, 99);
+  BuiltLevel best;
+  double bestMiss = 2;
   for (int round = 0; round < TUNING_ROUNDS; ++round) {
     const FittedLayout drawn = drawPicture(spec, cards, depth, family, out.family);
     if (!drawn.ok()) {
@@ -181,7 +178,7 @@ BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffo
         cards = std::max(20, cards - 4);
       continue;
     }
-    if (curve.winRate(SMALLEST_PILE) > spec.band.high) {
+    if (curve.winRate(SMALLEST_PILE) > spec.band.high && round < TUNING_ROUNDS - 1) {
       // Too easy even with the smallest pile: more special cards, then a deeper picture, then more cards.
       if (spec.rulesLevel >= 15 && extra < 6)
         extra += 2;
@@ -191,20 +188,32 @@ BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffo
         cards = std::min(45, cards + 4);
       continue;
     }
-    break;
+    // The rating of the level as it ships, corrected by a card or two when
+    // anything the curve could not foresee moved it out of the band.
+    BuiltLevel shipped = out;
+    std::vector<int32_t> tried;
+    for (int step = 0; step < 6 && std::find(tried.begin(), tried.end(), pile) == tried.end(); ++step) {
+      tried.push_back(pile);
+      shipped.map = levelOf(spec, layout, plan, pile);
+      shipped.rating = rateLevel(shipped.map, spec.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
+      if (shipped.rating.winRate < spec.band.low && pile < LARGEST_PILE)
+        ++pile;
+      else if (shipped.rating.winRate > spec.band.high && pile > SMALLEST_PILE)
+        --pile;
+      else
+        break;
+    }
+    const double miss = std::fabs(shipped.rating.winRate - spec.band.target);
+    if (best.map.gameCardList.empty() || miss < bestMiss) {
+      best = shipped;
+      bestMiss = miss;
+    }
+    const bool inBand = shipped.rating.winRate >= spec.band.low && shipped.rating.winRate <= spec.band.high;
+    if (inBand) break;
+    // One pile card moves it across the whole band: one special card more or less, placed anew.
+    extra += shipped.rating.winRate < spec.band.low ? -1 : 1;
   }
-  // The rating of the level as it ships, corrected by a card or two when
-  // anything the curve could not foresee moved it out of the band.
-  for (int step = 0; step < 4; ++step) {
-    out.map = levelOf(spec, layout, plan, pile);
-    out.rating = rateLevel(out.map, spec.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
-    if (out.rating.winRate < spec.band.low && pile < LARGEST_PILE)
-      ++pile;
-    else if (out.rating.winRate > spec.band.high && pile > SMALLEST_PILE)
-      --pile;
-    else
-      break;
-  }
+  out = best;
   const LevelProof proof = proveLevel(out.map, spec.rulesLevel, proofSeed(spec.number, spec.challenge), solver, effort);
   out.provenAfter = proof.tries;
   for (const CardData& d : out.map.gameCardList) out.specials += d.specialType != 0;

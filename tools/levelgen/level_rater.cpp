@@ -9,6 +9,7 @@
 #include "game/table/engine_rule_random.h"
 #include "game/table/table_model.h"
 #include "game/table/table_timeline.h"
+#include "tools/levelgen/seeds.h"
 #include "tools/levelgen/visible_player.h"
 
 namespace {
@@ -21,12 +22,7 @@ struct Totals {
 
 }  // namespace
 
-uint64_t dealSeed(uint64_t seed, int deal) {
-  uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(deal) * 0xD1B54A32D192ED03ull + 1;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
+uint64_t dealSeed(uint64_t seed, int deal) { return mixSeed(seed, static_cast<uint64_t>(deal)); }
 
 DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal) {
   engine::Random stream(dealSeed(seed, deal));
@@ -47,8 +43,10 @@ DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal)
       timeline.draw();
     timeline.settle();
   }
-  return {model.boardCleared(), model.cardsLeft(), static_cast<int>(model.pile().size()),
-          1 + model.counters.drawCount};
+  // Cards taken from the pile however they went: draws, the opening card and
+  // the cards a broken chain brings in.
+  const auto left = static_cast<int>(model.pile().size());
+  return {model.boardCleared(), model.cardsLeft(), left, map.drawCardSize - left};
 }
 
 namespace {

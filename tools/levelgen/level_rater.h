@@ -13,7 +13,7 @@ struct DealOutcome {
   bool won = false;
   int cardsLeft = 0;  // tableau cards still on the table at the end
   int drawsLeft = 0;  // pile cards not drawn
-  int cardsDrawn = 0; // pile cards drawn, the opening card included
+  int cardsDrawn = 0; // pile cards taken, the opening card included
 };
 
 struct Rating {
