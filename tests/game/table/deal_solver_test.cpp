@@ -274,19 +274,23 @@ MapData randomSpecialDeal(std::mt19937& rng) {
   return map;
 }
 
+// The random deals are played under level 1's rules, where the combo meter
+// does not run: its rewards would add cards the stricter solver never counts on.
+constexpr int32_t NO_METER_LEVEL = 1;
+
 TEST(DealSolver, AgreesWithAPlainSearchOnTheTableModel) {
   std::mt19937 rng(2024);
   DealSolver solver;
   int won = 0;
   for (int deal = 0; deal < 300; ++deal) {
     const MapData map = randomSmallDeal(rng);
-    const SolveResult r = solver.solve(map, LEVEL);
+    const SolveResult r = solver.solve(map, NO_METER_LEVEL);
     ASSERT_TRUE(r.error.empty()) << r.error;
-    const bool clearable = modelCanClear(Table(map, LEVEL).model);
+    const bool clearable = modelCanClear(Table(map, NO_METER_LEVEL).model);
     ASSERT_EQ(r.won(), clearable) << "deal " << deal << ": " << mapDataToJson(map).dump();
     if (r.won()) {
       ++won;
-      EXPECT_TRUE(lineClearsTheBoard(map, r.moves)) << "deal " << deal;
+      EXPECT_TRUE(lineClearsTheBoard(map, r.moves, NO_METER_LEVEL)) << "deal " << deal;
     }
   }
   // Both answers occur often enough for the comparison to mean something.
@@ -301,12 +305,13 @@ TEST(DealSolver, AgreesWithTheTableOnSpecialCards) {
   int won = 0;
   for (int deal = 0; deal < 300; ++deal) {
     const MapData map = randomSpecialDeal(rng);
-    const SolveResult r = solver.solve(map, LEVEL);
+    const SolveResult r = solver.solve(map, NO_METER_LEVEL);
     ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_EQ(r.won(), modelCanClear(Table(map, LEVEL).model)) << "deal " << deal << ": " << mapDataToJson(map).dump();
+    ASSERT_EQ(r.won(), modelCanClear(Table(map, NO_METER_LEVEL).model))
+        << "deal " << deal << ": " << mapDataToJson(map).dump();
     if (r.won()) {
       ++won;
-      EXPECT_TRUE(lineClearsTheBoard(map, r.moves)) << "deal " << deal;
+      EXPECT_TRUE(lineClearsTheBoard(map, r.moves, NO_METER_LEVEL)) << "deal " << deal;
     }
   }
   EXPECT_GT(won, 40);
