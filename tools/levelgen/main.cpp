@@ -12,12 +12,13 @@ namespace {
 const char* const USAGE =
     "usage: levelgen COMMAND ...\n"
     "  generate --out DIR [--hand DIR] [--seed S] [--threads T] [--summary FILE] [--quiet]\n"
+    "           [--levels N] [--challenges N]\n"
     "                                  write Maps/, challenge_maps/ and data/ under DIR\n"
     "  solve FILE [--level N] [--max-states N]\n"
     "                                  decide a fully fixed level exactly (JSON)\n"
     "  rate FILE [--deals N] [--seed S] [--threads T] [--level N]\n"
     "                                  win rate by play over random deals (JSON)\n"
-    "  check DIR [--hand DIR] [--summary FILE] [--threads T]\n"
+    "  check DIR [--hand DIR] [--summary FILE] [--threads T] [--levels N] [--challenges N]\n"
     "                                  validate built content; status 1 on faults\n"
     "  report --summary FILE --out DIR [--levels DIR]\n"
     "                                  difficulty table, curve plot and contact sheet\n";
