@@ -16,8 +16,9 @@
 
 set(PG_ENGINE_CORE_FILES asset_roots date_time file_sync files log math prefs random utf8)
 set(PG_TABLE_RULE_FILES
-  card_kinds cover_rule deal_solver deck fixed_deal game_config layout_rules level_score map_data
-  match_rule pre_level_step rule_random solver_transpositions table_model table_model_level_end
+  booster_price card_kinds cover_rule deal_solver deck fixed_deal game_config layout_rules level_score
+  map_data match_rule pre_level_step rule_random solver_transpositions streak_tools table_model
+  table_model_boosters table_model_combo table_model_extra_cards table_model_level_end
   table_model_specials table_model_undo table_timeline winnable_deal)
 # The one table file that calls out to the features.
 set(PG_TABLE_FEATURE_SEAM game/table/game_control_hooks.cpp)

@@ -8,19 +8,23 @@
 
 #include "engine/app.h"
 #include "engine/input.h"
+#include "engine/widgets.h"
 #include "game/frame/result_popups.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
 #include "game/table/card.h"
+#include "game/table/game_config.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/pre_level_step.h"
+#include "game/table/streak_tools.h"
 #include "game/table/table_timeline.h"
+#include "game/table/tap_point.h"
 
 namespace {
 
 constexpr double THINK = 0.25;  // a player's pause between two taps
-constexpr int TAP_GRID = 5;     // points tried across a card for a visible spot
 // How long a stuck player looks for the give-up button before walking away.
 constexpr double GIVE_UP_SEARCH = 2.0;
 // The buttons a player presses on the popups of the level's end.
@@ -41,6 +45,13 @@ engine::Node* findAny(const engine::Node* parent, const char* const (&paths)[N])
     if (engine::Node* n = parent->find(path)) return n;
   return nullptr;
 }
+constexpr Booster BOOSTERS[] = {Booster::Undo, Booster::Wild, Booster::Add5};
+constexpr int32_t FIRST_UNDO_TIP_LEVEL = 3;
+constexpr int32_t FIRST_WILD_LEVEL = 5;
+constexpr int32_t FREE_WILD_LEVEL = 5;
+constexpr int32_t GOLD_PASS_CARDS = 3;
+
+size_t slot(Booster kind) { return static_cast<size_t>(kind); }
 
 // Cards that this play would uncover.
 int freedBy(const TableModel& model, const TableCard& card) {
@@ -81,6 +92,109 @@ bool wildWouldStrand(const TableModel& model, CardId id) {
          model.canDraw();
 }
 
+// Covered cards turn as soon as they are free (the screen waits 0.2 s).
+void flipFreedCards(TableModel& model) {
+  for (CardId id : model.slots())
+    if (id != NO_CARD) model.flip(id);
+}
+
+// The win streak's tools and the season pass's cards, as the screen's pre-level step gives them.
+void runPreLevelStep(TableModel& model, const BotSetup& setup) {
+  if (streakToolsApply(model.level(), setup.openStreakLevel, setup.winCount)) {
+    const StreakTools tools = streakToolsFor(setup.winCount);
+    if (tools.extraCards == 1)
+      model.insertAtRandom(false);
+    else
+      model.insertUnderPile(tools.extraCards);
+    const std::vector<CardId> taken = model.removableCards(tools.removed);
+    for (CardId id : taken) model.removeFromTableau(id);
+    for (CardId id : taken) {
+      model.releaseCovers(id);
+      flipFreedCards(model);
+    }
+  }
+  if (setup.goldPass) model.insertUnderPile(GOLD_PASS_CARDS);
+}
+
+// The bot's coins and boosters on the bare model, with the screen's free
+// tutorial uses: the first +5, the level-5 wild, and the undo a draw past a
+// playable card offers.
+struct ModelPurse {
+  ModelPurse(const BotSetup& setup, int32_t level)
+      : level(level), coins(setup.coins), owned(setup.owned),
+        startCost{GameConfig::getUndoByLv(level), GameConfig::getWildByLv(level), GameConfig::getAdd5ByLv(level)},
+        undoTipSeen(setup.freeUndoUsed), wildFree(level == FREE_WILD_LEVEL && !setup.freeWildUsed),
+        add5Free(!setup.freeAdd5Used) {}
+
+  bool isFree(Booster kind) const {
+    return (kind == Booster::Undo && undoFree) || (kind == Booster::Wild && wildFree) ||
+           (kind == Booster::Add5 && add5Free);
+  }
+
+  BoosterOffers offers(const TableModel& model) const {
+    BoosterOffers out;
+    const bool shown[] = {model.canUndo(), level >= FIRST_WILD_LEVEL, model.pile().empty()};
+    for (Booster kind : BOOSTERS) {
+      const size_t i = slot(kind);
+      const bool costsNothing = owned[i] > 0 || isFree(kind);
+      out[i] = {shown[i], costsNothing ? 0 : boosterPrice(kind, startCost[i], paidUses[i])};
+    }
+    return out;
+  }
+
+  void drew(const TableModel& before) {
+    if (level >= FIRST_UNDO_TIP_LEVEL && !undoTipSeen && before.anyPlayable()) undoFree = true;
+  }
+
+  void pay(Booster kind) {
+    const size_t i = slot(kind);
+    used[i] += 1;
+    if (kind == Booster::Wild && wildFree) {
+      wildFree = false;
+      undoTipSeen = true;  // the play after the free wild ends the tutorial mode
+      return;
+    }
+    if (kind == Booster::Add5 && add5Free) {
+      add5Free = false;
+      return;
+    }
+    if (kind == Booster::Undo && undoFree) return;
+    const int32_t price = boosterPrice(kind, startCost[i], paidUses[i]);
+    if (payBooster(kind, startCost[i], owned[i], coins, paidUses[i]) == BoosterPayment::Coins) spent += price;
+  }
+
+  int32_t level;
+  int32_t coins;
+  std::array<int32_t, BOOSTER_KINDS> owned;
+  std::array<int32_t, BOOSTER_KINDS> startCost;
+  std::array<int32_t, BOOSTER_KINDS> paidUses{};
+  std::array<int, BOOSTER_KINDS> used{};
+  int spent = 0;
+  bool undoTipSeen;
+  bool undoFree = false;
+  bool wildFree;
+  bool add5Free;
+};
+
+// The screen's buttons as offers.
+BoosterOffers offersOn(const GameControl& gc) {
+  auto shown = [](const engine::NodeRef& ref) {
+    const auto* button = ref.as<engine::Button>();
+    return button && button->activeInHierarchy() && button->interactable();
+  };
+  auto cost = [](int32_t owned, bool free, Booster kind, int32_t start, int32_t uses) {
+    return owned > 0 || free ? 0 : boosterPrice(kind, start, uses);
+  };
+  BoosterOffers out;
+  out[slot(Booster::Undo)] = {shown(gc.undoBtn),
+                              cost(gc.toolUndoNum, gc.freeUndo, Booster::Undo, gc.undoStartCost, gc.useUndo_num)};
+  out[slot(Booster::Wild)] = {shown(gc.wildBtn),
+                              cost(gc.toolWildNum, gc.freeWild, Booster::Wild, gc.wildStartCost, gc.useWild_num)};
+  out[slot(Booster::Add5)] = {shown(gc.add5Btn),
+                              cost(gc.toolAdd5Num, gc.freeAdd5, Booster::Add5, gc.add5StartCost, gc.useAdd5_num)};
+  return out;
+}
+
 AutoplaySummary summaryOf(const TableModel& model) {
   AutoplaySummary s;
   s.level = model.level();
@@ -96,6 +210,22 @@ AutoplaySummary summaryOf(const TableModel& model) {
 
 }  // namespace
 
+BotSetup BotSetup::fromSave(bool boosters) {
+  const GameData& data = DataManager::GetGameData();
+  const TimeInfo& info = TimeManger::GetTimeInfo();
+  BotSetup s;
+  s.boosters = boosters;
+  s.coins = data.coin;
+  s.owned = {data.tool_back, data.tool_wild, data.tool_add5};
+  s.freeUndoUsed = data.freeUndo;
+  s.freeWildUsed = data.freeWild;
+  s.freeAdd5Used = data.freeAdd5;
+  s.winCount = info.winCount;
+  s.goldPass = info.buyGoldPass;
+  s.openStreakLevel = ConstValue::OpenStreakLv;
+  return s;
+}
+
 std::string AutoplaySummary::toJson() const {
   nlohmann::ordered_json j;
   j["level"] = level;
@@ -106,6 +236,10 @@ std::string AutoplaySummary::toJson() const {
   j["longestStreak"] = longestStreak;
   j["score"] = score;
   j["coinsWon"] = coinsWon;
+  j["boosters"] = {{"undo", boosters[slot(Booster::Undo)]},
+                   {"wild", boosters[slot(Booster::Wild)]},
+                   {"add5", boosters[slot(Booster::Add5)]}};
+  j["coinsSpent"] = coinsSpent;
   j["seconds"] = std::round(seconds * 100) / 100;
   if (result) {
     j["stars"] = stars;
@@ -116,11 +250,11 @@ std::string AutoplaySummary::toJson() const {
   return j.dump();
 }
 
-BotMove AutoplayBot::chooseMove(const TableModel& model) {
+BotMove AutoplayBot::chooseMove(const TableModel& model, const std::set<CardId>* avoid) {
   BotMove best;
   int bestScore = std::numeric_limits<int>::min();
   for (CardId id : model.slots()) {
-    if (id == NO_CARD || !model.canPlay(id)) continue;
+    if (id == NO_CARD || !model.canPlay(id) || (avoid && avoid->count(id))) continue;
     const int score = playScore(model, id);
     if (score > bestScore) {
       best = {BotMove::Kind::Play, id};
@@ -132,8 +266,64 @@ BotMove AutoplayBot::chooseMove(const TableModel& model) {
   return best;
 }
 
+BotMove AutoplayBot::nextMove(const TableModel& model, const BoosterOffers& offers, int32_t coins) {
+  const auto tried = tried_.find(model.undoList().size());
+  const BotMove move = chooseMove(model, tried == tried_.end() ? nullptr : &tried->second);
+  if (move.kind != BotMove::Kind::None || !boosters_ || model.boardCleared()) return move;
+
+  // Stuck: the cheapest booster that would give a move, never more than the coins.
+  auto useful = [this, &model](Booster kind) {
+    switch (kind) {
+      case Booster::Undo:
+        return undoHelps(model);
+      case Booster::Wild: {
+        const CardId current = model.current();
+        if (current != NO_CARD && model.card(current).specialType == CardSpecial::Wild) return false;
+        TableModel trial = model;
+        trial.playWild();
+        return chooseMove(trial).kind == BotMove::Kind::Play;
+      }
+      case Booster::Add5:
+        return model.pile().empty();
+    }
+    return false;
+  };
+  BotMove best;
+  int32_t bestCost = 0;
+  for (Booster kind : BOOSTERS) {
+    const BoosterOffer& offer = offers[slot(kind)];
+    if (!offer.shown || offer.cost > coins || !useful(kind)) continue;
+    if (best.kind == BotMove::Kind::None || offer.cost < bestCost) {
+      best = {BotMove::Kind::Booster, NO_CARD, kind};
+      bestCost = offer.cost;
+    }
+  }
+  return best;
+}
+
+bool AutoplayBot::undoHelps(const TableModel& model) const {
+  if (!model.canUndo()) return false;
+  const size_t place = model.undoList().size() - 1;
+  const CardId last = model.undoList().back();
+  // An undone draw would leave the bot where it drew; it only takes back plays.
+  if (place < undoFloor_ || model.card(last).group != CardGroup::Game) return false;
+  TableModel trial = model;
+  trial.undo();
+  std::set<CardId> avoid;
+  if (auto it = tried_.find(place); it != tried_.end()) avoid = it->second;
+  avoid.insert(last);
+  return chooseMove(trial, &avoid).kind == BotMove::Kind::Play;
+}
+
+void AutoplayBot::usedBooster(const TableModel& model, Booster kind) {
+  if (kind != Booster::Undo || !model.canUndo()) return;
+  const size_t place = model.undoList().size() - 1;
+  tried_[place].insert(model.undoList().back());
+  undoFloor_ = std::max(undoFloor_, place);
+}
+
 bool AutoplayBot::boardIdle(const GameControl& gc) {
-  if (gc.clickNum > 0 || gc.addCarding > 0) return false;
+  if (gc.clickNum > 0 || gc.addCarding > 0 || gc.comboRewardsPending > 0) return false;
   if (gc.panel && gc.panel->activeInHierarchy()) return false;
   const TableModel& model = gc.model();
   if (model.uncoveredWaiting()) return false;
@@ -149,22 +339,7 @@ bool AutoplayBot::boardIdle(const GameControl& gc) {
   return true;
 }
 
-std::optional<engine::Vec2> AutoplayBot::tapPoint(const Card& card) {
-  engine::Node* view = card.node();
-  engine::Node& root = engine::App::current().root();
-  const engine::Vec2 size = view->size();
-  // The centre first, then a grid over the card: a neighbour may lie over part of it.
-  for (int i = -1; i < TAP_GRID * TAP_GRID; ++i) {
-    engine::Vec2 local{0, 0};
-    if (i >= 0) {
-      local.x = (static_cast<float>(i % TAP_GRID) / (TAP_GRID - 1) - 0.5f) * size.x * 0.9f;
-      local.y = (static_cast<float>(i / TAP_GRID) / (TAP_GRID - 1) - 0.5f) * size.y * 0.9f;
-    }
-    const engine::Vec2 point = view->toWorld(local);
-    if (engine::Input::hitTest(root, point) == view) return point;
-  }
-  return std::nullopt;
-}
+std::optional<engine::Vec2> AutoplayBot::tapPoint(const Card& card) { return visibleTapPoint(*card.node()); }
 
 AutoplaySummary AutoplayBot::summary(double now) const {
   const GameControl* gc = seenGame_ ? game_.get() : ConstValue::gameControl;
@@ -176,6 +351,8 @@ AutoplaySummary AutoplayBot::summary(double now) const {
   }
   AutoplaySummary s = summaryOf(gc->model());
   s.level = gc->curLevel;
+  for (Booster kind : BOOSTERS) s.boosters[slot(kind)] = gc->boostersUsed[slot(kind)];
+  s.coinsSpent = gc->coinsSpent;
   s.seconds = (gc->endTime >= 0 ? gc->endTime : now) - gc->startTime;
   s.error = gc->loadError;
   s.result = last_.result;
@@ -183,6 +360,13 @@ AutoplaySummary AutoplayBot::summary(double now) const {
   s.coinsPaid = last_.coinsPaid;
   s.nextLevel = last_.nextLevel;
   return s;
+}
+
+bool AutoplayBot::tap(engine::App& app, const engine::Node* target) {
+  const auto point = target ? visibleTapPoint(*target) : std::nullopt;
+  if (!point) return false;
+  app.tap(*point);
+  return true;
 }
 
 bool AutoplayBot::step(engine::App& app, double now) {
@@ -229,22 +413,31 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
     lastTap_ = now;
     return false;
   }
-  const BotMove move = chooseMove(gc.model());
-  if (move.kind == BotMove::Kind::None) {
-    // Out of moves: a player gives up here, through the button when it shows.
-    if (goal_ == BotGoal::ClearBoard) return finished_ = true;
-    if (stuckSince_ < 0) stuckSince_ = now;
-    if (tapWhenReady(app, gc.exitGame.get(), now)) {
-      coinsBefore_ = coins();
-      phase_ = Phase::Ending;
-      return false;
+  const BotMove move = nextMove(gc.model(), offersOn(gc), gc.coinNum);
+  const engine::Node* target = nullptr;
+  switch (move.kind) {
+    case BotMove::Kind::None:
+      // Out of moves: a player gives up here, through the button when it shows.
+      if (goal_ == BotGoal::ClearBoard) return finished_ = true;
+      if (stuckSince_ < 0) stuckSince_ = now;
+      if (tapWhenReady(app, gc.exitGame.get(), now)) {
+        coinsBefore_ = coins();
+        phase_ = Phase::Ending;
+        return false;
+      }
+      return finished_ = now - stuckSince_ > GIVE_UP_SEARCH;
+    case BotMove::Kind::Play:
+    case BotMove::Kind::Draw:
+      if (const Card* card = gc.view(move.card)) target = card->node();
+      break;
+    case BotMove::Kind::Booster: {
+      usedBooster(gc.model(), move.booster);
+      const engine::NodeRef buttons[] = {gc.undoBtn, gc.wildBtn, gc.add5Btn};
+      target = buttons[slot(move.booster)].get();
+      break;
     }
-    return finished_ = now - stuckSince_ > GIVE_UP_SEARCH;
   }
-  const Card* card = gc.view(move.card);
-  const auto point = card ? tapPoint(*card) : std::nullopt;
-  if (!point) return finished_ = true;  // nothing of the card can be reached
-  app.tap(*point);
+  if (!tap(app, target)) return finished_ = true;  // nothing of it can be reached
   lastTap_ = now;
   return false;
 }
@@ -315,14 +508,14 @@ void AutoplayBot::noteLeft() {
   last_.stars = screenStars_;
 }
 
-AutoplaySummary AutoplayBot::play(engine::App& app, double timeLimit, BotGoal goal) {
+AutoplaySummary AutoplayBot::play(engine::App& app, double timeLimit, BotGoal goal, bool boosters) {
   const double deadline = app.gameTime() + timeLimit;
-  AutoplayBot bot(goal);
+  AutoplayBot bot(goal, boosters);
   while (app.gameTime() < deadline && !bot.step(app, app.gameTime())) app.advanceFrames(1);
   return bot.summary(app.gameTime());
 }
 
-AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRandom& random) {
+AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRandom& random, const BotSetup& setup) {
   TableModel model(random, level);
   model.setFirstHitType();
   model.deal(map, false);
@@ -330,14 +523,31 @@ AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRand
   timeline.add2WaitsForTap = level == GameGrade::ADD2_TIP_LEVEL;
   timeline.openingFlip([level, &random] { choosePreLevelStep(level, random); });
   timeline.settle();
-  for (;;) {
-    const BotMove move = chooseMove(model);
-    if (move.kind == BotMove::Kind::None || model.boardCleared()) break;
-    if (move.kind == BotMove::Kind::Play)
+  runPreLevelStep(model, setup);
+  AutoplayBot bot(BotGoal::ClearBoard, setup.boosters);
+  ModelPurse purse(setup, level);
+  while (!model.boardCleared()) {
+    const BotMove move = bot.nextMove(model, purse.offers(model), purse.coins);
+    if (move.kind == BotMove::Kind::None) break;
+    if (move.kind == BotMove::Kind::Play) {
       timeline.tap(move.card);
-    else
+    } else if (move.kind == BotMove::Kind::Draw) {
+      purse.drew(model);
       timeline.draw();
+    } else {
+      bot.usedBooster(model, move.booster);
+      purse.pay(move.booster);
+      if (move.booster == Booster::Undo)
+        model.undo();
+      else if (move.booster == Booster::Wild)
+        model.playWild();
+      else
+        model.addFiveCards();
+    }
     timeline.settle();
   }
-  return summaryOf(model);
+  AutoplaySummary s = summaryOf(model);
+  for (Booster kind : BOOSTERS) s.boosters[slot(kind)] = purse.used[slot(kind)];
+  s.coinsSpent = purse.spent;
+  return s;
 }

@@ -6,12 +6,18 @@
 // for every flight like a player would. Past the board it can play on
 // through the level's end: it gives up when stuck (where the give-up button
 // shows), confirms, and collects on the result popup, declining the videos.
+// With boosters allowed it buys undo, wild or +5 when it is stuck, the
+// cheapest useful one it can afford.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/component_ref.h"
 #include "engine/math.h"
+#include "game/table/booster_price.h"
 #include "game/table/table_model.h"
 
 class Card;
@@ -21,6 +27,7 @@ struct MapData;
 
 namespace engine {
 class App;
+class Node;
 }
 
 struct AutoplaySummary {
@@ -32,6 +39,8 @@ struct AutoplaySummary {
   int longestStreak = 0;
   int score = 0;
   int coinsWon = 0;
+  std::array<int, BOOSTER_KINDS> boosters{};  // uses by Booster
+  int coinsSpent = 0;
   double seconds = 0;
   std::string error;  // set when the level could not be played at all
   // Once the bot went through the level's result (score and coinsWon then
@@ -52,25 +61,59 @@ enum class BotGoal {
   LeaveLevel,   // and through it, until the level's screen has gone
 };
 
-// The bot's next move: a tableau card to play, the pile, or nothing left to do.
+// The bot's next move: a tableau card to play, the pile, a booster, or nothing left to do.
 struct BotMove {
-  enum class Kind { None, Play, Draw };
+  enum class Kind { None, Play, Draw, Booster };
   Kind kind = Kind::None;
   CardId card = NO_CARD;
+  Booster booster = Booster::Undo;
+};
+
+// What a booster press would cost the bot now: whether its button is
+// there, and its price (0 when owned or free).
+struct BoosterOffer {
+  bool shown = false;
+  int32_t cost = 0;
+};
+using BoosterOffers = std::array<BoosterOffer, BOOSTER_KINDS>;
+
+// What a run starts from: the boosters switch, the save's coins, boosters
+// and free tutorial uses, and the win streak and season pass the level's
+// pre-level step reads.
+struct BotSetup {
+  bool boosters = false;
+  int32_t coins = 0;
+  std::array<int32_t, BOOSTER_KINDS> owned{};  // tool_back, tool_wild, tool_add5
+  bool freeUndoUsed = false;                   // GameData.freeUndo
+  bool freeWildUsed = false;                   // GameData.freeWild
+  bool freeAdd5Used = false;                   // GameData.freeAdd5
+  int32_t winCount = -1;
+  bool goldPass = false;
+  int32_t openStreakLevel = 31;
+  // The player's save and process state as the game screen would read them.
+  static BotSetup fromSave(bool boosters);
 };
 
 class AutoplayBot {
  public:
   // The best move on this table: the playable card that frees the most cards
-  // (then one with a follow-up), else a draw, else none.
-  static BotMove chooseMove(const TableModel& model);
+  // (then one with a follow-up), else a draw, else none. Cards in `avoid` are
+  // not played (the bot undid them here before).
+  static BotMove chooseMove(const TableModel& model, const std::set<CardId>* avoid = nullptr);
   // True when nothing is moving and a player could act: no flight, no blocker,
-  // no uncovered card still waiting to turn, and the pile top ready.
+  // no uncovered card still waiting to turn, no reward on its way, and the pile top ready.
   static bool boardIdle(const GameControl& gc);
   // A canvas point where a tap reaches this card (its visible part), if any.
   static std::optional<engine::Vec2> tapPoint(const Card& card);
 
-  explicit AutoplayBot(BotGoal goal = BotGoal::ClearBoard) : goal_(goal) {}
+  // With `boosters` it may buy undo, wild or +5 when it is stuck.
+  explicit AutoplayBot(BotGoal goal = BotGoal::ClearBoard, bool boosters = false)
+      : goal_(goal), boosters_(boosters) {}
+
+  // The move this bot makes: chooseMove, and when stuck (with boosters) a booster.
+  BotMove nextMove(const TableModel& model, const BoosterOffers& offers, int32_t coins);
+  // Records a booster press (an undo marks the undone card as tried at that place).
+  void usedBooster(const TableModel& model, Booster kind);
 
   // One frame of play on the live game screen at game time `now`; true once
   // the bot reached its goal or cannot go on (no move left, not playable).
@@ -84,12 +127,13 @@ class AutoplayBot {
 
   // Plays the level on the running (headless) app until the goal is reached
   // or `timeLimit` seconds of game time have passed.
-  static AutoplaySummary play(engine::App& app, double timeLimit = 900, BotGoal goal = BotGoal::ClearBoard);
+  static AutoplaySummary play(engine::App& app, double timeLimit = 900, BotGoal goal = BotGoal::ClearBoard,
+                              bool boosters = false);
   // Plays a map level on the table model alone, drawing from `random` in the
   // order the game screen does (meter type, deal, opening draw, pre-level
-  // roll, moves): with the game's rules stream seeded alike it ends as the
-  // screen's game does.
-  static AutoplaySummary playOnModel(const MapData& map, int level, RuleRandom& random);
+  // roll and tools, moves, meter rewards): with the game's rules stream
+  // seeded alike and the same setup it ends as the screen's game does.
+  static AutoplaySummary playOnModel(const MapData& map, int level, RuleRandom& random, const BotSetup& setup = {});
 
  private:
   enum class Phase { Play, Ending, Leaving };
@@ -99,6 +143,9 @@ class AutoplayBot {
   bool tapWhenReady(engine::App& app, engine::Node* button, double now);
   void noteResult(const GameControl* gc, bool won);
   void noteLeft();
+  // An undo would let the bot try a card it has not tried at that place.
+  bool undoHelps(const TableModel& model) const;
+  bool tap(engine::App& app, const engine::Node* target);
 
   BotGoal goal_;
   Phase phase_ = Phase::Play;
@@ -109,6 +156,11 @@ class AutoplayBot {
   int32_t coinsBefore_ = 0;  // the balance when the level ended
   double stuckSince_ = -1;
   double readySince_ = -1;
+  bool boosters_ = false;
   bool finished_ = false;
   double lastTap_ = -1;
+  // Cards undone at a history length, so they are not played there again.
+  std::map<size_t, std::set<CardId>> tried_;
+  // The bot never undoes below the place of an earlier undo: one step back at a time.
+  size_t undoFloor_ = 0;
 };

@@ -143,6 +143,10 @@ void Card::showJiantou() {
   for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setActive(true);
 }
 
+void Card::growPlusFace(float seconds) {
+  if (isPlusCode(m_specialType())) engine::tween::scaleTo(m_image, PLUS_FACE_SCALE, seconds);
+}
+
 void Card::hideJiantou() {
   for (engine::Image* part : {jiantouBg, jiantou1, jiantou2}) part->setActive(false);
 }

@@ -75,6 +75,8 @@ class Card : public engine::Component {
   void down();
   void showJiantou();
   void hideJiantou();
+  // A plus card's face grows back to its enlarged size (an undo brought it back).
+  void growPlusFace(float seconds);
 
   // ----- play
   // The tap handler: ignored unless the card takes taps, else the screen judges it.
@@ -83,6 +85,8 @@ class Card : public engine::Component {
   // +2 card's collection, a chain's break) / draws this pile card.
   void pickOut();
   void flipToCurrent();
+  // Takes this tableau card away (the win streak's tools): gone at once, faded after `delay`.
+  void removeOut(float delay);
   void showNoPickAction();
   void showTipAction();
   void showTipAction2();

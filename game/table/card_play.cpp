@@ -40,6 +40,8 @@ void Card::pickOut() {
 
 void Card::flipToCurrent() { control_->drawCard(*this); }
 
+void Card::removeOut(float delay) { control_->removeOut(*this, delay); }
+
 void Card::shakeFace(engine::Node* target, float duration, float strength, int vibrato, float randomness) {
   if (isShake) return;
   isShake = true;

@@ -78,6 +78,14 @@ void GameControl::findScreenParts() {
   add5Btn = child(root, "bottomBg/add5Btn");
   coinText = child(root, "topBg/coinBg/Text");
   levelText = child(root, "topBg/levelText");
+  coinAddObj = child(root, "topBg/coinBg/coinAdd");
+  comboBar = child(root, "combo");
+  dotBg = child(root, "combo/dotBg");
+  hitRewardBg = child(root, "combo/hitRewardBg");
+  hitReward = child(root, "combo/hitRewardBg/hitReward");
+  hitGuang = child(root, "combo/hitRewardBg/hitGuang");
+  adbox = child(root, "adbox");
+  bindBoosterButtons();
   findLevelEndParts();
   if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([self = engine::ComponentRef<GameControl>(this)] {
       AudioManger::getInstance().PlaySound("button");
@@ -140,6 +148,8 @@ void GameControl::initUi() {
   if (auto* text = coinText.as<engine::Text>()) text->setText(Utils::FormatMoney(coinNum));
   if (auto* text = levelText.as<engine::Text>()) text->setText("Level " + std::to_string(curLevel));
   model_->setFirstHitType();
+  showHitType();
+  if (curLevel == 1 && comboBar) comboBar->setActive(false);  // no meter on the first level
   showBoosterPrice(undoBtn.get(), toolUndoNum, undoStartCost);
   showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
   showBoosterPrice(add5Btn.get(), toolAdd5Num, add5StartCost);

@@ -6,6 +6,7 @@
 // cards' animations, the sounds and the calls out to the features.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "game/table/booster_price.h"
 #include "game/table/card.h"
 #include "game/table/engine_rule_random.h"
 #include "game/table/map_data.h"
@@ -144,6 +146,42 @@ class GameControl : public engine::Component {
   // through the screen's fade picture; a test run opens the table again.
   void leaveLevel();
 
+  // ----- the booster buttons (game_control_boosters.cpp, game_control_wild_add5.cpp)
+  void onUndoClick();
+  void onWildClick();
+  void onAdd5CardClick();
+  // Arrow cards step back after an undo.
+  void backUpOrDown();
+  void showShop();
+  void ShowPack(int32_t index);
+  // Re-reads the balance and the owned boosters (after a shop or a reward paid).
+  void RefreshCoin();
+
+  // ----- the combo meter's view (game_control_combo.cpp)
+  // An undone draw gave back `restored` dots; an undone play took one off.
+  void undoHit(int32_t restored);
+  void subOneHit();
+  void addGold(int32_t streak);
+  void getHitCoin(engine::Vec2 at, int32_t count);
+  void addCoin();
+  void ShowWildTip(int32_t index);
+  // The meter's background, reward icon and icon place for its type.
+  void showHitType();
+
+  // ----- extra draw cards (game_control_extra_cards.cpp, game_control_pile_inserts.cpp)
+  void add1Card();
+  void addWildCard();
+  void Bring1Card(engine::Vec2 from);
+  void Bring2Card(engine::Vec2 from);
+  void AddWildBegin();
+  void Add3Card();
+  void Add3CardBegin(int32_t count);
+  void BringToolAni(int32_t wins);
+  void remove3Card(int32_t count);
+  // Card::removeOut: takes a tableau card away (not a play).
+  void removeOut(Card& card, float delay);
+  void GoldPassAddCard();
+
   // A level opened from the command line: its result is not written to the save file.
   static inline bool isTestRun = false;
   // A level file to play instead of "Maps/map" + level (the command line's --level-file).
@@ -191,12 +229,19 @@ class GameControl : public engine::Component {
   bool hasShowDrawCardTip = false;
   int32_t diamondNum = 0;
   ChallengeMgr* challengeMgr = nullptr;
+  engine::NodeRef adbox, dotBg, hitReward, hitRewardBg, coinAddObj, comboBar;
+  std::vector<engine::NodeRef> hitDotList;
 
   // ----- our own bookkeeping (autoplay summary, errors)
   std::string mapName;      // "Maps/map5"
   std::string loadError;    // why the level could not be loaded
   double startTime = 0;     // game time at the start sequence
   double endTime = -1;      // game time when the board was cleared
+  // Meter rewards earned but not given yet (they follow the match by 1.1 s).
+  int32_t comboRewardsPending = 0;
+  // Booster uses and the coins they cost in this level, by Booster.
+  int32_t boostersUsed[BOOSTER_KINDS] = {0, 0, 0};
+  int32_t coinsSpent = 0;
 
  private:
   void findScreenParts();
@@ -219,6 +264,23 @@ class GameControl : public engine::Component {
   void openChallengeResult(const char* templateName, bool targetReached, bool boardCleared,
                            void (GameControl::*action)());
   void afterLevelComplete();
+  void bindBoosterButtons();
+  // Pays a booster press (not a free one); false when the shop opened instead.
+  bool payBooster(Booster kind);
+  // The button's face for its owned count, price or free use.
+  void refreshBoosterFace(Booster kind);
+  // A tip may have lifted the button over its overlay: it goes back into the bottom bar.
+  void returnUnderBottomBg(engine::Node* button);
+  void undoDraw(Card& card, const UndoResult& undone, bool pileWasEmpty);
+  void undoPlay(Card& card, const UndoResult& undone);
+  void setUndoAccepts(bool accepts);
+  void addHitDot(const TableCard& played, int32_t index);
+  void giveComboReward(int32_t type);
+  // Shape 1: one card from `from` into the pile at its place (timings by style).
+  enum class InsertStyle { Reward, RewardWild, Bring, BringWild };
+  void flyIntoPile(const InsertResult& inserted, engine::Vec2 from, InsertStyle style);
+  // Shape 2: k cards under the pile from `from`; `onTop`: they fly over everything (+2).
+  void flyUnderPile(int32_t k, engine::Vec2 from, bool onTop, std::function<void()> done);
 
   // ----- calls out to the features, all in game_control_hooks.cpp
   void reportLevelStart();
@@ -229,6 +291,8 @@ class GameControl : public engine::Component {
   void openPreLevelOffer();
   bool challengeTargetComplete() const;
   void reportChallengeLevel(const char* outcome);
+  void reportTask(int32_t task);
+  void reportUndo();
 
   EngineRuleRandom ruleRandom_{engine::Random::rules()};
   std::unique_ptr<TableModel> model_;

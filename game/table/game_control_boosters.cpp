@@ -1,11 +1,18 @@
-// GameControl: the undo history's button and the free-use tips of the boosters.
+// GameControl: the undo history's button, the undo itself with its flights,
+// and the free-use tips of the boosters.
 #include "engine/tween.h"
+#include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/state/data_manager.h"
+#include "game/table/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 
 namespace {
+
+constexpr int32_t TASK_UNDO = 12;
+constexpr float UNDO_DRAW_FLIGHT = 0.4f;
+constexpr float UNDO_PLAY_FLIGHT = 0.6f;
 
 void showFreeBadge(engine::Node* button) {
   if (!button) return;
@@ -33,6 +40,86 @@ void GameControl::onUndoListGrew() {
 
 void GameControl::clearUndoListByAdd2Card() {
   if (model_->clearUndoListByAdd2Card() && undoBtn) undoBtn->setActive(false);
+}
+
+void GameControl::onUndoClick() {
+  if (!model_->canUndo() || clickNum > 0) return;
+  if (!freeUndo && !payBooster(Booster::Undo)) return;
+  boostersUsed[static_cast<int>(Booster::Undo)] += 1;
+  reportTask(TASK_UNDO);
+  AudioManger::getInstance().PlaySound("undo", 1);
+  Card* card = view(model_->undoList().back());
+  if (card) card->node()->setAsLastSibling();
+  backUpOrDown();
+  const bool pileWasEmpty = model_->pile().empty();
+  const UndoResult undone = model_->undo();
+  if (card && undone.wasDrawn)
+    undoDraw(*card, undone, pileWasEmpty);
+  else if (card)
+    undoPlay(*card, undone);
+  reportUndo();
+  if (Card* current = curCard()) current->node()->setActive(true);
+  if (!model_->canUndo() && undoBtn) undoBtn->setActive(false);
+}
+
+void GameControl::undoDraw(Card& card, const UndoResult& undone, bool pileWasEmpty) {
+  undoHit(undone.dotsRestored);
+  if (pileWasEmpty) {
+    if (add5Btn) add5Btn->setActive(false);
+    if (exitGame) exitGame->setActive(false);
+  }
+  if (Card* below = view(undone.belowTop)) below->canClick = false;
+  card.canClick = false;
+  card.flipBack();
+  setUndoAccepts(false);
+  engine::tween::jumpTo(card.node(), {curPosX - 100, curPosY}, 50, 1, UNDO_DRAW_FLIGHT)
+      .link(node())
+      .onComplete([self = engine::ComponentRef<GameControl>(this), ref = engine::ComponentRef<Card>(&card)] {
+        GameControl* gc = self.get();
+        if (!gc) return;
+        gc->resetDrawPos();
+        gc->setUndoAccepts(true);
+        if (Card* c = ref.get()) c->canClick = true;
+        if (!gc->gameData().freeUndo) {
+          // The tutorial's undo: the arrows show what the drawn card hid.
+          gc->GuideSwitch = true;
+          gc->showGreadeTip();
+        }
+      });
+  if (!gameData().freeUndo) {
+    freeUndo = false;
+    gameGrade->hideGrade();
+    refreshBoosterFace(Booster::Undo);
+    returnUnderBottomBg(undoBtn.get());
+  }
+}
+
+void GameControl::undoPlay(Card& card, const UndoResult& undone) {
+  if (undone.dotRemoved) subOneHit();
+  for (CardId id : undone.coveredAgain) {
+    if (Card* covered = view(id)) {
+      covered->canClick = false;
+      covered->flipBack();
+    }
+  }
+  card.canClick = false;
+  setUndoAccepts(false);
+  const CardData& d = mapData.gameCardList[static_cast<size_t>(card.m_key())];
+  card.growPlusFace(UNDO_PLAY_FLIGHT);
+  engine::tween::rotateTo(card.node(), d.rotate, UNDO_PLAY_FLIGHT);
+  engine::tween::jumpTo(card.node(), {d.position.x, d.position.y}, 250, 1, UNDO_PLAY_FLIGHT)
+      .link(node())
+      .onComplete([self = engine::ComponentRef<GameControl>(this), ref = engine::ComponentRef<Card>(&card)] {
+        if (Card* c = ref.get()) {
+          c->canClick = true;
+          c->showJiantou();
+        }
+        if (GameControl* gc = self.get()) gc->setUndoAccepts(true);
+      });
+}
+
+void GameControl::setUndoAccepts(bool accepts) {
+  if (auto* button = undoBtn.as<engine::Button>()) button->setInteractable(accepts);
 }
 
 void GameControl::showUndoTip() {

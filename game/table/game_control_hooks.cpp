@@ -41,6 +41,12 @@ void GameControl::reportChallengeLevel(const char* outcome) {
   CloudServices::AnalyticsEvent("challenge_level", outcome, gameData().challengeLevel);
 }
 
+void GameControl::reportTask(int32_t task) { TaskManager::DOTask(task, 1, 1); }
+
+void GameControl::reportUndo() {
+  if (challengeMgr) challengeMgr->undoChallenge();
+}
+
 void GameControl::openPreLevelOffer() {
   const engine::ComponentRef<GameControl> self(this);
   GameAd3Card::open(

@@ -4,6 +4,7 @@
 #include "engine/resources.h"
 #include "game/services/debug_mgr.h"
 #include "game/table/game_control.h"
+#include "game/table/table_components.h"
 
 engine::SceneDefinition GameScene::definition() {
   engine::SceneDefinition def;
@@ -17,6 +18,7 @@ engine::SceneDefinition GameScene::definition() {
 }
 
 GameControl* GameScene::build(engine::Node& sceneRoot) {
+  registerTableComponents(engine::Resources::global());
   std::unique_ptr<engine::Node> layout = engine::Resources::global().instantiate("GameScene");
   if (!layout) {
     DebugMgr::LogError("GameScene: the layout \"GameScene\" is missing");

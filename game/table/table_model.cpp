@@ -179,7 +179,7 @@ bool TableModel::canPlay(CardId id) const {
   return c.faceUp && !c.covered() && checkPickCard(id);
 }
 
-PlayResult TableModel::play(CardId id) {
+PlayResult TableModel::play(CardId id, int32_t* gradeStep) {
   PlayResult r;
   r.card = id;
   r.previous = current_;
@@ -187,10 +187,19 @@ PlayResult TableModel::play(CardId id) {
   current_ = id;
   r.clearedOrdinary = card(id).specialType == CardSpecial::Normal;
   r.boardCleared = boardCleared();
-  onHit();
+  onHit(r, gradeStep);
   r.streak = counters.matchNums;
   r.undoListGrew = addUndoList(id);
   return r;
+}
+
+std::vector<CardId> TableModel::releaseCovers(CardId id) {
+  std::vector<CardId> uncovered;
+  for (CardId below : card(id).below) {
+    TableCard& b = card(below);
+    if (b.aboveCount > 0 && --b.aboveCount == 0) uncovered.push_back(below);
+  }
+  return uncovered;
 }
 
 bool TableModel::canDraw() const {
@@ -235,16 +244,17 @@ DrawResult TableModel::drawFlipCard() {
 }
 
 std::vector<CardId> TableModel::leaveTable(CardId id, bool& collectedBalloon) {
-  std::vector<CardId> uncovered;
+  std::vector<CardId> uncovered = releaseCovers(id);
+  collectedBalloon = leaveSlot(id);
+  return uncovered;
+}
+
+bool TableModel::leaveSlot(CardId id) {
   TableCard& c = card(id);
-  for (CardId below : c.below) {
-    TableCard& b = card(below);
-    if (b.aboveCount > 0 && --b.aboveCount == 0) uncovered.push_back(below);
-  }
-  collectedBalloon = c.isDiamond;
+  const bool balloon = c.isDiamond;
   c.isDiamond = false;
   slots_[static_cast<size_t>(c.key)] = NO_CARD;
-  return uncovered;
+  return balloon;
 }
 
 int32_t TableModel::getRightCard() {
@@ -270,29 +280,3 @@ bool TableModel::addUndoList(CardId id) {
   return true;
 }
 
-void TableModel::onHit() {
-  TableCounters& m = counters;
-  m.hitNums += 1;
-  m.matchNums += 1;
-  m.missNum = 0;
-  m.totalMatchNum += m.matchNums;
-  m.scoreNum += m.matchNums;
-  m.matchCount += 1;
-  m.longestStreak = std::max(m.longestStreak, m.matchNums);
-}
-
-// The streak breaks; the dots it took off the meter (none on level 1, where the meter does not run).
-int32_t TableModel::offHit() {
-  TableCounters& m = counters;
-  m.matchNums = 0;
-  if (level_ == 1) return 0;
-  if (m.hitNums <= 0) {
-    m.offNums += 1;
-    return 0;
-  }
-  const int32_t taken = m.hitNums;
-  m.offIndex = m.hitNums;
-  m.offNums = 0;
-  m.hitNums = 0;
-  return taken;
-}

@@ -64,6 +64,7 @@ struct PlayResult {
   bool boardCleared = false;
   int32_t streak = 0;              // matchNums after the play
   bool undoListGrew = false;
+  int32_t meterReward = -1;        // the play filled the meter: the type whose reward is due
 };
 
 // What a draw did.
@@ -93,6 +94,28 @@ struct UndoResult {
 struct CollectResult {
   CardId card = NO_CARD;
   std::vector<CardId> uncovered;
+  bool collectedBalloon = false;
+  bool boardCleared = false;
+};
+
+// What the wild booster did.
+struct WildResult {
+  CardId card = NO_CARD;  // the new wild card, now current
+  CardId previous = NO_CARD;
+  bool undoListGrew = false;
+};
+
+// A card put into the pile from outside the draws.
+struct InsertResult {
+  CardId card = NO_CARD;
+  int32_t index = 0;          // its place in the pile when it went in (0 = bottom)
+  bool pileWasEmpty = false;  // it is the top card
+};
+
+// What taking a card off the tableau (not a play) did.
+struct RemoveResult {
+  CardId card = NO_CARD;
+  bool clearedOrdinary = false;
   bool collectedBalloon = false;
   bool boardCleared = false;
 };
@@ -145,8 +168,9 @@ class TableModel {
   // ----- moves
   // A face-up tableau card with nothing on it that the match rule allows.
   bool canPlay(CardId id) const;
-  // Plays it (canPlay must hold).
-  PlayResult play(CardId id);
+  // Plays it (canPlay must hold). On level 2 the tutorial's step, when
+  // given, decides the meter's next type (and may move on).
+  PlayResult play(CardId id, int32_t* gradeStep = nullptr);
   // False while the current card is a wild card, which must be covered first, or the pile is empty.
   bool canDraw() const;
   // Draws the pile's top card (canDraw must hold).
@@ -188,6 +212,35 @@ class TableModel {
   // move / back before an undo; returns the cards that stepped.
   std::vector<CardId> checkUpOrDown();
   std::vector<CardId> backUpOrDown();
+
+  // ----- boosters (table_model_boosters.cpp)
+  // The wild booster: a new wild card becomes the current card.
+  WildResult playWild();
+  // +5: five undealt cards onto the pile, bottom first.
+  std::vector<CardId> addFiveCards();
+
+  // ----- extra draw cards (table_model_extra_cards.cpp)
+  // One card at a random place in the pile, or the top of an empty pile;
+  // undealt, or a wild card.
+  InsertResult insertAtRandom(bool wild);
+  // k undealt cards under the pile; the first one made ends highest of them.
+  std::vector<CardId> insertUnderPile(int32_t k);
+  // Face-up ordinary tableau cards in key order, at most `count`.
+  std::vector<CardId> removableCards(int32_t count) const;
+  // Takes a tableau card off the table: its slot empties, it covers on until releaseCovers.
+  RemoveResult removeFromTableau(CardId id);
+  // A card that left the table stops covering the cards under it; returns
+  // the ones it was the last cover of, in cover order.
+  std::vector<CardId> releaseCovers(CardId id);
+
+  // ----- the combo meter (table_model_combo.cpp)
+  // Dots a meter of this type needs: 6, 5 or 4.
+  static int32_t meterTarget(int32_t type);
+  // Gives what a full meter of this type earned: a wild card (0) or an
+  // undealt card (1) at a random place in the pile, or 20 coins won (2).
+  std::optional<InsertResult> giveMeterReward(int32_t type);
+  // A collected coin card's 40 coins won.
+  void payCoinCard();
 
   // ----- queries
   // The match rule against the current card (false without one).
@@ -248,9 +301,12 @@ class TableModel {
   // A tableau card leaves its slot: its covers count down (the cards it was
   // the last cover of are returned) and its balloon is taken.
   std::vector<CardId> leaveTable(CardId id, bool& collectedBalloon);
+  // Empties its slot and takes its balloon (true if it carried one).
+  bool leaveSlot(CardId id);
   std::vector<CardId> stepArrows(bool forward);
   DrawResult drawFlipCard();
-  void onHit();
+  void onHit(PlayResult& played, int32_t* gradeStep);
+  int32_t nextHitType(int32_t* gradeStep);
   int32_t offHit();
 
   RuleRandom* random_;

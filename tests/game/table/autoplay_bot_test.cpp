@@ -66,7 +66,8 @@ TEST(AutoplayBot, PlaysAHandMadeLevelToTheWin) {
 
   EXPECT_EQ(s.toJson(),
             "{\"level\":3,\"won\":true,\"cardsLeft\":0,\"draws\":1,\"matches\":6,\"longestStreak\":3,"
-            "\"score\":12,\"coinsWon\":12,\"seconds\":" +
+            "\"score\":12,\"coinsWon\":12,\"boosters\":{\"undo\":0,\"wild\":0,\"add5\":0},\"coinsSpent\":0,"
+            "\"seconds\":" +
                 nlohmann::json(std::round(s.seconds * 100) / 100).dump() + "}");
 }
 

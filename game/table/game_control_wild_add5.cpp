@@ -1,0 +1,153 @@
+// GameControl: the wild booster (a wild card flies onto the current spot)
+// and +5 (five cards onto the empty pile), with the pack offers of a second
+// press and the end of their free tutorial use.
+#include "engine/scheduler.h"
+#include "engine/tween.h"
+#include "game/frame/audio_manger.h"
+#include "game/frame/effects.h"
+#include "game/state/data_manager.h"
+#include "game/table/card_kinds.h"
+#include "game/table/game_control.h"
+#include "game/table/game_grade.h"
+
+namespace {
+
+constexpr int32_t TASK_WILD = 5;
+constexpr int32_t TASK_ADD5 = 13;
+constexpr int32_t PACK_ADD5 = 1;
+constexpr int32_t PACK_WILD = 2;
+constexpr int32_t PACK_FROM_LEVEL = 11;
+constexpr float WILD_START_X = 278;
+
+void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
+
+// The button comes back and slides up into its place.
+void slideIn(engine::Node* button) {
+  if (!button) return;
+  button->setActive(true);
+  const engine::Vec2 place = button->position();
+  button->setPosition(place.x, 0);
+  engine::tween::moveTo(button, place, 0.2f).ease(engine::Ease::Linear);
+}
+
+}  // namespace
+
+void GameControl::onWildClick() {
+  const Card* current = curCard();
+  if (current && current->m_specialType() == CardSpecial::Wild) {
+    // A wild card must be covered before another can help.
+    play("nopick");
+    if (engine::Node* button = wildBtn.get()) {
+      engine::tween::killTweensOf(button, true);
+      const engine::Vec2 home = button->position();
+      engine::tween::shakePosition(button, 0.4f, 6, 10, 50).onComplete([ref = engine::NodeRef(button), home] {
+        if (ref) ref->setPosition(home);
+      });
+    }
+    return;
+  }
+  if (clickNum > 0) return;
+  if (!freeWild && !payBooster(Booster::Wild)) return;
+  boostersUsed[static_cast<int>(Booster::Wild)] += 1;
+  clickWildBtn += 1;
+  if (clickWildBtn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_WILD);
+  reportTask(TASK_WILD);
+  play("buy_wild");
+  if (panel) panel->setActive(true);
+  if (wildBtn) wildBtn->setActive(false);
+
+  const WildResult wild = model_->playWild();
+  Card* card = createCardView(wild.card);
+  engine::Node* root = card->node();
+  root->setName("wild");
+  root->setPosition(WILD_START_X, curPosY);
+  root->setAsLastSibling();
+  card->showKind();
+  engine::tween::tiltTo(root, {0, 360}, 0.6f).delay(0.1f).onComplete([ref = engine::NodeRef(root)] {
+    if (ref) ref->setTilt({0, 0});
+  });
+  engine::tween::jumpTo(root, {curPosX, curPosY}, 150, 1, 0.8f)
+      .link(node())
+      .onComplete([prev = engine::ComponentRef<Card>(view(wild.previous))] {
+        if (prev) prev->node()->setActive(false);
+      });
+  engine::Node* effect = wildBtn ? playEffect("Particals/wild", wildBtn->parent(), wildBtn->position(), 0) : nullptr;
+  engine::tween::sequence(root)
+      .append(engine::tween::scaleTo(root, 1.4f, 0.4f))
+      .append(engine::tween::scaleTo(root, 1.0f, 0.35f))
+      .appendCallback([self = engine::ComponentRef<GameControl>(this), effectRef = engine::NodeRef(effect)] {
+        GameControl* gc = self.get();
+        if (!gc) return;
+        slideIn(gc->wildBtn.get());
+        if (effectRef) effectRef->destroy();
+        play("show5card");
+        if (gc->panel) gc->panel->setActive(false);
+        if (gc->freeWild) {
+          gc->GuideSwitch = true;
+          gc->showGreadeTip();
+        }
+      });
+  if (wild.undoListGrew) onUndoListGrew();
+
+  GameData& data = gameData();
+  if (!data.freeWild) {
+    data.freeWild = true;
+    DataManager::SetGameData();
+    gameGrade->hideGrade();
+    showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
+    returnUnderBottomBg(wildBtn.get());
+  }
+}
+
+void GameControl::onAdd5CardClick() {
+  if (!freeAdd5 && !payBooster(Booster::Add5)) return;
+  boostersUsed[static_cast<int>(Booster::Add5)] += 1;
+  clickAdd5Btn += 1;
+  if (clickAdd5Btn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_ADD5);
+  reportTask(TASK_ADD5);
+  if (add5Btn) add5Btn->setActive(false);
+  if (exitGame) exitGame->setActive(false);
+  GameData& data = gameData();
+  if (!data.freeAdd5) {
+    freeAdd5 = false;
+    data.freeAdd5 = true;
+    DataManager::SetGameData();
+    gameGrade->hideGrade();
+    refreshBoosterFace(Booster::Add5);
+    returnUnderBottomBg(add5Btn.get());
+  }
+
+  const std::vector<CardId> added = model_->addFiveCards();
+  for (size_t i = 0; i < added.size(); ++i) {
+    Card* card = createCardView(added[i]);
+    engine::Node* root = card->node();
+    const auto fi = static_cast<float>(i);
+    root->setName("add" + std::to_string(i));
+    root->setPosition(-165 + 19 * fi, curPosY - 200);
+    root->setSiblingIndex(static_cast<int>(i));
+    root->setActive(false);
+    const bool last = i + 1 == added.size();
+    engine::Scheduler::global().after(root, 0.1f * fi, [self = engine::ComponentRef<GameControl>(this),
+                                                        ref = engine::ComponentRef<Card>(card), fi, last] {
+      GameControl* gc = self.get();
+      Card* c = ref.get();
+      if (!gc || !c) return;
+      engine::Node* n = c->node();
+      play("add_card");
+      n->setActive(true);
+      engine::tween::rotateBy(n, 360, 0.4f).ease(engine::Ease::Linear).onComplete([ref] {
+        if (ref) ref->node()->setRotation(0);
+      });
+      engine::tween::sequence(n)
+          .append(engine::tween::scaleTo(n, 1.4f, 0.4f))
+          .append(engine::tween::scaleTo(n, 1.0f, 0.1f));
+      auto jump = engine::tween::jumpTo(n, {-165 + 15 * fi, gc->curPosY}, 200, 1, 0.5f);
+      if (last)
+        jump.onComplete([self] {
+          GameControl* live = self.get();
+          if (!live || live->model_->pile().empty()) return;
+          if (Card* top = live->view(live->model_->pile().back())) top->canClick = true;
+        });
+    });
+  }
+}
