@@ -150,16 +150,23 @@ void Input::keyDown(int sdlKeycode) {
     }
     if (!isCommandKey(sdlKeycode)) return;  // typed characters arrive as text
   }
+  std::erase_if(keyHandlers_, [](const KeyHandler& h) { return h.bound && !h.owner; });
   auto handlers = keyHandlers_;  // a handler may register more
-  for (auto& [key, fn] : handlers)
-    if (key == sdlKeycode && fn) fn();
+  for (auto& h : handlers)
+    if (h.key == sdlKeycode && h.fn && (!h.bound || h.owner)) h.fn();
 }
 
 void Input::textInput(const std::string& utf8) {
   if (auto* field = focused_.as<InputField>()) field->typeText(utf8);
 }
 
-void Input::onKey(int sdlKeycode, std::function<void()> fn) { keyHandlers_.emplace_back(sdlKeycode, std::move(fn)); }
+void Input::onKey(int sdlKeycode, std::function<void()> fn) {
+  keyHandlers_.push_back({sdlKeycode, NodeRef(), false, std::move(fn)});
+}
+
+void Input::onKey(int sdlKeycode, Node* owner, std::function<void()> fn) {
+  keyHandlers_.push_back({sdlKeycode, NodeRef(owner), owner != nullptr, std::move(fn)});
+}
 
 void Input::focus(Node* inputField) {
   auto* next = dynamic_cast<InputField*>(inputField);

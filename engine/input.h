@@ -38,6 +38,8 @@ class Input {
   void textInput(const std::string& utf8);
   // Developer shortcuts (F12 opens the debug overlay, ...).
   void onKey(int sdlKeycode, std::function<void()> fn);
+  // A key bound to a screen: dropped silently when `owner` dies.
+  void onKey(int sdlKeycode, Node* owner, std::function<void()> fn);
   // The input field that receives typed text (null: none). The field losing
   // the focus gets its end-of-edit call.
   void focus(Node* inputField);
@@ -54,7 +56,13 @@ class Input {
   Vec2 pressPoint_{};
   Vec2 lastPoint_{};
   bool dragHandedOff_ = false;
-  std::vector<std::pair<int, std::function<void()>>> keyHandlers_;
+  struct KeyHandler {
+    int key;
+    NodeRef owner;
+    bool bound;
+    std::function<void()> fn;
+  };
+  std::vector<KeyHandler> keyHandlers_;
 };
 
 }  // namespace engine

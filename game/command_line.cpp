@@ -60,6 +60,12 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--level-file", [](const std::string& v, CommandLine& o) { o.levelFile = v; return !v.empty(); }},
       {"--screenshot", [](const std::string& v, CommandLine& o) { o.screenshot = v; return !v.empty(); }},
       {"--frames", [](const std::string& v, CommandLine& o) { return (o.frames = positive(v)).has_value(); }},
+      {"--coins", [](const std::string& v, CommandLine& o) {
+         auto n = parseNumber<int32_t>(v);
+         if (!n || *n < 0) return false;
+         o.coins = n;
+         return true;
+       }},
       {"--dump-save", [](const std::string& v, CommandLine& o) { o.dumpSave = v; return !v.empty(); }},
       {"--server-address", [](const std::string& v, CommandLine& o) { o.serverAddress = v; return !v.empty(); }},
       {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
@@ -118,6 +124,9 @@ std::string commandLineUsage() {
          "                     or the one --level gives)\n"
          "  --balloons         deal balloons, as during the treasure event\n"
          "  --autoplay         let a simple bot play the level\n"
+         "  --boosters         the bot (--autoplay, --session) may buy undo, wild\n"
+         "                     and +5 when stuck\n"
+         "  --coins N          start with N coins in the save\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
          "  --frames N         run N frames, then stop (headless default 120)\n"
          "  --debug            debug mode: log overlay on F12, missing sprites shown\n"
@@ -125,7 +134,6 @@ std::string commandLineUsage() {
          "  --server-address URL  team server base URL for this run\n"
          "                     (default: the preference server_address)\n"
          "  --session N        with --autoplay: play N levels through the real screens\n"
-         "  --boosters         the session's bot may use the +5 cards booster\n"
          "  --region CC        the device region (two letters; default from the locale)\n"
          "  --help             show this help\n";
 }

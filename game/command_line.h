@@ -2,9 +2,9 @@
 // The program's command line, parsed without touching SDL so it can be tested:
 //   patience [--data-dir DIR] [--assets DIR] [--window WxH] [--seed N]
 //            [--headless] [--scene NAME] [--level N] [--level-file PATH]
-//            [--balloons] [--autoplay]
+//            [--balloons] [--autoplay] [--boosters] [--coins N]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
-//            [--server-address URL] [--session N] [--boosters] [--region CC] [--help]
+//            [--server-address URL] [--session N] [--region CC] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +23,8 @@ struct CommandLine {
   std::optional<std::string> levelFile;
   bool balloons = false;
   bool autoplay = false;
+  bool boosters = false;         // the bot (of the table or the session) may buy boosters
+  std::optional<int32_t> coins;  // the save's coins at the start of the run
   std::optional<std::string> screenshot;
   std::optional<int> frames;
   bool debug = false;
@@ -30,7 +32,6 @@ struct CommandLine {
   std::optional<std::string> serverAddress;  // the team server for this run (else the preference)
   bool help = false;
   std::optional<int> session;         // play N levels through the real screens
-  bool boosters = false;              // the session's bot may use boosters
   std::optional<std::string> region;  // the device region, two letters
 };
 

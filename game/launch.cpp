@@ -8,6 +8,12 @@
 #include "game/table/game_scene.h"
 #include "game/table_launch.h"
 
+void writeStartCoins(const LaunchOptions& options) {
+  if (!options.coins) return;
+  DataManager::GetGameData().coin = *options.coins;
+  DataManager::SetGameData();
+}
+
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
   if (options.session && !options.autoplay) return "--session needs --autoplay";
   const bool table = options.levelFile || (options.scene ? *options.scene == GameScene::NAME
@@ -17,6 +23,7 @@ std::optional<std::string> launch(engine::App& app, const LaunchOptions& options
   if (!app.scenes().has(scene)) return "no scene named \"" + scene + "\"";
   if (options.level && (*options.level < 1 || *options.level > ConstValue::MaxLevel))
     return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
+  writeStartCoins(options);
   // Another screen at a chosen level: the player is put there (in this data folder).
   if (options.level) {
     DataManager::GetGameData().curlevel = *options.level;

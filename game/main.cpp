@@ -100,9 +100,10 @@ int main(int argc, char** argv) {
   launchOptions.levelFile = options.levelFile;
   launchOptions.balloons = options.balloons;
   launchOptions.autoplay = options.autoplay;
+  launchOptions.boosters = options.boosters;
+  launchOptions.coins = options.coins;
   launchOptions.frames = options.frames;
   launchOptions.session = options.session;
-  launchOptions.boosters = options.boosters;
   if (options.region) DeviceRegion::setOverride(*options.region);
   launchOptions.screenshot = options.screenshot.has_value();
   if (auto error = launch(app, launchOptions)) {

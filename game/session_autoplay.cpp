@@ -157,7 +157,7 @@ void SessionAutoplay::onGame(engine::App& app) {
     current_ = first;
   }
   if (!bot_) {
-    bot_.emplace(BotGoal::LeaveLevel);
+    bot_.emplace(BotGoal::LeaveLevel, boosters_);  // with boosters it buys undo, wild or +5 itself when stuck
     stuckSince_ = -1;
   }
   if (!gc->loadError.empty()) {
@@ -168,12 +168,6 @@ void SessionAutoplay::onGame(engine::App& app) {
   if (gc->boardCleared()) current_->won = true;
   if (!bot_->step(app, app.gameTime()) || current_->won || gaveUp_) return;
   if (stuckSince_ < 0) stuckSince_ = app.gameTime();
-  if (boosters_ && shown(gc->add5Btn) && app.gameTime() - stuckSince_ < 0.1) {
-    // A +5 booster gives the bot new cards to play, when the table lets it.
-    app.tap(gc->add5Btn->path());
-    bot_.emplace(BotGoal::LeaveLevel);
-    return;
-  }
   if (app.gameTime() - stuckSince_ < GIVE_UP_AFTER) return;
   gaveUp_ = true;
   if (shown(gc->exitGame))

@@ -21,6 +21,7 @@ bool inRange(int level) { return level >= 1 && level <= ConstValue::MaxLevel; }
 std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& options) {
   if (options.level && !inRange(*options.level))
     return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
+  if (options.boosters && !options.autoplay) return std::string("--boosters is for the bot: add --autoplay");
   std::optional<int> level = options.level;
   if (options.levelFile) {
     // Checked here too, so a bad file stops the program with the parser's word on it.
@@ -34,6 +35,7 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   }
   if (options.balloons) ConstValue::OpenDiamondGame = true;
   if (!app.scenes().has(GameScene::NAME)) app.scenes().registerScene(GameScene::definition());
+  writeStartCoins(options);
   // The level is played as a test run: it is not written to the save file.
   if (level) {
     DataManager::GetGameData().curlevel = *level;
@@ -47,14 +49,14 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   const BotGoal goal = options.screenshot ? BotGoal::ReachResult : BotGoal::LeaveLevel;
   // Headless without a frame count: play to the end now, as a test tool.
   if (app.config().headless && !options.frames) {
-    const AutoplaySummary summary = AutoplayBot::play(app, 900, goal);
+    const AutoplaySummary summary = AutoplayBot::play(app, 900, goal, options.boosters);
     std::cout << summary.toJson() << std::endl;
     if (!summary.error.empty()) return summary.error;
     return std::nullopt;
   }
   // Otherwise the bot plays frame by frame (a demo in a window, or the first
   // frames of a headless run) and reports when it stops or the run ends.
-  auto bot = std::make_shared<AutoplayBot>(goal);
+  auto bot = std::make_shared<AutoplayBot>(goal, options.boosters);
   const int lastFrame = options.frames.value_or(0);
   engine::Scheduler::global().everyFrame(nullptr, [&app, bot, lastFrame, frame = 0](float) mutable {
     const bool done = bot->step(app, app.gameTime()) || ++frame == lastFrame;

@@ -1,7 +1,8 @@
 #pragma once
 // The command line's way onto the card table: --level N opens the game scene
 // on level N, --level-file PATH on a level file of its own, --balloons deals
-// balloons, --autoplay lets the greedy bot play it and prints its summary.
+// balloons, --autoplay lets the greedy bot play it and prints its summary
+// (with --boosters it may buy boosters when stuck), --coins N sets the save's coins first.
 #include <optional>
 #include <string>
 

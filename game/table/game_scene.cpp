@@ -4,6 +4,7 @@
 #include "engine/resources.h"
 #include "game/services/debug_mgr.h"
 #include "game/table/game_control.h"
+#include "game/table/keyboard_play.h"
 #include "game/table/table_components.h"
 
 engine::SceneDefinition GameScene::definition() {
@@ -29,5 +30,6 @@ GameControl* GameScene::build(engine::Node& sceneRoot) {
   engine::Node* canvas = sceneRoot.addChild(std::move(layout));
   auto* control = canvas->addComponent<GameControl>();
   control->startGame();
+  canvas->addComponent<KeyboardPlay>();
   return control;
 }
