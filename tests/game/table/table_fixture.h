@@ -1,21 +1,27 @@
 #pragma once
 // Small fixture levels and a headless game screen to play them on.
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app.h"
 #include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/random.h"
 #include "engine/resources.h"
 #include "game/frame/audio_manger.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
-#include "engine/random.h"
+#include "game/state/save_dump.h"
 #include "game/table/autoplay_bot.h"
 #include "game/table/engine_rule_random.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/game_scene.h"
 #include "game/table/map_data.h"
+#include "game/table/tap_point.h"
 #include "support/headless_app.h"
 #include "support/temp_assets.h"
 
@@ -69,6 +75,22 @@ struct ModelTable {
   TableModel model;
 };
 
+// `count` face-up cards side by side, ranks `first`, first + 1, ... (wrapping),
+// so a current card one below `first` lets them be played as one streak.
+inline std::vector<CardData> ladder(int count, int first, int suit, float y = 200) {
+  std::vector<CardData> cards;
+  for (int i = 0; i < count; ++i)
+    cards.push_back(card(i, (first - 1 + i) % 13 + 1, suit, -300 + 110 * static_cast<float>(i % 6), y - 170 * static_cast<float>(i / 6)));
+  return cards;
+}
+
+// The save file's GameData as its dump prints it.
+inline nlohmann::json savedGameData() {
+  std::ostringstream out, err;
+  if (dumpSaveFile(engine::Files::dataDir() + "/game_data.fun", out, err) != 0) return {};
+  return nlohmann::json::parse(out.str());
+}
+
 class TableFixture {
  public:
   explicit TableFixture(uint64_t seed = 1) : app(HeadlessOptions{.seed = seed}) {
@@ -94,6 +116,13 @@ class TableFixture {
   // no part of the card can be reached.
   bool tap(const Card* card) {
     const auto point = card ? AutoplayBot::tapPoint(*card) : std::nullopt;
+    if (!point) return false;
+    app.tapAt(*point);
+    return true;
+  }
+  // Taps a node (a button) where a finger would; false when nothing of it can be reached.
+  bool press(const engine::NodeRef& node) {
+    const auto point = node ? visibleTapPoint(*node.get()) : std::nullopt;
     if (!point) return false;
     app.tapAt(*point);
     return true;
