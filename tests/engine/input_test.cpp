@@ -177,5 +177,18 @@ TEST_F(InputTest, KeysFeedTheFocusedFieldAndDeveloperShortcuts) {
   EXPECT_EQ(field->text(), "a");
 }
 
+TEST_F(InputTest, AKeyBoundToANodeDiesWithIt) {
+  auto* screen = canvas->add<Node>("screen");
+  int presses = 0;
+  Input& input = app.app().input();
+  input.onKey(SDLK_d, screen, [&] { ++presses; });
+  input.keyDown(SDLK_d);
+  EXPECT_EQ(presses, 1);
+  screen->destroy();
+  app.advanceFrames(1);
+  input.keyDown(SDLK_d);
+  EXPECT_EQ(presses, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,87 @@
+// Cards flying into the pile: one card at a random place, or several under
+// the pile, and what an empty pile becomes when they land.
+#include <gtest/gtest.h>
+
+#include "game/table/card_kinds.h"
+#include "game/table/table_fixture.h"
+
+namespace {
+
+using table_test::card;
+using table_test::FRAME;
+using table_test::fixedDraw;
+using table_test::level;
+using table_test::TableFixture;
+
+constexpr int C = CardColor::Club, S = CardColor::Spade;
+
+// One card nothing plays on, and a pile that runs out at the opening draw.
+MapData emptyPile() { return level({card(0, 5, S, 0, 100)}, 1, {fixedDraw(0, C, 11)}); }
+
+TEST(GameControlPileInserts, ACardIntoAnEmptyPileIsTheClickableTopCardWhenItLands) {
+  constexpr float LANDING = 1.2f;  // the growth, then the flight
+  for (const bool wild : {false, true}) {
+    TableFixture t;
+    GameControl& gc = t.start(emptyPile(), 6);
+    ASSERT_TRUE(t.untilIdle());
+    ASSERT_TRUE(gc.add5Btn->active());
+    if (wild)
+      gc.addWildCard();
+    else
+      gc.add1Card();
+    EXPECT_FALSE(gc.add5Btn->active());
+    ASSERT_EQ(gc.drawCards().size(), 1u);
+    Card* top = gc.drawCards().back();
+    EXPECT_EQ(gc.addCarding, 1);
+    EXPECT_TRUE(top->m_jumping());
+    EXPECT_EQ(top->node()->position(), engine::Vec2(8, 500));
+    t.app.advance(LANDING - FRAME);
+    EXPECT_FALSE(top->canClick);
+    t.app.advance(2 * FRAME);
+    EXPECT_TRUE(top->canClick);
+    EXPECT_FALSE(top->m_jumping());
+    EXPECT_EQ(gc.addCarding, 0);
+    EXPECT_EQ(top->node()->position(), engine::Vec2(-105, gc.curPosY));
+    EXPECT_EQ(top->m_image->sprite(), wild ? "card/wild" : "card/pai_bg0");
+    ASSERT_TRUE(t.untilIdle());
+    ASSERT_TRUE(t.tap(top));  // and it draws like any top card
+    EXPECT_EQ(gc.curCard(), top);
+  }
+}
+
+TEST(GameControlPileInserts, ThreeCardsUnderAnEmptyPileBlockTheBoardUntilTheyLand) {
+  TableFixture t;
+  GameControl& gc = t.start(emptyPile(), 6);
+  ASSERT_TRUE(t.untilIdle());
+  gc.Add3Card();
+  EXPECT_TRUE(gc.panel->active());
+  const std::vector<Card*> pile = gc.drawCards();
+  ASSERT_EQ(pile.size(), 3u);
+  EXPECT_TRUE(pile[2]->canClick);  // the first made ends on top
+  EXPECT_FALSE(pile[2]->node()->active());
+  t.app.advance(0.2f + FRAME);
+  EXPECT_TRUE(pile[2]->node()->active());
+  EXPECT_TRUE(TableFixture::cuePlaying("card_flip_1"));
+  t.app.advance(0.4f + 0.6f);
+  EXPECT_FALSE(gc.panel->active());
+  t.app.advance(0.3f);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(pile[static_cast<size_t>(i)]->node()->position().x, -135 + 15 * i, 0.01);
+}
+
+TEST(GameControlPileInserts, TwoCardsOfAPlusTwoFlyFromItsPlaceUnderThePile) {
+  TableFixture t;
+  GameControl& gc = t.start(level({card(0, 5, S, 0, 100)}, 3, {fixedDraw(2, C, 11)}), 6);
+  ASSERT_TRUE(t.untilIdle());
+  const std::vector<Card*> before = gc.drawCards();
+  gc.add2Card({120, 80});
+  const std::vector<Card*> pile = gc.drawCards();
+  ASSERT_EQ(pile.size(), 4u);
+  EXPECT_EQ(pile[3], before[1]);  // the top stays the top
+  EXPECT_EQ(pile[0]->node()->position(), engine::Vec2(120, 80));
+  t.app.advance(2);
+  EXPECT_FALSE(gc.panel->active());
+  EXPECT_NEAR(pile[0]->node()->position().x, -150, 0.01);
+  EXPECT_LT(pile[0]->node()->siblingIndex(), before[1]->node()->siblingIndex());
+}
+
+}  // namespace
