@@ -24,11 +24,11 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
 TEST(CommandLine, ReadsEveryOption) {
   CommandLineResult r = parseCommandLine({"--data-dir", "/tmp/d", "--assets", "/a", "--window", "720x1280",
                                           "--seed", "18446744073709551615", "--headless", "--scene", "Demo",
-                                          "--level", "5", "--autoplay", "--screenshot", "out.png", "--frames",
-                                          "120", "--debug", "--dump-save", "game_data.fun", "--server-address",
-                                          "http://127.0.0.1:8131/social_app", "--help", "--level-file",
-                                          "levels/ice.json", "--balloons", "--session", "30", "--boosters",
-                                          "--region", "gb"});
+                                          "--level", "5", "--autoplay", "--boosters", "--coins", "2500",
+                                          "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
+                                          "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
+                                          "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
+                                          "30", "--region", "gb"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -40,6 +40,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.scene, "Demo");
   EXPECT_EQ(o.level, 5);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_TRUE(o.boosters);
+  EXPECT_EQ(o.coins, 2500);
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.frames, 120);
   EXPECT_TRUE(o.debug);
@@ -49,7 +51,6 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.levelFile, "levels/ice.json");
   EXPECT_TRUE(o.balloons);
   EXPECT_EQ(o.session, 30);
-  EXPECT_TRUE(o.boosters);
   EXPECT_EQ(o.region, "GB");
 }
 
@@ -80,6 +81,8 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--session", "0"}, "--session"},
       {{"--region", "GBR"}, "--region"},
       {{"--region", "G1"}, "--region"},
+      {{"--coins", "-5"}, "--coins"},
+      {{"--coins", "many"}, "--coins"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
@@ -112,8 +115,8 @@ TEST(CommandLine, AnAssetsFolderThatIsNotThereIsAProblem) {
 TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = commandLineUsage();
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
-                             "--autoplay", "--screenshot", "--frames", "--debug", "--dump-save", "--help",
-                             "--level-file", "--balloons", "--session", "--boosters", "--region"})
+                             "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
+                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

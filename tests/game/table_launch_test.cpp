@@ -98,6 +98,38 @@ TEST(TableLaunch, ASessionNeedsTheBotAndOpensTheStartScreen) {
   EXPECT_EQ(t.app.app().scenes().queuedName(), "StartScene") << "the default scene";
 }
 
+TEST(TableLaunch, CoinsGoIntoTheSaveAndTheBotMayBuyBoostersWithThem) {
+  TableFixture t;
+  // A 7 on a 2 with no pile left: stuck at once, the bot buys the
+  // cheapest booster that helps, +5 at 250 coins (a wild costs 1000 here).
+  t.levels.write("Maps/map9.json",
+                 mapDataToJson(level({card(0, 7, CardColor::Club, 0, 0)}, 1, {fixedDraw(0, CardColor::Heart, 2)})).dump());
+  auto roots = engine::Resources::global().roots();
+  roots.insert(roots.begin(), t.levels.root());
+  engine::Resources::global().setRoots(roots);
+  DataManager::GetGameData().freeAdd5 = true;  // the tutorial's free +5 is used up
+  LaunchOptions options;
+  options.level = 9;
+  options.autoplay = true;
+  options.boosters = true;
+  options.coins = 5000;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(launch(t.app.app(), options), std::nullopt);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("\"won\":true"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"boosters\":{\"undo\":0,\"wild\":0,\"add5\":1},\"coinsSpent\":250"), std::string::npos) << out;
+  EXPECT_EQ(table_test::savedGameData()["coin"], 4750);
+  GameControl::isTestRun = false;
+}
+
+TEST(TableLaunch, BoostersAreForTheBot) {
+  TableFixture t;
+  LaunchOptions options;
+  options.level = 3;
+  options.boosters = true;
+  EXPECT_EQ(launch(t.app.app(), options), "--boosters is for the bot: add --autoplay");
+}
+
 TEST(TableLaunch, RefusesALevelOutOfRange) {
   TableFixture t;
   LaunchOptions options;

@@ -140,6 +140,35 @@ TEST(AutoplayBot, GivesUpWhenStuckAndCollectsWhatItWon) {
   EXPECT_EQ(StorageUtil::LoadData().coin, 1);
 }
 
+// Stuck on a 6 with a 4 left over, the bot takes the 6 back (undo is the
+// cheapest booster that gives a move), plays the 4, and stops there: the
+// next booster that would help costs more than the coins it has left. The
+// undo keeps the streak, so the 4 is its second match.
+TEST(AutoplayBot, WhenStuckItBuysTheCheapestUsefulBoosterItCanPayFor) {
+  // The 6 frees the K under it, so the greedy bot plays it first.
+  const MapData covered = level({card(0, 4, H, -150, 0), card(1, 13, S, 150, 0, {2}), card(2, 6, S, 150, 40)}, 1,
+                                {fixedDraw(0, C, 5)});
+  const std::string expected =
+      "{\"level\":6,\"won\":false,\"cardsLeft\":2,\"draws\":0,\"matches\":2,\"longestStreak\":2,\"score\":3,"
+      "\"coinsWon\":3,\"boosters\":{\"undo\":1,\"wild\":0,\"add5\":0},\"coinsSpent\":100,\"seconds\":0.0}";
+
+  TableFixture t(5);
+  DataManager::GetGameData().coin = 300;
+  DataManager::GetGameData().freeAdd5 = true;  // the tutorial's free +5 is used up
+  engine::Random stream(5);
+  EngineRuleRandom random(stream);
+  AutoplaySummary alone = AutoplayBot::playOnModel(covered, 6, random, BotSetup::fromSave(true));
+  alone.seconds = 0;
+  EXPECT_EQ(alone.toJson(), expected);
+
+  GameControl& gc = t.start(covered, 6);
+  AutoplaySummary animated = AutoplayBot::play(t.app.app(), 60, BotGoal::ClearBoard, true);
+  animated.seconds = 0;
+  EXPECT_EQ(animated.toJson(), expected);
+  EXPECT_EQ(gc.coinNum, 200);
+  EXPECT_EQ(gc.curCard()->m_point(), 4);
+}
+
 // Cosmetic effects draw from their own random stream: wiggling every face-up
 // card throughout a level whose pile is dealt as it is drawn leaves the bot's
 // seeded game exactly as it was.

@@ -84,11 +84,11 @@ inline std::vector<CardData> ladder(int count, int first, int suit, float y = 20
   return cards;
 }
 
-// The save file's GameData as its dump prints it.
-inline nlohmann::json savedGameData() {
+// The save file's GameData (in this data folder, or in `dir`) as --dump-save prints it.
+inline nlohmann::json savedGameData(const std::string& dir = engine::Files::dataDir()) {
   std::ostringstream out, err;
-  if (dumpSaveFile(engine::Files::dataDir() + "/game_data.fun", out, err) != 0) return {};
-  return nlohmann::json::parse(out.str());
+  if (dumpSaveFile(dir + "/game_data.fun", out, err) != 0) return {};
+  return nlohmann::json::parse(out.str(), nullptr, false);
 }
 
 class TableFixture {

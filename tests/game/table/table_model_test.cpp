@@ -206,4 +206,33 @@ TEST(TableModel, ASpecialLevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
   expectModelPlaysAsTheScreen(*fifteen.value, 15, 3, "level 15");
 }
 
+// With boosters too: levels the bot loses without them, where it buys its
+// way through on both, paying the same for the same boosters.
+TEST(TableModel, ALevelWonWithBoostersOnTheModelAloneEndsAsTheAnimatedGameDoes) {
+  struct Case {
+    int level;
+    uint64_t seed;
+  };
+  int used = 0;
+  for (const Case c : {Case{3, 4}, Case{5, 6}, Case{7, 10}, Case{9, 4}}) {
+    auto parsed = parseMapData(sourceLevel(c.level), "Maps/map" + std::to_string(c.level));
+    ASSERT_TRUE(parsed) << parsed.error;
+    table_test::TableFixture t(c.seed);
+    DataManager::GetGameData().coin = 3000;
+    const BotSetup setup = BotSetup::fromSave(true);
+    engine::Random stream(c.seed);
+    EngineRuleRandom random(stream);
+    AutoplaySummary alone = AutoplayBot::playOnModel(*parsed.value, c.level, random, setup);
+
+    t.start(*parsed.value, c.level);
+    AutoplaySummary animated = AutoplayBot::play(t.app.app(), 900, BotGoal::ClearBoard, true);
+    alone.seconds = animated.seconds = 0;
+    EXPECT_EQ(alone.toJson(), animated.toJson()) << "level " << c.level << " seed " << c.seed;
+    EXPECT_TRUE(animated.won) << c.level;
+    for (int n : animated.boosters) used += n;
+    EXPECT_EQ(DataManager::GetGameData().coin, 3000 - animated.coinsSpent);
+  }
+  EXPECT_GT(used, 0);
+}
+
 }  // namespace
