@@ -14,12 +14,8 @@
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
 #include "game/table/card.h"
-#include "game/table/game_config.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
-#include "game/table/pre_level_step.h"
-#include "game/table/streak_tools.h"
-#include "game/table/table_timeline.h"
 #include "game/table/tap_point.h"
 
 namespace {
@@ -45,13 +41,6 @@ engine::Node* findAny(const engine::Node* parent, const char* const (&paths)[N])
     if (engine::Node* n = parent->find(path)) return n;
   return nullptr;
 }
-constexpr Booster BOOSTERS[] = {Booster::Undo, Booster::Wild, Booster::Add5};
-constexpr int32_t FIRST_UNDO_TIP_LEVEL = 3;
-constexpr int32_t FIRST_WILD_LEVEL = 5;
-constexpr int32_t FREE_WILD_LEVEL = 5;
-constexpr int32_t GOLD_PASS_CARDS = 3;
-
-size_t slot(Booster kind) { return static_cast<size_t>(kind); }
 
 // Cards that this play would uncover.
 int freedBy(const TableModel& model, const TableCard& card) {
@@ -92,120 +81,20 @@ bool wildWouldStrand(const TableModel& model, CardId id) {
          model.canDraw();
 }
 
-// Covered cards turn as soon as they are free (the screen waits 0.2 s).
-void flipFreedCards(TableModel& model) {
-  for (CardId id : model.slots())
-    if (id != NO_CARD) model.flip(id);
-}
-
-// The win streak's tools and the season pass's cards, as the screen's pre-level step gives them.
-void runPreLevelStep(TableModel& model, const BotSetup& setup) {
-  if (streakToolsApply(model.level(), setup.openStreakLevel, setup.winCount)) {
-    const StreakTools tools = streakToolsFor(setup.winCount);
-    if (tools.extraCards == 1)
-      model.insertAtRandom(false);
-    else
-      model.insertUnderPile(tools.extraCards);
-    const std::vector<CardId> taken = model.removableCards(tools.removed);
-    for (CardId id : taken) model.removeFromTableau(id);
-    for (CardId id : taken) {
-      model.releaseCovers(id);
-      flipFreedCards(model);
-    }
-  }
-  if (setup.goldPass) model.insertUnderPile(GOLD_PASS_CARDS);
-}
-
-// The bot's coins and boosters on the bare model, with the screen's free
-// tutorial uses: the first +5, the level-5 wild, and the undo a draw past a
-// playable card offers.
-struct ModelPurse {
-  ModelPurse(const BotSetup& setup, int32_t level)
-      : level(level), coins(setup.coins), owned(setup.owned),
-        startCost{GameConfig::getUndoByLv(level), GameConfig::getWildByLv(level), GameConfig::getAdd5ByLv(level)},
-        undoTipSeen(setup.freeUndoUsed), wildFree(level == FREE_WILD_LEVEL && !setup.freeWildUsed),
-        add5Free(!setup.freeAdd5Used) {}
-
-  bool isFree(Booster kind) const {
-    return (kind == Booster::Undo && undoFree) || (kind == Booster::Wild && wildFree) ||
-           (kind == Booster::Add5 && add5Free);
-  }
-
-  BoosterOffers offers(const TableModel& model) const {
-    BoosterOffers out;
-    const bool shown[] = {model.canUndo(), level >= FIRST_WILD_LEVEL, model.pile().empty()};
-    for (Booster kind : BOOSTERS) {
-      const size_t i = slot(kind);
-      const bool costsNothing = owned[i] > 0 || isFree(kind);
-      out[i] = {shown[i], costsNothing ? 0 : boosterPrice(kind, startCost[i], paidUses[i])};
-    }
-    return out;
-  }
-
-  void drew(const TableModel& before) {
-    if (level >= FIRST_UNDO_TIP_LEVEL && !undoTipSeen && before.anyPlayable()) undoFree = true;
-  }
-
-  void pay(Booster kind) {
-    const size_t i = slot(kind);
-    used[i] += 1;
-    if (kind == Booster::Wild && wildFree) {
-      wildFree = false;
-      undoTipSeen = true;  // the play after the free wild ends the tutorial mode
-      return;
-    }
-    if (kind == Booster::Add5 && add5Free) {
-      add5Free = false;
-      return;
-    }
-    if (kind == Booster::Undo && undoFree) return;
-    const int32_t price = boosterPrice(kind, startCost[i], paidUses[i]);
-    if (payBooster(kind, startCost[i], owned[i], coins, paidUses[i]) == BoosterPayment::Coins) spent += price;
-  }
-
-  int32_t level;
-  int32_t coins;
-  std::array<int32_t, BOOSTER_KINDS> owned;
-  std::array<int32_t, BOOSTER_KINDS> startCost;
-  std::array<int32_t, BOOSTER_KINDS> paidUses{};
-  std::array<int, BOOSTER_KINDS> used{};
-  int spent = 0;
-  bool undoTipSeen;
-  bool undoFree = false;
-  bool wildFree;
-  bool add5Free;
-};
-
 // The screen's buttons as offers.
 BoosterOffers offersOn(const GameControl& gc) {
   auto shown = [](const engine::NodeRef& ref) {
     const auto* button = ref.as<engine::Button>();
     return button && button->activeInHierarchy() && button->interactable();
   };
-  auto cost = [](int32_t owned, bool free, Booster kind, int32_t start, int32_t uses) {
-    return owned > 0 || free ? 0 : boosterPrice(kind, start, uses);
-  };
   BoosterOffers out;
-  out[slot(Booster::Undo)] = {shown(gc.undoBtn),
-                              cost(gc.toolUndoNum, gc.freeUndo, Booster::Undo, gc.undoStartCost, gc.useUndo_num)};
-  out[slot(Booster::Wild)] = {shown(gc.wildBtn),
-                              cost(gc.toolWildNum, gc.freeWild, Booster::Wild, gc.wildStartCost, gc.useWild_num)};
-  out[slot(Booster::Add5)] = {shown(gc.add5Btn),
-                              cost(gc.toolAdd5Num, gc.freeAdd5, Booster::Add5, gc.add5StartCost, gc.useAdd5_num)};
+  out[boosterIndex(Booster::Undo)] = BoosterOffer::of(shown(gc.undoBtn), gc.toolUndoNum, gc.freeUndo, Booster::Undo,
+                                              gc.undoStartCost, gc.useUndo_num);
+  out[boosterIndex(Booster::Wild)] = BoosterOffer::of(shown(gc.wildBtn), gc.toolWildNum, gc.freeWild, Booster::Wild,
+                                              gc.wildStartCost, gc.useWild_num);
+  out[boosterIndex(Booster::Add5)] = BoosterOffer::of(shown(gc.add5Btn), gc.toolAdd5Num, gc.freeAdd5, Booster::Add5,
+                                              gc.add5StartCost, gc.useAdd5_num);
   return out;
-}
-
-AutoplaySummary summaryOf(const TableModel& model) {
-  AutoplaySummary s;
-  s.level = model.level();
-  s.won = model.boardCleared() && !model.slots().empty();
-  s.cardsLeft = model.cardsLeft();
-  s.draws = model.counters.drawCount;
-  s.matches = model.counters.matchCount;
-  s.longestStreak = model.counters.longestStreak;
-  s.score = model.counters.scoreNum;
-  s.coinsWon = model.counters.totalMatchNum;
-  return s;
 }
 
 }  // namespace
@@ -226,6 +115,24 @@ BotSetup BotSetup::fromSave(bool boosters) {
   return s;
 }
 
+AutoplaySummary AutoplayBot::summaryOf(const TableModel& model) {
+  AutoplaySummary s;
+  s.level = model.level();
+  s.won = model.boardCleared() && !model.slots().empty();
+  s.cardsLeft = model.cardsLeft();
+  s.draws = model.counters.drawCount;
+  s.matches = model.counters.matchCount;
+  s.longestStreak = model.counters.longestStreak;
+  s.score = model.counters.scoreNum;
+  s.coinsWon = model.counters.totalMatchNum;
+  return s;
+}
+
+BoosterOffer BoosterOffer::of(bool shown, int32_t owned, bool free, Booster kind, int32_t startCost,
+                              int32_t paidUses) {
+  return {shown, owned > 0 || free ? 0 : boosterPrice(kind, startCost, paidUses)};
+}
+
 std::string AutoplaySummary::toJson() const {
   nlohmann::ordered_json j;
   j["level"] = level;
@@ -236,9 +143,9 @@ std::string AutoplaySummary::toJson() const {
   j["longestStreak"] = longestStreak;
   j["score"] = score;
   j["coinsWon"] = coinsWon;
-  j["boosters"] = {{"undo", boosters[slot(Booster::Undo)]},
-                   {"wild", boosters[slot(Booster::Wild)]},
-                   {"add5", boosters[slot(Booster::Add5)]}};
+  j["boosters"] = {{"undo", boosters[boosterIndex(Booster::Undo)]},
+                   {"wild", boosters[boosterIndex(Booster::Wild)]},
+                   {"add5", boosters[boosterIndex(Booster::Add5)]}};
   j["coinsSpent"] = coinsSpent;
   j["seconds"] = std::round(seconds * 100) / 100;
   if (result) {
@@ -290,8 +197,8 @@ BotMove AutoplayBot::nextMove(const TableModel& model, const BoosterOffers& offe
   };
   BotMove best;
   int32_t bestCost = 0;
-  for (Booster kind : BOOSTERS) {
-    const BoosterOffer& offer = offers[slot(kind)];
+  for (Booster kind : ALL_BOOSTERS) {
+    const BoosterOffer& offer = offers[boosterIndex(kind)];
     if (!offer.shown || offer.cost > coins || !useful(kind)) continue;
     if (best.kind == BotMove::Kind::None || offer.cost < bestCost) {
       best = {BotMove::Kind::Booster, NO_CARD, kind};
@@ -351,7 +258,7 @@ AutoplaySummary AutoplayBot::summary(double now) const {
   }
   AutoplaySummary s = summaryOf(gc->model());
   s.level = gc->curLevel;
-  for (Booster kind : BOOSTERS) s.boosters[slot(kind)] = gc->boostersUsed[slot(kind)];
+  for (Booster kind : ALL_BOOSTERS) s.boosters[boosterIndex(kind)] = gc->boostersUsed[boosterIndex(kind)];
   s.coinsSpent = gc->coinsSpent;
   s.seconds = (gc->endTime >= 0 ? gc->endTime : now) - gc->startTime;
   s.error = gc->loadError;
@@ -433,7 +340,7 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
     case BotMove::Kind::Booster: {
       usedBooster(gc.model(), move.booster);
       const engine::NodeRef buttons[] = {gc.undoBtn, gc.wildBtn, gc.add5Btn};
-      target = buttons[slot(move.booster)].get();
+      target = buttons[boosterIndex(move.booster)].get();
       break;
     }
   }
@@ -513,41 +420,4 @@ AutoplaySummary AutoplayBot::play(engine::App& app, double timeLimit, BotGoal go
   AutoplayBot bot(goal, boosters);
   while (app.gameTime() < deadline && !bot.step(app, app.gameTime())) app.advanceFrames(1);
   return bot.summary(app.gameTime());
-}
-
-AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRandom& random, const BotSetup& setup) {
-  TableModel model(random, level);
-  model.setFirstHitType();
-  model.deal(map, false);
-  TableTimeline timeline(model);
-  timeline.add2WaitsForTap = level == GameGrade::ADD2_TIP_LEVEL;
-  timeline.openingFlip([level, &random] { choosePreLevelStep(level, random); });
-  timeline.settle();
-  runPreLevelStep(model, setup);
-  AutoplayBot bot(BotGoal::ClearBoard, setup.boosters);
-  ModelPurse purse(setup, level);
-  while (!model.boardCleared()) {
-    const BotMove move = bot.nextMove(model, purse.offers(model), purse.coins);
-    if (move.kind == BotMove::Kind::None) break;
-    if (move.kind == BotMove::Kind::Play) {
-      timeline.tap(move.card);
-    } else if (move.kind == BotMove::Kind::Draw) {
-      purse.drew(model);
-      timeline.draw();
-    } else {
-      bot.usedBooster(model, move.booster);
-      purse.pay(move.booster);
-      if (move.booster == Booster::Undo)
-        model.undo();
-      else if (move.booster == Booster::Wild)
-        model.playWild();
-      else
-        model.addFiveCards();
-    }
-    timeline.settle();
-  }
-  AutoplaySummary s = summaryOf(model);
-  for (Booster kind : BOOSTERS) s.boosters[slot(kind)] = purse.used[slot(kind)];
-  s.coinsSpent = purse.spent;
-  return s;
 }

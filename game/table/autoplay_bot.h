@@ -74,6 +74,8 @@ struct BotMove {
 struct BoosterOffer {
   bool shown = false;
   int32_t cost = 0;
+  // The offer of a button that is `shown`: free when one is owned or the use is free.
+  static BoosterOffer of(bool shown, int32_t owned, bool free, Booster kind, int32_t startCost, int32_t paidUses);
 };
 using BoosterOffers = std::array<BoosterOffer, BOOSTER_KINDS>;
 
@@ -136,6 +138,7 @@ class AutoplayBot {
   static AutoplaySummary playOnModel(const MapData& map, int level, RuleRandom& random, const BotSetup& setup = {});
 
  private:
+  static AutoplaySummary summaryOf(const TableModel& model);
   enum class Phase { Play, Ending, Leaving };
   bool playStep(engine::App& app, GameControl& gc, double now);
   bool endingStep(engine::App& app, GameControl& gc, double now);

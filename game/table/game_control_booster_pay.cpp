@@ -38,8 +38,6 @@ BoosterSlot slotOf(GameControl& gc, Booster kind) {
           "usedboost_add5"};
 }
 
-constexpr Booster ALL_BOOSTERS[] = {Booster::Undo, Booster::Wild, Booster::Add5};
-
 }  // namespace
 
 void GameControl::bindBoosterButtons() {

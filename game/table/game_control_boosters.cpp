@@ -45,7 +45,7 @@ void GameControl::clearUndoListByAdd2Card() {
 void GameControl::onUndoClick() {
   if (!model_->canUndo() || clickNum > 0) return;
   if (!freeUndo && !payBooster(Booster::Undo)) return;
-  boostersUsed[static_cast<int>(Booster::Undo)] += 1;
+  boostersUsed[boosterIndex(Booster::Undo)] += 1;
   reportTask(TASK_UNDO);
   AudioManger::getInstance().PlaySound("undo", 1);
   Card* card = view(model_->undoList().back());

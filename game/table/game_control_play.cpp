@@ -92,7 +92,8 @@ void GameControl::onGameCardClick(Card& tapped) {
 }
 
 void GameControl::playCard(Card& card) {
-  const PlayResult played = model_->play(card.id());
+  // Level 2's tutorial decides the meter's next type there.
+  const PlayResult played = model_->play(card.id(), gameGrade ? &gameGrade->gradeStep : nullptr);
   card.canClick = false;
   scheduleUncoverFlips(played.uncovered);
   if (isArrowCode(card.m_specialType())) card.hideJiantou();

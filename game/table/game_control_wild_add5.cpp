@@ -48,7 +48,7 @@ void GameControl::onWildClick() {
   }
   if (clickNum > 0) return;
   if (!freeWild && !payBooster(Booster::Wild)) return;
-  boostersUsed[static_cast<int>(Booster::Wild)] += 1;
+  boostersUsed[boosterIndex(Booster::Wild)] += 1;
   clickWildBtn += 1;
   if (clickWildBtn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_WILD);
   reportTask(TASK_WILD);
@@ -101,7 +101,7 @@ void GameControl::onWildClick() {
 
 void GameControl::onAdd5CardClick() {
   if (!freeAdd5 && !payBooster(Booster::Add5)) return;
-  boostersUsed[static_cast<int>(Booster::Add5)] += 1;
+  boostersUsed[boosterIndex(Booster::Add5)] += 1;
   clickAdd5Btn += 1;
   if (clickAdd5Btn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_ADD5);
   reportTask(TASK_ADD5);

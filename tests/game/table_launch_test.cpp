@@ -16,14 +16,18 @@ using table_test::fixedDraw;
 using table_test::level;
 using table_test::TableFixture;
 
-TEST(TableLaunch, AutoplayPlaysTheLevelAndPrintsOneJsonLine) {
-  TableFixture t;
-  // One 4 on a 5: a single play wins.
-  t.levels.write("Maps/map8.json",
-                 mapDataToJson(level({card(0, 4, CardColor::Club, 0, 0)}, 2, {fixedDraw(1, CardColor::Heart, 5)})).dump());
+// Writes the level as "Maps/map<n>" where the game finds it, without opening it.
+void provideLevel(TableFixture& t, int n, const MapData& map) {
+  t.levels.write("Maps/map" + std::to_string(n) + ".json", mapDataToJson(map).dump());
   auto roots = engine::Resources::global().roots();
   roots.insert(roots.begin(), t.levels.root());
   engine::Resources::global().setRoots(roots);
+}
+
+TEST(TableLaunch, AutoplayPlaysTheLevelAndPrintsOneJsonLine) {
+  TableFixture t;
+  // One 4 on a 5: a single play wins.
+  provideLevel(t, 8, level({card(0, 4, CardColor::Club, 0, 0)}, 2, {fixedDraw(1, CardColor::Heart, 5)}));
   LaunchOptions options;
   options.level = 8;
   options.autoplay = true;
@@ -102,11 +106,7 @@ TEST(TableLaunch, CoinsGoIntoTheSaveAndTheBotMayBuyBoostersWithThem) {
   TableFixture t;
   // A 7 on a 2 with no pile left: stuck at once, the bot buys the
   // cheapest booster that helps, +5 at 250 coins (a wild costs 1000 here).
-  t.levels.write("Maps/map9.json",
-                 mapDataToJson(level({card(0, 7, CardColor::Club, 0, 0)}, 1, {fixedDraw(0, CardColor::Heart, 2)})).dump());
-  auto roots = engine::Resources::global().roots();
-  roots.insert(roots.begin(), t.levels.root());
-  engine::Resources::global().setRoots(roots);
+  provideLevel(t, 9, level({card(0, 7, CardColor::Club, 0, 0)}, 1, {fixedDraw(0, CardColor::Heart, 2)}));
   DataManager::GetGameData().freeAdd5 = true;  // the tutorial's free +5 is used up
   LaunchOptions options;
   options.level = 9;
