@@ -6,7 +6,6 @@
 #include "game/table/game_config.h"
 #include "game/table/game_grade.h"
 #include "game/table/pre_level_step.h"
-#include "game/table/streak_tools.h"
 #include "game/table/table_timeline.h"
 
 namespace {
@@ -14,31 +13,6 @@ namespace {
 constexpr int32_t FIRST_UNDO_TIP_LEVEL = 3;
 constexpr int32_t FIRST_WILD_LEVEL = 5;
 constexpr int32_t FREE_WILD_LEVEL = 5;
-constexpr int32_t GOLD_PASS_CARDS = 3;
-
-// Covered cards turn as soon as they are free (the screen waits 0.2 s).
-void flipFreedCards(TableModel& model) {
-  for (CardId id : model.slots())
-    if (id != NO_CARD) model.flip(id);
-}
-
-// The win streak's tools and the season pass's cards, as the screen's pre-level step gives them.
-void runPreLevelStep(TableModel& model, const BotSetup& setup) {
-  if (streakToolsApply(model.level(), setup.openStreakLevel, setup.winCount)) {
-    const StreakTools tools = streakToolsFor(setup.winCount);
-    if (tools.extraCards == 1)
-      model.insertAtRandom(false);
-    else
-      model.insertUnderPile(tools.extraCards);
-    const std::vector<CardId> taken = model.removableCards(tools.removed);
-    for (CardId id : taken) model.removeFromTableau(id);
-    for (CardId id : taken) {
-      model.releaseCovers(id);
-      flipFreedCards(model);
-    }
-  }
-  if (setup.goldPass) model.insertUnderPile(GOLD_PASS_CARDS);
-}
 
 // The bot's coins and boosters on the bare model, with the screen's free
 // tutorial uses: the first +5, the level-5 wild, and the undo a draw past a
@@ -107,9 +81,13 @@ AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRand
   model.deal(map, false);
   TableTimeline timeline(model);
   timeline.add2WaitsForTap = level == GameGrade::ADD2_TIP_LEVEL;
-  timeline.openingFlip([level, &random] { choosePreLevelStep(level, random); });
+  // The video offer declines at once (no videos yet), so its close action
+  // runs the pre-level step either way.
+  timeline.openingFlip([&timeline, level, &random, &setup] {
+    choosePreLevelStep(level, random);
+    timeline.preLevelStep(setup.winCount, setup.goldPass, setup.openStreakLevel);
+  });
   timeline.settle();
-  runPreLevelStep(model, setup);
   AutoplayBot bot(BotGoal::ClearBoard, setup.boosters);
   ModelPurse purse(setup, level);
   while (!model.boardCleared()) {

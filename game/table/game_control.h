@@ -103,9 +103,10 @@ class GameControl : public engine::Component {
   void showAdBox();
   bool BringTools();
   void WatchBringVideo(int32_t rewardType);
-  // Two undealt cards fly from `from` under the pile (a collected +2 card).
-  void add2Card(engine::Vec2 from);
-  // A coin card's payout at its place: 20 flying coins, 40 coins won.
+  // The two undealt cards a collected +2 card put under the pile fly there from `from`.
+  void add2Card(engine::Vec2 from, const std::vector<CardId>& added);
+  // A coin card's payout at its place: the cue and 20 flying coins (the
+  // model counted its 40 coins won as it was collected).
   void addCoinCard(engine::Vec2 at);
   void EarnMoney(int32_t key, engine::Node* balloon);
 
@@ -279,8 +280,9 @@ class GameControl : public engine::Component {
   // Shape 1: one card from `from` into the pile at its place (timings by style).
   enum class InsertStyle { Reward, RewardWild, Bring, BringWild };
   void flyIntoPile(const InsertResult& inserted, engine::Vec2 from, InsertStyle style);
-  // Shape 2: k cards under the pile from `from`; `onTop`: they fly over everything (+2).
-  void flyUnderPile(int32_t k, engine::Vec2 from, bool onTop, std::function<void()> done);
+  // Shape 2: the cards the model has just put under the pile fly there from
+  // `from`; `onTop`: over everything (+2).
+  void flyUnderPile(const std::vector<CardId>& added, engine::Vec2 from, bool onTop, std::function<void()> done);
 
   // ----- calls out to the features, all in game_control_hooks.cpp
   void reportLevelStart();

@@ -70,6 +70,9 @@ void flyCoins(engine::Node* board, engine::Vec2 from, int count, const CoinBurst
 }  // namespace
 
 void GameControl::onHit(const PlayResult& played) {
+  // The played card has left the table, so level 2's tutorial has counted
+  // it: its step decides the new meter's type there.
+  if (played.meterReward >= 0) model_->startNextMeter(gameGrade ? &gameGrade->gradeStep : nullptr);
   reportMatch();
   const int m = played.streak;
   play(m <= 10 ? "match_card" + std::to_string(m) : "match_card_fire" + std::to_string((m - 1) % 18 + 1));
@@ -219,7 +222,6 @@ void GameControl::addCoin() {
 
 void GameControl::addCoinCard(engine::Vec2 at) {
   play("tielian");
-  model_->payCoinCard();
   flyCoins(board(), at, 20,
            CoinBurst{.delayMin = 0.1f, .delayMax = 0.4f, .growTime = 0.4f, .heightMin = 500, .heightMax = 750,
                      .yMin = -850, .yMax = -650, .jitter = {15, 10}});

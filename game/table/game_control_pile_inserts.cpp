@@ -99,7 +99,7 @@ void GameControl::flyIntoPile(const InsertResult& inserted, engine::Vec2 from, I
 }
 
 void GameControl::Add3Card() {
-  flyUnderPile(3, BOARD_CENTRE, false, [self = engine::ComponentRef<GameControl>(this)] {
+  flyUnderPile(model_->insertUnderPile(3), BOARD_CENTRE, false, [self = engine::ComponentRef<GameControl>(this)] {
     if (GameControl* gc = self.get()) {
       if (gc->panel) gc->panel->setActive(false);
       gc->resetDrawPos();
@@ -108,7 +108,7 @@ void GameControl::Add3Card() {
 }
 
 void GameControl::Add3CardBegin(int32_t count) {
-  flyUnderPile(count, BOARD_CENTRE, false, [self = engine::ComponentRef<GameControl>(this)] {
+  flyUnderPile(model_->insertUnderPile(count), BOARD_CENTRE, false, [self = engine::ComponentRef<GameControl>(this)] {
     GameControl* gc = self.get();
     if (!gc) return;
     gc->resetDrawPos();
@@ -118,8 +118,8 @@ void GameControl::Add3CardBegin(int32_t count) {
   });
 }
 
-void GameControl::add2Card(engine::Vec2 from) {
-  flyUnderPile(2, from, true, [self = engine::ComponentRef<GameControl>(this)] {
+void GameControl::add2Card(engine::Vec2 from, const std::vector<CardId>& added) {
+  flyUnderPile(added, from, true, [self = engine::ComponentRef<GameControl>(this)] {
     if (GameControl* gc = self.get()) {
       if (gc->panel) gc->panel->setActive(false);
       gc->resetDrawPos();
@@ -127,21 +127,23 @@ void GameControl::add2Card(engine::Vec2 from) {
   });
 }
 
-void GameControl::flyUnderPile(int32_t k, engine::Vec2 from, bool onTop, std::function<void()> done) {
+void GameControl::flyUnderPile(const std::vector<CardId>& added, engine::Vec2 from, bool onTop,
+                               std::function<void()> done) {
   if (panel) panel->setActive(true);
+  // The pile as it was: the new cards lie under it.
   const std::vector<CardId>& pile = model_->pile();
-  const bool wasEmpty = pile.empty();
-  const float x0 = pileLayout(static_cast<int>(pile.size())).x0;
+  const size_t before = pile.size() - added.size();
+  const bool wasEmpty = before == 0;
+  const float x0 = pileLayout(static_cast<int>(before)).x0;
   int order = ORDER_ON_TOP;
   if (wasEmpty) {
     if (add5Btn) add5Btn->setActive(false);
     if (exitGame) exitGame->setActive(false);
-  } else if (Card* bottom = view(pile.front())) {
+  } else if (Card* bottom = view(pile[added.size()])) {
     order = std::max(0, bottom->node()->siblingIndex() - 1);
   }
   // A +2 card's cards fly over everything and settle under the pile after their turn.
   const int settled = wasEmpty ? ORDER_ON_TOP : 0;
-  const std::vector<CardId> added = model_->insertUnderPile(k);
   for (size_t i = 0; i < added.size(); ++i) {
     Card* card = createCardView(added[i]);
     engine::Node* root = card->node();

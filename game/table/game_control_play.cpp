@@ -92,8 +92,7 @@ void GameControl::onGameCardClick(Card& tapped) {
 }
 
 void GameControl::playCard(Card& card) {
-  // Level 2's tutorial decides the meter's next type there.
-  const PlayResult played = model_->play(card.id(), gameGrade ? &gameGrade->gradeStep : nullptr);
+  const PlayResult played = model_->play(card.id());
   card.canClick = false;
   scheduleUncoverFlips(played.uncovered);
   if (isArrowCode(card.m_specialType())) card.hideJiantou();

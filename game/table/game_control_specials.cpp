@@ -45,7 +45,7 @@ void GameControl::collectCard(Card& card) {
   scheduleUncoverFlips(collected.uncovered);
   const engine::Vec2 at = card.node()->position();
   if (card.m_specialType() == CardSpecial::Give)
-    add2Card(at);
+    add2Card(at, collected.added);
   else
     addCoinCard(at);
   card.fadeOut(COLLECT_GROW, [self = engine::ComponentRef<GameControl>(this)] {

@@ -179,7 +179,7 @@ bool TableModel::canPlay(CardId id) const {
   return c.faceUp && !c.covered() && checkPickCard(id);
 }
 
-PlayResult TableModel::play(CardId id, int32_t* gradeStep) {
+PlayResult TableModel::play(CardId id) {
   PlayResult r;
   r.card = id;
   r.previous = current_;
@@ -187,7 +187,7 @@ PlayResult TableModel::play(CardId id, int32_t* gradeStep) {
   current_ = id;
   r.clearedOrdinary = card(id).specialType == CardSpecial::Normal;
   r.boardCleared = boardCleared();
-  onHit(r, gradeStep);
+  onHit(r);
   r.streak = counters.matchNums;
   r.undoListGrew = addUndoList(id);
   return r;

@@ -94,6 +94,7 @@ struct UndoResult {
 struct CollectResult {
   CardId card = NO_CARD;
   std::vector<CardId> uncovered;
+  std::vector<CardId> added;  // a +2 card's cards, now under the pile
   bool collectedBalloon = false;
   bool boardCleared = false;
 };
@@ -168,9 +169,9 @@ class TableModel {
   // ----- moves
   // A face-up tableau card with nothing on it that the match rule allows.
   bool canPlay(CardId id) const;
-  // Plays it (canPlay must hold). On level 2 the tutorial's step, when
-  // given, decides the meter's next type (and may move on).
-  PlayResult play(CardId id, int32_t* gradeStep = nullptr);
+  // Plays it (canPlay must hold). A play that fills the meter says which
+  // reward is due; the new meter's type comes with startNextMeter.
+  PlayResult play(CardId id);
   // False while the current card is a wild card, which must be covered first, or the pile is empty.
   bool canDraw() const;
   // Draws the pile's top card (canDraw must hold).
@@ -193,7 +194,8 @@ class TableModel {
   // A +2 or coin card pays out when it turns face up, a hammer or an ice card
   // calls the other; everything else does nothing.
   FlipReaction reactionTo(CardId flipped) const;
-  // A +2 or coin card leaves the table (its payout is the screen's).
+  // A +2 or coin card leaves the table and pays out: two undealt cards under
+  // the pile for a +2 card, 40 coins won for a coin card.
   CollectResult collect(CardId id);
   // The first face-up, not moving hammer in key order (NO_CARD if none) / whether such an ice card exists.
   CardId findHumerCard() const;
@@ -239,8 +241,11 @@ class TableModel {
   // Gives what a full meter of this type earned: a wild card (0) or an
   // undealt card (1) at a random place in the pile, or 20 coins won (2).
   std::optional<InsertResult> giveMeterReward(int32_t type);
-  // A collected coin card's 40 coins won.
-  void payCoinCard();
+  // After a play that filled the meter, once the played card has left the
+  // table: the new meter's type, from the rules stream (never a wild below
+  // level 5). On level 2 the tutorial's step decides it instead, when given,
+  // and may move on.
+  void startNextMeter(int32_t* gradeStep = nullptr);
 
   // ----- queries
   // The match rule against the current card (false without one).
@@ -305,8 +310,7 @@ class TableModel {
   bool leaveSlot(CardId id);
   std::vector<CardId> stepArrows(bool forward);
   DrawResult drawFlipCard();
-  void onHit(PlayResult& played, int32_t* gradeStep);
-  int32_t nextHitType(int32_t* gradeStep);
+  void onHit(PlayResult& played);
   int32_t offHit();
 
   RuleRandom* random_;

@@ -1,7 +1,8 @@
 // TableModel: the streak and the combo meter. Every match adds a dot and
 // pays the streak's length in coins won and score; a meter with as many
 // dots as its type asks for earns that type's reward and starts over with a
-// new type, chosen at once from the rules stream. A draw empties the meter.
+// new type, chosen from the rules stream once the played card has left the
+// table (level 2's tutorial counts it first). A draw empties the meter.
 #include <algorithm>
 #include <array>
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::array<int32_t, 3> METER_TARGETS = {6, 5, 4};
 constexpr int32_t METER_COIN_REWARD = 20;
-constexpr int32_t COIN_CARD_PAYOUT = 40;
 // Level 2's tutorial explains the card reward at this step and the coins after it.
 constexpr int32_t GRADE_CARD_REWARD = 5;
 
@@ -22,7 +22,7 @@ int32_t TableModel::meterTarget(int32_t type) {
   return METER_TARGETS[static_cast<size_t>(std::clamp(type, 0, 2))];
 }
 
-void TableModel::onHit(PlayResult& played, int32_t* gradeStep) {
+void TableModel::onHit(PlayResult& played) {
   TableCounters& m = counters;
   m.hitNums += 1;
   m.matchNums += 1;
@@ -36,17 +36,16 @@ void TableModel::onHit(PlayResult& played, int32_t* gradeStep) {
   m.hitNums = 0;
   m.offIndex = 0;
   m.offNums = 0;
-  m.hitType = nextHitType(gradeStep);
 }
 
-int32_t TableModel::nextHitType(int32_t* gradeStep) {
+void TableModel::startNextMeter(int32_t* gradeStep) {
   if (level_ == 2 && gradeStep && *gradeStep >= GRADE_CARD_REWARD) {
-    if (*gradeStep > GRADE_CARD_REWARD) return 2;
-    *gradeStep = GRADE_CARD_REWARD + 1;
-    return 1;
+    const bool cardRewardNext = *gradeStep == GRADE_CARD_REWARD;
+    if (cardRewardNext) *gradeStep = GRADE_CARD_REWARD + 1;
+    setHitType(cardRewardNext ? 1 : 2);
+    return;
   }
   setRandomHitType();
-  return counters.hitType;
 }
 
 // The streak breaks; the dots it took off the meter (none on level 1, where the meter does not run).
@@ -71,5 +70,3 @@ std::optional<InsertResult> TableModel::giveMeterReward(int32_t type) {
   counters.totalMatchNum += METER_COIN_REWARD;
   return std::nullopt;
 }
-
-void TableModel::payCoinCard() { counters.totalMatchNum += COIN_CARD_PAYOUT; }

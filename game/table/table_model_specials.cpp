@@ -1,13 +1,17 @@
 // TableModel: what the special cards do to the rules. +2 and coin cards
-// leave the table when they turn face up, hammers break ice, a chain costs
-// the current card, arrow cards step their rank after every move. Cards that
-// an effect is moving (`jumping`) are skipped by every search here, so two
-// effects running at once never pick the same hammer or the same ice.
+// leave the table and pay out when they turn face up, hammers break ice, a
+// chain costs the current card, arrow cards step their rank after every move.
+// Cards that an effect is moving (`jumping`) are skipped by every search
+// here, so two effects running at once never pick the same hammer or the
+// same ice.
 #include <algorithm>
 
 #include "game/table/table_model.h"
 
 namespace {
+
+constexpr int32_t ADD2_CARDS = 2;
+constexpr int32_t COIN_CARD_PAYOUT = 40;
 
 bool isWaiting(const TableCard& c) { return c.faceUp && !c.jumping; }
 
@@ -45,6 +49,10 @@ CollectResult TableModel::collect(CardId id) {
   r.card = id;
   r.uncovered = leaveTable(id, r.collectedBalloon);
   r.boardCleared = boardCleared();
+  if (card(id).specialType == CardSpecial::Give)
+    r.added = insertUnderPile(ADD2_CARDS);
+  else
+    counters.totalMatchNum += COIN_CARD_PAYOUT;
   return r;
 }
 

@@ -1,5 +1,17 @@
 #include "game/table/table_timeline.h"
 
+#include <cmath>
+
+#include "game/table/streak_tools.h"
+
+namespace {
+
+int64_t tenths(float seconds) { return std::lround(seconds * 10); }
+
+constexpr int32_t GOLD_PASS_CARD_COUNT = 3;
+
+}  // namespace
+
 void TableTimeline::at(int64_t delay, std::function<void()> event) {
   queue_.emplace(std::make_pair(now_ + delay, made_++), std::move(event));
 }
@@ -24,6 +36,33 @@ void TableTimeline::openingFlip(std::function<void()> afterDeal) {
   });
 }
 
+void TableTimeline::preLevelStep(int32_t wins, bool goldPass, int32_t openStreakLevel) {
+  auto goldPassCards = [this] { model_->insertUnderPile(GOLD_PASS_CARD_COUNT); };
+  if (!streakToolsApply(model_->level(), openStreakLevel, wins)) {
+    if (goldPass) at(GOLD_PASS_CARDS, goldPassCards);
+    return;
+  }
+  const StreakTools tools = streakToolsFor(wins);
+  at(BRING_TOOLS, [this, tools] {
+    if (tools.extraCards == 1)
+      model_->insertAtRandom(false);
+    else
+      model_->insertUnderPile(tools.extraCards);
+    if (tools.removed > 0) at(tenths(tools.removeAfter), [this, count = tools.removed] { removeCards(count); });
+  });
+  if (goldPass) at(BRING_TOOLS + BANNER_FADE + tenths(tools.closingWait) + GOLD_PASS_CARDS, goldPassCards);
+}
+
+// A removed card leaves its slot at once and covers its cards until it has faded.
+void TableTimeline::removeCards(int32_t count) {
+  const std::vector<CardId> taken = model_->removableCards(count);
+  for (size_t i = 0; i < taken.size(); ++i) {
+    model_->removeFromTableau(taken[i]);
+    at(REMOVE_FADE + REMOVE_STEP * static_cast<int64_t>(i),
+       [this, id = taken[i]] { flipLater(model_->releaseCovers(id)); });
+  }
+}
+
 void TableTimeline::tap(CardId id) {
   switch (TableModel::tapKindOf(model_->card(id).specialType)) {
     case TapKind::Collect:
@@ -32,9 +71,15 @@ void TableTimeline::tap(CardId id) {
     case TapKind::BreakChain:
       model_->breakChain(id);
       break;
-    case TapKind::Play:
-      flipLater(model_->play(id).uncovered);
+    case TapKind::Play: {
+      const PlayResult played = model_->play(id);
+      flipLater(played.uncovered);
+      if (played.meterReward >= 0) {
+        model_->startNextMeter();
+        at(METER_REWARD, [this, type = played.meterReward] { model_->giveMeterReward(type); });
+      }
       break;
+    }
   }
   model_->checkUpOrDown();
 }

@@ -59,7 +59,8 @@ TEST(GameControlCombo, AMatchDropsCoinsIntoTheBalanceAndFliesADotToTheMeter) {
 }
 
 // Level 2 starts on the coins meter: four dots pay 20 coins won, 1.1 s after
-// the fourth match; the fifth match is the first dot of a new meter.
+// the fourth match; the fifth match is the first dot of a new meter, the
+// card type its tutorial explains next.
 TEST(GameControlCombo, TheFourthDotOfACoinMeterPaysTwentyAndTheFifthStartsOver) {
   TableFixture t;
   GameControl& gc = t.start(level(ladder(5, 2, S), 3, {fixedDraw(2, C, 1)}), 2);
@@ -68,9 +69,13 @@ TEST(GameControlCombo, TheFourthDotOfACoinMeterPaysTwentyAndTheFifthStartsOver) 
   for (int key = 0; key < 4; ++key) {
     ASSERT_TRUE(t.tap(gc.gameCards()[static_cast<size_t>(key)]));
     if (key < 3) {
+      t.app.advance(0.7f);  // the tip after the second card comes 0.6 s later
+      t.continueTip();
       ASSERT_TRUE(t.untilIdle());
     }
   }
+  EXPECT_EQ(gc.model().counters.hitType, 1) << "the tutorial's step 5 turns the meter to cards";
+  EXPECT_EQ(gc.gameGrade->gradeStep, 6);
   EXPECT_EQ(gc.model().counters.hitNums, 0);
   EXPECT_TRUE(gc.hitDotList.empty());
   EXPECT_EQ(gc.comboRewardsPending, 1);
@@ -83,6 +88,7 @@ TEST(GameControlCombo, TheFourthDotOfACoinMeterPaysTwentyAndTheFifthStartsOver) 
   const int32_t type = gc.model().counters.hitType;
   EXPECT_EQ(gc.dotBg.as<engine::Image>()->sprite(), "ui/combo_bg" + std::to_string(type));
   EXPECT_NEAR(gc.hitRewardBg->position().x, type * -25.6f + 5, 1e-3);
+  ASSERT_TRUE(t.continueTip()) << "the fourth card's tip";
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(t.tap(gc.gameCards()[4]));
   EXPECT_EQ(gc.model().counters.hitNums, 1);

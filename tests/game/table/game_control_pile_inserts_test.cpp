@@ -70,10 +70,14 @@ TEST(GameControlPileInserts, ThreeCardsUnderAnEmptyPileBlockTheBoardUntilTheyLan
 
 TEST(GameControlPileInserts, TwoCardsOfAPlusTwoFlyFromItsPlaceUnderThePile) {
   TableFixture t;
-  GameControl& gc = t.start(level({card(0, 5, S, 0, 100)}, 3, {fixedDraw(2, C, 11)}), 6);
+  // The +2 card at (120, 80) turns as the 5 on it is played.
+  GameControl& gc = t.start(
+      level({card(0, 0, 1, 120, 80, {1}, CardSpecial::Give), card(1, 5, S, 0, 200)}, 3, {fixedDraw(2, CardColor::Heart, 6)}), 6);
   ASSERT_TRUE(t.untilIdle());
   const std::vector<Card*> before = gc.drawCards();
-  gc.add2Card({120, 80});
+  ASSERT_TRUE(t.tap(gc.gameCards()[1]));
+  t.app.advance(0.2f + FRAME);
+  ASSERT_FALSE(gc.gameCards()[0]) << "collected as it turned";
   const std::vector<Card*> pile = gc.drawCards();
   ASSERT_EQ(pile.size(), 4u);
   EXPECT_EQ(pile[3], before[1]);  // the top stays the top

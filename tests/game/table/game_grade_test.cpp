@@ -216,11 +216,14 @@ TEST(GameGrade, LevelOneGuidesTheFirstPlaysAndRefusesADrawWhileACardPlays) {
 }
 
 // Level 2: tip 2-1 after the second card, 2-2 at the fourth; "continue"
-// destroys a tip and the next one is made anew; the card-combo reward's tip follows.
+// destroys a tip and the next one is made anew; the card-combo reward's tip
+// follows on the next meter, which the fourth card's reward turned to cards.
 TEST(GameGrade, LevelTwoExplainsTheMeterAndContinueDestroysEachTip) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 5, H, -150, 0), card(1, 6, C, -50, 0), card(2, 7, D, 50, 0),
-                                   card(3, 8, S, 150, 0), card(4, 12, S, 0, 300)},
+                                   card(3, 8, S, 150, 0), card(4, 12, S, 0, 300), card(5, 9, H, -150, 150),
+                                   card(6, 10, C, -50, 150), card(7, 11, D, 50, 150), card(8, 13, H, 150, 150),
+                                   card(9, 3, C, 0, -200)},
                                   2, {fixedDraw(1, S, 4)}),
                             2);
   ASSERT_TRUE(t.untilIdle());
@@ -247,16 +250,22 @@ TEST(GameGrade, LevelTwoExplainsTheMeterAndContinueDestroysEachTip) {
   GradeCtrl* second = gc.gameGrade->tip();
   ASSERT_TRUE(second) << "tip 2-2 comes with the fourth card";
   EXPECT_EQ(textOf(second), "You won a Gold Combo reward!");
-  EXPECT_EQ(gc.gameGrade->gradeStep, 5);
+  // The meter was full too: at step 5 it turns to the card type and moves the step on.
+  EXPECT_EQ(gc.gameGrade->gradeStep, 6);
+  EXPECT_EQ(gc.model().counters.hitType, 1);
   t.app.tapAt(*gc.gameGrade->continuePoint());
   t.app.advanceFrames(1);
 
-  // The meter turns to the card type at step 5 and moves the step on; its
-  // next reward shows the card-combo tip.
-  gc.gameGrade->gradeStep = 6;
-  gc.gameGrade->showGrade_Combo();
+  // Five more matches fill the card meter: its reward shows the card-combo tip.
+  for (int key : {5, 6, 7, 4, 8}) {
+    ASSERT_TRUE(t.untilIdle()) << key;
+    ASSERT_TRUE(t.tap(gc.gameCards()[static_cast<size_t>(key)])) << key;
+  }
+  EXPECT_EQ(gc.gameGrade->tip(), nullptr);
+  t.app.advance(1.1f + table_test::FRAME);
   ASSERT_TRUE(gc.gameGrade->tip());
   EXPECT_EQ(textOf(gc.gameGrade->tip()), "You won the Card Combo reward!");
+  EXPECT_EQ(gc.model().counters.hitType, 2) << "and the coins follow";
 }
 
 }  // namespace

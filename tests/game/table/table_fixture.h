@@ -134,6 +134,15 @@ class TableFixture {
     const double left = sinceStartSeconds - sinceStart();
     if (left > 0) app.advance(static_cast<float>(left));
   }
+  // Taps "continue" on the tip that waits for it (a level's introduction, a
+  // tutorial step); false when none waits.
+  bool continueTip() {
+    const auto next = gc().gameGrade ? gc().gameGrade->continuePoint() : std::nullopt;
+    if (!next) return false;
+    app.tapAt(*next);
+    app.advanceFrames(1);
+    return true;
+  }
   // Runs frames until a player could act again (at most `limit` seconds).
   bool untilIdle(double limit = 10) {
     const double end = now() + limit;

@@ -53,6 +53,7 @@ TEST(TableModelCombo, AFullMeterEarnsItsTypeAndStartsOverWithANewType) {
     EXPECT_EQ(last.meterReward, c.type);
     EXPECT_EQ(t.model.counters.hitNums, 0);
     EXPECT_EQ(t.model.counters.offIndex, 0);
+    t.model.startNextMeter();
     const PlayResult next = t.model.play(c.target);  // the first dot of the new meter
     EXPECT_EQ(next.meterReward, -1);
     EXPECT_EQ(t.model.counters.hitNums, 1);
@@ -65,6 +66,7 @@ TEST(TableModelCombo, TheNextTypeIsNeverAWildBelowLevelFiveAndFollowsLevelTwosTu
     t.start(twelve());
     t.model.setHitType(2);
     playAll(t, 4);
+    t.model.startNextMeter();
     EXPECT_NE(t.model.counters.hitType, 0) << seed;
   }
   struct Case {
@@ -77,7 +79,8 @@ TEST(TableModelCombo, TheNextTypeIsNeverAWildBelowLevelFiveAndFollowsLevelTwosTu
     t.start(twelve());
     t.model.setHitType(2);
     int32_t step = c.step;
-    for (CardId id = 0; id < 4; ++id) t.model.play(id, &step);
+    playAll(t, 4);
+    t.model.startNextMeter(&step);
     EXPECT_EQ(t.model.counters.hitType, c.type) << c.step;
     EXPECT_EQ(step, c.stepAfter);
   }
@@ -96,8 +99,6 @@ TEST(TableModelCombo, TheRewardsGoIntoThePileOrTheCoinsWon) {
   ASSERT_TRUE(card);
   EXPECT_EQ(t.model.card(card->card).point, 0);  // dealt when drawn
   EXPECT_EQ(t.model.pile().size(), 5u);
-  t.model.payCoinCard();
-  EXPECT_EQ(t.model.counters.totalMatchNum, coins + 60);
 }
 
 TEST(TableModelCombo, UndoingTheDrawThatBrokeAStreakRestoresItsDotsButNotTheStreak) {

@@ -188,11 +188,14 @@ TEST(TableModelSpecials, TheHelpCardSkipsCardsThatCannotBePlayed) {
   }
 }
 
-TEST(TableModelSpecials, CoinAndPlusTwoCardsLeaveAsTheyTurn) {
+// Both pay out as they go: the coin card 40 coins won, the +2 card two
+// undealt cards under the pile.
+TEST(TableModelSpecials, CoinAndPlusTwoCardsLeaveAsTheyTurnAndPayOut) {
   Timed t(6);
   t.open(level({card(0, 0, 1, -100, 0, {2}, CardSpecial::Coin), card(1, 0, 1, 100, 0, {2}, CardSpecial::Give),
                 card(2, 8, S, 0, 40, {3}), card(3, 7, C, 0, 80)},
                2, {fixedDraw(1, H, 6)}));
+  const std::vector<CardId> pileBefore = t.model.pile();
   t.tap(3);
   t.tap(2);
   EXPECT_EQ(t.model.slots()[0], NO_CARD);
@@ -200,6 +203,14 @@ TEST(TableModelSpecials, CoinAndPlusTwoCardsLeaveAsTheyTurn) {
   EXPECT_EQ(t.model.current(), 2) << "a collection does not change the current card";
   EXPECT_EQ(t.model.undoList().size(), 1u) << "and cuts the history";
   EXPECT_TRUE(t.model.boardCleared());
+  EXPECT_EQ(t.model.counters.totalMatchNum, 1 + 2 + 40);
+  const std::vector<CardId>& pile = t.model.pile();
+  ASSERT_EQ(pile.size(), pileBefore.size() + 2);
+  EXPECT_EQ(std::vector<CardId>(pile.begin() + 2, pile.end()), pileBefore) << "the pile lies on them";
+  for (CardId added : {pile[0], pile[1]}) {
+    EXPECT_EQ(t.model.card(added).group, CardGroup::Draw);
+    EXPECT_EQ(t.model.card(added).point, 0) << "dealt when drawn";
+  }
 }
 
 TEST(TableModelSpecials, TheFirstPlusTwoOfItsTipWaitsForATap) {

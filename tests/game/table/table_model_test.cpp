@@ -193,9 +193,10 @@ TEST(TableModel, ALevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
 }
 
 // Special cards included: hammers and ice striking on timers, chains falling
-// back, collections, arrow steps and the tutorial's waiting +2 card.
+// back, collections with their payouts (the +2 card's two cards under the
+// pile, the coin card's coins), arrow steps and the tutorial's waiting +2 card.
 TEST(TableModel, ASpecialLevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
-  for (const char* name : {"ice", "chains", "arrows", "coins", "wilds"}) {
+  for (const char* name : {"ice", "chains", "arrows", "coins", "add2", "wilds"}) {
     const std::string path = std::string(PG_SOURCE_ASSETS) + "/levels/showcase/" + name + ".json";
     auto parsed = readMapDataFile(path);
     ASSERT_TRUE(parsed) << parsed.error;
