@@ -151,8 +151,6 @@ class GameControl : public engine::Component {
   void onUndoClick();
   void onWildClick();
   void onAdd5CardClick();
-  // Arrow cards step back after an undo.
-  void backUpOrDown();
   void showShop();
   void ShowPack(int32_t index);
   // Re-reads the balance and the owned boosters (after a shop or a reward paid).
@@ -270,8 +268,6 @@ class GameControl : public engine::Component {
   bool payBooster(Booster kind);
   // The button's face for its owned count, price or free use.
   void refreshBoosterFace(Booster kind);
-  // A tip may have lifted the button over its overlay: it goes back into the bottom bar.
-  void returnUnderBottomBg(engine::Node* button);
   void undoDraw(Card& card, const UndoResult& undone, bool pileWasEmpty);
   void undoPlay(Card& card, const UndoResult& undone);
   void setUndoAccepts(bool accepts);

@@ -106,10 +106,3 @@ void GameControl::ShowPack(int32_t index) {
   AudioManger::getInstance().PlaySound("showpack");
   Utils::instantiateOnCanvas(index == 1 ? "package/5cards" : "package/wildcard");
 }
-
-void GameControl::returnUnderBottomBg(engine::Node* button) {
-  if (!button || !bottomBg || button->parent() == bottomBg.get()) return;
-  const engine::Vec2 at = button->worldPosition();
-  button->setParent(bottomBg.get());
-  button->setWorldPosition(at);
-}

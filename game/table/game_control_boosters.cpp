@@ -50,9 +50,9 @@ void GameControl::onUndoClick() {
   AudioManger::getInstance().PlaySound("undo", 1);
   Card* card = view(model_->undoList().back());
   if (card) card->node()->setAsLastSibling();
-  backUpOrDown();
   const bool pileWasEmpty = model_->pile().empty();
-  const UndoResult undone = model_->undo();
+  const UndoResult undone = model_->undo();  // the arrow cards step back first
+  backUpOrDown(undone);
   if (card && undone.wasDrawn)
     undoDraw(*card, undone, pileWasEmpty);
   else if (card)
@@ -90,7 +90,7 @@ void GameControl::undoDraw(Card& card, const UndoResult& undone, bool pileWasEmp
     freeUndo = false;
     gameGrade->hideGrade();
     refreshBoosterFace(Booster::Undo);
-    returnUnderBottomBg(undoBtn.get());
+    putButtonBackInBar(undoBtn.get());
   }
 }
 

@@ -114,7 +114,7 @@ void GameControl::removeOut(Card& card, float delay) {
   const RemoveResult removed = model_->removeFromTableau(card.id());
   card.canClick = false;
   pickOut(card.m_key());
-  if (removed.collectedBalloon) EarnMoney(card.m_key(), card.diamondObj);
+  if (removed.collectedBalloon) sendBalloon(card);
   engine::Node* root = card.node();
   root->setAsLastSibling();
   const engine::ComponentRef<GameControl> self(this);
@@ -126,10 +126,13 @@ void GameControl::removeOut(Card& card, float delay) {
         play("remove");
       })
       .appendInterval(0.4f)
-      .append(engine::tween::fadeGroupTo(root, 0, 0.2f))
-      .appendCallback([self, id = card.id(), ref = engine::NodeRef(root)] {
-        if (GameControl* gc = self.get()) gc->scheduleUncoverFlips(gc->model_->releaseCovers(id));
-        if (ref) ref->destroy();
+      .appendCallback([self, ref = engine::ComponentRef<Card>(&card)] {
+        Card* gone = ref.get();
+        if (!gone) return;
+        // The cards it covered are told once it has faded.
+        gone->fadeOut(1, [self, id = gone->id()] {
+          if (GameControl* gc = self.get()) gc->scheduleUncoverFlips(gc->model_->releaseCovers(id));
+        });
       });
 }
 

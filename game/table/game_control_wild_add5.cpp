@@ -95,7 +95,7 @@ void GameControl::onWildClick() {
     DataManager::SetGameData();
     gameGrade->hideGrade();
     showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
-    returnUnderBottomBg(wildBtn.get());
+    putButtonBackInBar(wildBtn.get());
   }
 }
 
@@ -114,7 +114,7 @@ void GameControl::onAdd5CardClick() {
     DataManager::SetGameData();
     gameGrade->hideGrade();
     refreshBoosterFace(Booster::Add5);
-    returnUnderBottomBg(add5Btn.get());
+    putButtonBackInBar(add5Btn.get());
   }
 
   const std::vector<CardId> added = model_->addFiveCards();

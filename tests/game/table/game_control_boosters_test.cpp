@@ -29,6 +29,7 @@ TEST(GameControlUndo, ALevelFiftyUndoCosts200Then300Then400AndIsSavedAtOnce) {
   DataManager::GetGameData().coin = 2000;
   GameControl& gc = t.start(level(ladder(2, 2, S), 3, {fixedDraw(2, C, 1)}), 50);
   ASSERT_TRUE(t.untilIdle());
+  ASSERT_TRUE(t.continueTip()) << "the level's introduction waits first";
   for (int price : {200, 300, 400, 400}) {
     ASSERT_TRUE(t.tap(gc.gameCards()[0]));  // the 2 on the A
     ASSERT_TRUE(t.untilIdle());
@@ -51,6 +52,7 @@ TEST(GameControlUndo, TooFewCoinsOpenTheShopAndChangeNothingElse) {
   DataManager::GetGameData().coin = 150;
   GameControl& gc = t.start(level(ladder(2, 2, S), 3, {fixedDraw(2, C, 1)}), 50);
   ASSERT_TRUE(t.untilIdle());
+  ASSERT_TRUE(t.continueTip()) << "the level's introduction waits first";
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));
   ASSERT_TRUE(t.untilIdle());
   Card* current = gc.curCard();

@@ -2,6 +2,7 @@
 // the season pass's cards), tableau cards taken away, and the in-level video box.
 #include <gtest/gtest.h>
 
+#include "engine/prefs.h"
 #include "engine/widgets.h"
 #include "game/state/time_manger.h"
 #include "game/table/ad_box.h"
@@ -51,6 +52,25 @@ TEST(GameControlExtraCards, AFourWinStreakOnLevel40BringsOneCardAndTakesOneAway)
   EXPECT_FALSE(gc.gameNode->find("bringToolBg"));
   EXPECT_FALSE(gc.panel->active());
   EXPECT_TRUE(AutoplayBot::boardIdle(gc));
+}
+
+// A card the streak takes away hands its balloon to the counter.
+TEST(GameControlExtraCards, ATakenCardsBalloonFliesToTheCounter) {
+  TableFixture t;
+  TimeManger::GetTimeInfo().winCount = 4;
+  GameControl& gc = t.start(fourStill(), 40);
+  ASSERT_GT(untilShown(t, "bringToolBg"), 0);
+  gc.model().card(0).isDiamond = true;
+  Card* taken = gc.gameCards()[0];
+  engine::Node* balloon = taken->diamondObj;
+  ASSERT_TRUE(balloon);
+  t.app.advance(1.5f + FRAME);
+  ASSERT_FALSE(gc.gameCards()[0]);
+  EXPECT_EQ(taken->diamondObj, nullptr) << "the screen owns the marker now";
+  EXPECT_EQ(balloon->parent(), gc.node());
+  EXPECT_EQ(engine::Prefs::global().getInt("grade_gem"), 1);
+  t.app.advance(1);
+  EXPECT_EQ(gc.diamondNum, 1);
 }
 
 TEST(GameControlExtraCards, NoStreakToolsUpToLevel31) {

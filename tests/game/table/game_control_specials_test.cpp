@@ -259,6 +259,7 @@ TEST(GameControlSpecials, AChainBrokenWithNothingToFallBackOnKeepsTheThrownCard)
 // the draw is undone; its arrows scroll downwards meanwhile.
 TEST(GameControlSpecials, AFallingArrowStepsWithADrawAndBackWithItsUndo) {
   TableFixture t;
+  DataManager::GetGameData().coin = 1000;
   GameControl& gc = t.start(level({card(0, 1, 1, 0, 0, {}, CardCode::ArrowDown)}, 3,
                                   {fixedDraw(2, C, 9), fixedDraw(1, H, 3), fixedDraw(0, H, 4)}),
                             6);
@@ -274,7 +275,8 @@ TEST(GameControlSpecials, AFallingArrowStepsWithADrawAndBackWithItsUndo) {
   ASSERT_TRUE(t.tap(gc.drawCards().back()));
   EXPECT_EQ(arrow->m_image->sprite(), "card/fang_13");
   ASSERT_TRUE(t.untilIdle());
-  gc.backUpOrDown(gc.model().undo());
+  ASSERT_TRUE(t.press(gc.undoBtn));
+  EXPECT_EQ(gc.model().card(0).point, 1);
   EXPECT_EQ(arrow->m_image->sprite(), "card/fang_1");
 }
 

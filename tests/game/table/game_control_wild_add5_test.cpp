@@ -98,10 +98,12 @@ TEST(GameControlAdd5, FiveCardsFlyOntoTheEmptyPileAndTheTopOneTakesTaps) {
   GameControl& gc = t.start(level({card(0, 9, S, 0, 100)}, 1, {fixedDraw(0, C, 3)}), 6);
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(gc.freeAdd5);  // the first +5 is the tutorial's free one
+  EXPECT_EQ(gc.add5Btn->parent(), gc.gameNode.get()) << "its tip lifted the button over the dim panel";
   ASSERT_TRUE(t.press(gc.add5Btn));
   EXPECT_EQ(gc.coinNum, 0);
   EXPECT_TRUE(DataManager::GetGameData().freeAdd5);
   EXPECT_FALSE(gc.freeAdd5);
+  EXPECT_EQ(gc.add5Btn->parent(), gc.bottomBg.get()) << "back in the bottom bar";
   const std::vector<Card*> pile = gc.drawCards();
   ASSERT_EQ(pile.size(), 5u);
   EXPECT_FALSE(pile[4]->node()->active());
