@@ -14,7 +14,9 @@ engine::SceneDefinition GameScene::definition() {
   def.preloadResources = {"GameScene",        "jiantou",        "Audios/flip",     "Audios/appear_game_card",
                            "Audios/appear_draw_card", "Prefabs/grade", "Prefabs/tielian", "Prefabs/chuizi",
                            "Prefabs/iceCard", "Prefabs/icebreak", "Particals/dis", "Particals/glow1",
-                           "Prefabs/winlayer", "Prefabs/loselayer", "Prefabs/quitlayer", "Prefabs/quitStreak"};
+                           "Prefabs/winlayer", "Prefabs/loselayer", "Prefabs/quitlayer", "Prefabs/quitStreak",
+                           "Prefabs/redDot", "Prefabs/blackDot", "Prefabs/flydot", "Prefabs/bringToolBg",
+                           "Season/GoldPassAddCard", "Particals/starLizi", "Particals/wild", "Particals/zhuaheng"};
   return def;
 }
 
