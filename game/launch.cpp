@@ -16,6 +16,7 @@ void writeStartCoins(const LaunchOptions& options) {
 
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
   if (options.session && !options.autoplay) return "--session needs --autoplay";
+  if (options.boosters && !options.autoplay) return "--boosters is for the bot: add --autoplay";
   const bool table = options.levelFile || (options.scene ? *options.scene == GameScene::NAME
                                                          : !options.session && (options.level || options.autoplay));
   if (table) return launchTable(app, options);

@@ -21,7 +21,6 @@ bool inRange(int level) { return level >= 1 && level <= ConstValue::MaxLevel; }
 std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& options) {
   if (options.level && !inRange(*options.level))
     return "--level must be 1 to " + std::to_string(ConstValue::MaxLevel);
-  if (options.boosters && !options.autoplay) return std::string("--boosters is for the bot: add --autoplay");
   std::optional<int> level = options.level;
   if (options.levelFile) {
     // Checked here too, so a bad file stops the program with the parser's word on it.

@@ -122,12 +122,28 @@ TEST(TableLaunch, CoinsGoIntoTheSaveAndTheBotMayBuyBoostersWithThem) {
   GameControl::isTestRun = false;
 }
 
+// On the table and on any other screen alike.
 TEST(TableLaunch, BoostersAreForTheBot) {
+  for (const char* scene : {"GameScene", "StartScene"}) {
+    TableFixture t;
+    LaunchOptions options;
+    options.scene = scene;
+    options.level = 3;
+    options.boosters = true;
+    EXPECT_EQ(launch(t.app.app(), options), "--boosters is for the bot: add --autoplay") << scene;
+    EXPECT_TRUE(t.app.app().scenes().queuedName().empty()) << scene;
+  }
+}
+
+// A session starts from the start screen with the coins given.
+TEST(TableLaunch, CoinsGoIntoTheSaveBeforeTheStartScreenToo) {
   TableFixture t;
   LaunchOptions options;
-  options.level = 3;
-  options.boosters = true;
-  EXPECT_EQ(launch(t.app.app(), options), "--boosters is for the bot: add --autoplay");
+  options.scene = "StartScene";
+  options.coins = 1234;
+  EXPECT_EQ(launch(t.app.app(), options), std::nullopt);
+  EXPECT_EQ(t.app.app().scenes().queuedName(), "StartScene");
+  EXPECT_EQ(table_test::savedGameData()["coin"], 1234);
 }
 
 TEST(TableLaunch, RefusesALevelOutOfRange) {
