@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/random.h"
+#include "game/state/time_manger.h"
 #include "game/table/autoplay_bot.h"
 #include "game/table/engine_rule_random.h"
 #include "game/table/table_fixture.h"
@@ -205,6 +206,35 @@ TEST(TableModel, ASpecialLevelPlayedOnTheModelAloneEndsAsTheAnimatedGameDoes) {
   auto fifteen = parseMapData(sourceLevel(15), "Maps/map15");
   ASSERT_TRUE(fifteen) << fifteen.error;
   expectModelPlaysAsTheScreen(*fifteen.value, 15, 3, "level 15");
+}
+
+// The pre-level step too: the win streak's cards and removals on their
+// timers, then the season pass's cards, drawn from the rules stream in the
+// screen's order.
+TEST(TableModel, APreLevelStepOnTheModelAloneEndsAsTheAnimatedGameDoes) {
+  struct Case {
+    int32_t wins;
+    bool goldPass;
+  };
+  for (const char* name : {"coins", "add2"}) {
+    const std::string path = std::string(PG_SOURCE_ASSETS) + "/levels/showcase/" + name + ".json";
+    auto parsed = readMapDataFile(path);
+    ASSERT_TRUE(parsed) << parsed.error;
+    const int n = parsed.value->level;
+    ASSERT_GT(n, ConstValue::OpenStreakLv);
+    for (const Case c : {Case{2, false}, Case{4, true}, Case{7, true}}) {
+      table_test::TableFixture t(5);
+      TimeManger::GetTimeInfo().winCount = c.wins;
+      TimeManger::GetTimeInfo().buyGoldPass = c.goldPass;
+      engine::Random stream(5);
+      EngineRuleRandom random(stream);
+      AutoplaySummary alone = AutoplayBot::playOnModel(*parsed.value, n, random, BotSetup::fromSave(false));
+      t.start(*parsed.value, n);
+      AutoplaySummary animated = AutoplayBot::play(t.app.app(), 900);
+      alone.seconds = animated.seconds = 0;
+      EXPECT_EQ(alone.toJson(), animated.toJson()) << name << " after " << c.wins << " wins";
+    }
+  }
 }
 
 // With boosters too: levels the bot loses without them, where it buys its
