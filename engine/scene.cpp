@@ -10,7 +10,9 @@ namespace engine {
 float ScenePreload::progress() const {
   if (activated_) return 1.0f;
   if (unknown_) return 0.0f;
-  if (total_ == 0) return 0.9f;
+  // Exactly 0.9 once everything is warm: 0.9 * n / n rounds below it for some n
+  // (3, 24, ...), and a loading bar waiting for 0.9 would never fill.
+  if (warmed_ >= total_) return 0.9f;
   return 0.9f * static_cast<float>(warmed_) / static_cast<float>(total_);
 }
 

@@ -65,6 +65,20 @@ TEST_F(SceneTest, APreloadHoldsAtNineTenthsUntilActivationIsAllowed) {
   EXPECT_NE(app.find("Scene/Canvas/marker2"), nullptr);
 }
 
+// Every resource count reaches exactly 0.9, which a loading bar waits for
+// (0.9 * n / n alone rounds below it for 3 or 24).
+TEST_F(SceneTest, AWarmPreloadStandsAtExactlyNineTenths) {
+  for (size_t count : {3u, 24u, 25u}) {
+    const std::string name = "Warm" + std::to_string(count);
+    scenes().registerScene({name, [](Node& root) { root.add<Node>("Canvas"); },
+                            std::vector<std::string>(count, "no/such/resource")});
+    auto preload = scenes().preload(name);
+    preload->allowSceneActivation = false;
+    app.advanceFrames(static_cast<int>(count));
+    EXPECT_EQ(preload->progress(), 0.9f) << count;
+  }
+}
+
 TEST_F(SceneTest, UnknownScenesAreRefusedAndLogged) {
   log::setQuiet(true);
   uint64_t before = log::lineCount();
