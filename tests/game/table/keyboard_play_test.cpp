@@ -123,9 +123,13 @@ TEST(KeyboardPlay, EscapeGivesUpAndTheKeysDieWithTheScreen) {
   TableFixture t;
   bool home = false;
   t.app.app().scenes().registerScene({"MainScene", [&home](engine::Node&) { home = true; }, {}});
-  t.start(cross(), 6);
+  GameControl& gc = t.start(cross(), 6);
   ASSERT_TRUE(t.untilIdle());
   press(t, SDLK_ESCAPE);
+  t.app.advance(0.6f);
+  engine::Node* confirmation = gc.node()->find("quitlayer");
+  ASSERT_TRUE(confirmation) << "the give-up button's confirmation";
+  ASSERT_TRUE(t.app.tap(confirmation->find("continueBtn")->path()));
   t.app.advance(1);
   EXPECT_TRUE(home);
   press(t, SDLK_RIGHT);  // the table is gone: nothing to move
