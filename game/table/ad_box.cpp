@@ -4,7 +4,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
-#include "game/frame/effects.h"
+#include "game/frame/utils.h"
 #include "game/services/cloud_services.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -57,7 +57,7 @@ void AdBox::giveCards() {
       .appendCallback([ref = engine::NodeRef(box)] {
         GameControl* live = ConstValue::gameControl;
         if (live) {
-          playEffect("Particals/starLizi", live->node(), {0, 0});
+          Utils::createEffect("Particals/starLizi", live->node(), {0, 0});
           live->alreadyShowAd = 2;
           live->Add3Card();
         }

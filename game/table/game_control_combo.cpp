@@ -10,7 +10,6 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
-#include "game/frame/effects.h"
 #include "game/frame/utils.h"
 #include "game/table/fly_dot.h"
 #include "game/table/game_control.h"
@@ -123,7 +122,8 @@ void GameControl::addHitDot(const TableCard& played, int32_t index) {
           });
         if (!dotRef) return;
         Utils::popScale(dotRef.get(), 0, 1);
-        playEffect("Particals/glow1", dotRef->parent(), dotRef->position(), 0.6f, 0.5f);
+        if (engine::Node* glow = Utils::createEffect("Particals/glow1", dotRef->parent(), dotRef->position()))
+          glow->setScale(0.5f);
       });
 }
 

@@ -8,7 +8,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
-#include "game/frame/effects.h"
+#include "game/frame/utils.h"
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_control.h"
@@ -122,7 +122,7 @@ void GameControl::removeOut(Card& card, float delay) {
       .appendInterval(delay)
       .appendCallback([ref = engine::NodeRef(root)] {
         if (!ref) return;
-        playEffect("Particals/zhuaheng", ref->parent(), ref->position(), 0.6f);
+        Utils::createEffect("Particals/zhuaheng", ref->parent(), ref->position());
         play("remove");
       })
       .appendInterval(0.4f)
@@ -181,7 +181,7 @@ void GameControl::showAdBox() {
   const float s = gameNode ? gameNode->scale().x : 1.0f;
   play("adbox");
   engine::Node* box = adbox.get();
-  playEffect("Particals/glow1", box->parent(), box->position());
+  Utils::createEffect("Particals/glow1", box->parent(), box->position());
   box->setActive(true);
   box->setAsLastSibling();
   auto* button = dynamic_cast<engine::Button*>(box->find("btn"));

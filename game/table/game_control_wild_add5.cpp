@@ -4,7 +4,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/audio_manger.h"
-#include "game/frame/effects.h"
+#include "game/frame/utils.h"
 #include "game/state/data_manager.h"
 #include "game/table/card_kinds.h"
 #include "game/table/game_control.h"
@@ -71,7 +71,7 @@ void GameControl::onWildClick() {
       .onComplete([prev = engine::ComponentRef<Card>(view(wild.previous))] {
         if (prev) prev->node()->setActive(false);
       });
-  engine::Node* effect = wildBtn ? playEffect("Particals/wild", wildBtn->parent(), wildBtn->position(), 0) : nullptr;
+  engine::Node* effect = wildBtn ? Utils::createEffect("Particals/wild", wildBtn->parent(), wildBtn->position()) : nullptr;
   engine::tween::sequence(root)
       .append(engine::tween::scaleTo(root, 1.4f, 0.4f))
       .append(engine::tween::scaleTo(root, 1.0f, 0.35f))
