@@ -18,7 +18,7 @@ constexpr int32_t SMALLEST_PILE = 8;
 constexpr int32_t LARGEST_PILE = 40;
 // A level that needs more than this to reach its band gets an easier picture first.
 constexpr int32_t COMFORTABLE_PILE = 32;
-constexpr int TUNING_ROUNDS = 6;
+constexpr int TUNING_ROUNDS = 8;
 constexpr int FAMILY_TRIES = 6;
 
 // The families by look: filled shapes, circle pictures, built structures.

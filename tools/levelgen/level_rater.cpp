@@ -43,10 +43,14 @@ DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal)
       timeline.draw();
     timeline.settle();
   }
-  // Cards taken from the pile however they went: draws, the opening card and
-  // the cards a broken chain brings in.
-  const auto left = static_cast<int>(model.pile().size());
-  return {model.boardCleared(), model.cardsLeft(), left, map.drawCardSize - left};
+  // The level's own pile cards taken however they went: draws, the opening
+  // card and the cards a broken chain brings in. Cards the meter's rewards and
+  // +2 cards put into the pile during play are not the level's (they are
+  // numbered after the tableau and the level's pile).
+  const std::vector<CardId>& pile = model.pile();
+  const auto firstAdded = static_cast<CardId>(map.gameCardList.size()) + map.drawCardSize;
+  const auto ownLeft = static_cast<int>(std::count_if(pile.begin(), pile.end(), [firstAdded](CardId id) { return id < firstAdded; }));
+  return {model.boardCleared(), model.cardsLeft(), static_cast<int>(pile.size()), map.drawCardSize - ownLeft};
 }
 
 namespace {

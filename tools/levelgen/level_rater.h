@@ -12,8 +12,8 @@
 struct DealOutcome {
   bool won = false;
   int cardsLeft = 0;  // tableau cards still on the table at the end
-  int drawsLeft = 0;  // pile cards not drawn
-  int cardsDrawn = 0; // pile cards taken, the opening card included
+  int drawsLeft = 0;  // pile cards not drawn (the level's and any added in play)
+  int cardsDrawn = 0; // the level's own pile cards taken, the opening card included
 };
 
 struct Rating {
@@ -40,7 +40,8 @@ uint64_t dealSeed(uint64_t seed, int deal);
 // How many pile cards each deal needs to be won, played with a pile deeper
 // than any level's: a deal won with D cards is won by the same moves with
 // more, so one pass gives the win rate for every pile size (exactly, as long
-// as nothing adds cards to the pile during play; the final rating checks).
+// as nothing adds cards to the pile during play: the meter's rewards and +2
+// cards do, so the final rating checks).
 struct PileCurve {
   std::vector<int> needed;  // by deal; above the pile played with when it was not won
   double winRate(int drawCardSize) const;

@@ -298,23 +298,36 @@ TEST(DealSolver, AgreesWithAPlainSearchOnTheTableModel) {
   EXPECT_LT(won, 250);
 }
 
-// The same with special cards: the solver's reactions are the table's.
+bool hasPlusTwo(const MapData& map) {
+  return std::any_of(map.gameCardList.begin(), map.gameCardList.end(),
+                     [](const CardData& d) { return d.specialType == CardSpecial::Give; });
+}
+
+// The same with special cards: the solver's reactions are the table's. A +2
+// card also gives the table two cards under the pile, which the stricter
+// solver never counts on: there, what the solver wins the table wins.
 TEST(DealSolver, AgreesWithTheTableOnSpecialCards) {
   std::mt19937 rng(99);
   DealSolver solver;
-  int won = 0;
+  int won = 0, plusTwo = 0;
   for (int deal = 0; deal < 300; ++deal) {
     const MapData map = randomSpecialDeal(rng);
     const SolveResult r = solver.solve(map, NO_METER_LEVEL);
     ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_EQ(r.won(), modelCanClear(Table(map, NO_METER_LEVEL).model))
-        << "deal " << deal << ": " << mapDataToJson(map).dump();
+    const bool clearable = modelCanClear(Table(map, NO_METER_LEVEL).model);
+    if (hasPlusTwo(map)) {
+      ++plusTwo;
+      ASSERT_TRUE(!r.won() || clearable) << "deal " << deal << ": " << mapDataToJson(map).dump();
+    } else {
+      ASSERT_EQ(r.won(), clearable) << "deal " << deal << ": " << mapDataToJson(map).dump();
+    }
     if (r.won()) {
       ++won;
       EXPECT_TRUE(lineClearsTheBoard(map, r.moves, NO_METER_LEVEL)) << "deal " << deal;
     }
   }
   EXPECT_GT(won, 40);
+  EXPECT_GT(plusTwo, 10);
 }
 
 }  // namespace
