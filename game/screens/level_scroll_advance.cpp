@@ -12,6 +12,8 @@
 #include "game/screens/main_scene.h"
 #include "game/screens/page_view.h"
 #include "game/screens/reward_popups.h"
+#include "game/screens/streak_timer.h"
+#include "game/screens/win_streak.h"
 #include "game/services/cloud_services.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -55,8 +57,29 @@ void LevelScroll::playNextLv() {
   if (!showWinStreak()) playNext();
 }
 
-// The win streak's popup takes over the advance once it comes with its issue.
-bool LevelScroll::showWinStreak() { return false; }
+bool LevelScroll::showWinStreak() {
+  if (curLevel < ConstValue::OpenStreakLv) return false;
+  TimeInfo& info = TimeManger::GetTimeInfo();
+  if (info.winCount < 0) {
+    // The first win past the streak's level starts a period.
+    AudioManger::getInstance().PlaySound("showpack");
+    info.winStreakTime = TimeManger::nowStamp();
+    info.winCount = 0;
+    TimeManger::SetTimeInfo();
+    if (MainScene* home = main(); home && home->streakBtn) {
+      home->streakBtn->setActive(true);
+      if (auto* timer = home->streakBtn->getComponent<StreakTimer>()) timer->show();
+    }
+  }
+  if (info.winCount > WinStreak::STEPS) return false;
+  engine::Node* popup = MainScene::openPopup(WinStreak::TEMPLATE);
+  auto* streak = popup ? popup->getComponent<WinStreak>() : nullptr;
+  if (!streak) return false;
+  streak->SetMove([this, self = engine::NodeRef(node())] {
+    if (self) playNext();
+  });
+  return true;
+}
 
 void LevelScroll::playNext() {
   const bool firstLevel = curLevel == 1;

@@ -14,6 +14,7 @@
 #include "game/screens/page_view.h"
 #include "game/screens/reward_popups.h"
 #include "game/screens/screen_canvas.h"
+#include "game/screens/streak_timer.h"
 #include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
@@ -171,7 +172,14 @@ void MainScene::initUi() {
   RefreshName();
   RefreshMap();
   if (packBtn) packBtn->setActive(TimeManger::GetTimeInfo().packTime1 >= 0);
-  if (streakBtn) streakBtn->setActive(TimeManger::GetTimeInfo().winCount >= 0);
+  const TimeInfo& info = TimeManger::GetTimeInfo();
+  if (streakBtn) {
+    streakBtn->setActive(info.winCount >= 0);
+    // Every visit restarts the countdown from the stored stamp, so the button
+    // shows the true time left (and a period that ran out meanwhile ends now).
+    if (info.winCount >= 0 && info.winStreakTime != -1)
+      if (auto* timer = streakBtn->getComponent<StreakTimer>()) timer->show();
+  }
 }
 
 void MainScene::initStarChest() {

@@ -15,6 +15,7 @@
 #include "game/frame/utils.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/reward_popups.h"
+#include "game/screens/win_streak.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -75,7 +76,7 @@ void MainScene::OpenWinStreak() {
   info.winCount = 0;
   TimeManger::SetTimeInfo();
   if (streakBtn) streakBtn->setActive(true);
-  openPopup("Prefabs/winstreak");
+  openPopup(WinStreak::TEMPLATE);
 }
 
 void MainScene::TaskComplete() {

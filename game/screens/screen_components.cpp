@@ -1,5 +1,7 @@
 #include "game/screens/screen_components.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/resources.h"
@@ -12,13 +14,22 @@
 #include "game/screens/quit_layer.h"
 #include "game/screens/quit_streak.h"
 #include "game/screens/setting_ctrl.h"
+#include "game/screens/streak_timer.h"
 #include "game/screens/win_layer.h"
+#include "game/screens/win_streak.h"
 
 void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<NoticeLayer>(resources, "NoticeLayer");
   registerPlainComponent<LevelScroll>(resources, "LevelScroll");
   registerPlainComponent<MainPage>(resources, "MainPage");
   registerPlainComponent<SettingCtrl>(resources, "SettingCtrl");
+  registerPlainComponent<WinStreak>(resources, "WinStreak");
+  resources.registerComponent("StreakTimer", [](const nlohmann::ordered_json& p) {
+    auto timer = std::make_unique<StreakTimer>();
+    if (auto it = p.find("COUNT_TIME"); it != p.end() && it->is_number_integer() && it->get<int64_t>() > 0)
+      timer->COUNT_TIME = static_cast<int32_t>(std::min<int64_t>(it->get<int64_t>(), INT32_MAX));
+    return timer;
+  });
   resources.registerComponent("PageView", [](const nlohmann::ordered_json& p) {
     auto pager = std::make_unique<PageView>();
     if (auto it = p.find("sensitivity"); it != p.end() && it->is_number()) pager->sensitivity = it->get<float>();

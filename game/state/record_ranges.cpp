@@ -55,7 +55,7 @@ std::vector<std::string> repairRanges(TimeInfo& t) {
   RangeRepair r;
   r.within("mapIndex", t.mapIndex, 0, MAP_SCENE_COUNT);
   r.within("passLv", t.passLv, 0, PASS_LEVEL_COUNT);
-  r.within("winCount", t.winCount, -1, STREAK_WIN_COUNT);
+  r.within("winCount", t.winCount, -1, STREAK_WIN_COUNT + 1);  // 8: won past the last step
   r.within("packetLv", t.packetLv, 0, MISSION_PACK_COUNT);
   for (auto [field, value] :
        {std::pair{"completeMissionNum", &t.completeMissionNum}, {"changeCount", &t.changeCount},

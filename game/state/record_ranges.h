@@ -22,7 +22,8 @@ inline constexpr int32_t MAP_SCENE_COUNT = 28;
 inline constexpr int32_t CHALLENGE_LEVEL_COUNT = 70;
 // Levels of the season pass.
 inline constexpr int32_t PASS_LEVEL_COUNT = 30;
-// Wins of a full win streak; TimeInfo.winCount -1 means no streak started.
+// Wins of a full win streak; TimeInfo.winCount -1 means no streak started and
+// one more (8) a win past the last step.
 inline constexpr int32_t STREAK_WIN_COUNT = 7;
 // Sticker packs of the daily mission bar.
 inline constexpr int32_t MISSION_PACK_COUNT = 3;

@@ -97,7 +97,7 @@ TEST(RecordRanges, TimeInfoValuesComeBackIntoRange) {
       {"mapIndex", -1, 0, [](T& t) -> int32_t& { return t.mapIndex; }},
       {"passLv", 31, 30, [](T& t) -> int32_t& { return t.passLv; }},
       {"winCount", -2, -1, [](T& t) -> int32_t& { return t.winCount; }},
-      {"winCount", 8, 7, [](T& t) -> int32_t& { return t.winCount; }},
+      {"winCount", 9, 8, [](T& t) -> int32_t& { return t.winCount; }},
       {"packetLv", 4, 3, [](T& t) -> int32_t& { return t.packetLv; }},
       {"completeMissionNum", -1, 0, [](T& t) -> int32_t& { return t.completeMissionNum; }},
       {"changeCount", -1, 0, [](T& t) -> int32_t& { return t.changeCount; }},
