@@ -115,6 +115,7 @@ void Input::handOffDrag(Node& pressed, Node& taker, const PointerEvent& event) {
 }
 
 void Input::pointerUp(Node& /*root*/, Vec2 canvasPoint) {
+  releases_ += 1;
   Vec2 delta = canvasPoint - lastPoint_;
   lastPoint_ = canvasPoint;
   if (dragHandedOff_) {

@@ -4,6 +4,7 @@
 // the press and keeps it until release (it swallows it: nothing below sees
 // it). A click needs the release inside the pressed node. A scroll view that
 // holds the pressed node takes the gesture over after a 10-unit drag.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,8 @@ class Input {
   Node* focused() const { return focused_.get(); }
   // The node holding the current press, or null.
   Node* pressed() const { return pressed_.get(); }
+  // Touches that have ended so far, wherever they were (a bubble closes on any).
+  uint64_t releases() const { return releases_; }
 
  private:
   void handOffDrag(Node& pressed, Node& scroller, const PointerEvent& event);
@@ -56,6 +59,7 @@ class Input {
   Vec2 pressPoint_{};
   Vec2 lastPoint_{};
   bool dragHandedOff_ = false;
+  uint64_t releases_ = 0;
   struct KeyHandler {
     int key;
     NodeRef owner;

@@ -11,6 +11,7 @@
 #include "game/frame/auto_move.h"
 #include "game/frame/base_ui.h"
 #include "game/frame/button_tran.h"
+#include "game/frame/gift_box_small.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/pointer_event.h"
 #include "game/frame/scene_music.h"
@@ -45,6 +46,7 @@ void registerFrameComponents(engine::Resources& resources) {
   registerPlainComponent<PointerEvent>(resources, "PointerEvent");
   registerPlainComponent<FPSDisplay>(resources, "FPSDisplay");
   registerPlainComponent<GradeCtrl>(resources, "GradeCtrl");
+  registerPlainComponent<GiftBoxSmall>(resources, "GiftBoxSmall");
   resources.registerComponent("BaseUI", [](const Params& p) {
     auto ui = std::make_unique<BaseUI>();
     read(p, "enableUiAni", ui->enableUiAni);

@@ -27,7 +27,7 @@ constexpr float STAR_GAP = 0.3f;        // between two stars of the flight
 constexpr float AFTER_SQUASH = 0.8f;    // the pause after the start button's bounce
 constexpr engine::Vec2 COIN_TARGET{-20, 590};
 constexpr engine::Vec2 FLOWER_TARGET{-240, -570};
-const BoxReward SCENE_CHEST{500, 1, 1};
+const RewardList SCENE_CHEST{{RewardKind::COIN, 500}, {RewardKind::LIFE, 1}, {RewardKind::WILD, 1}};
 
 // Moves a node under another parent, keeping where it is on screen.
 void reparentKeepingPlace(engine::Node* node, engine::Node* parent) {

@@ -19,6 +19,7 @@
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/state/reward_kinds.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_config.h"
 
@@ -53,7 +54,7 @@ void MainScene::WelComeBack() {
   if (curLevel < 14) return;
   TimeInfo& info = TimeManger::GetTimeInfo();
   if (info.welcomeDay != TimeManger::today()) {
-    RewardPopups::OpenWelcomeBack({GameConfig::getWildByLv(curLevel), 2, 0});
+    RewardPopups::OpenWelcomeBack({{RewardKind::COIN, GameConfig::getWildByLv(curLevel)}, {RewardKind::LIFE, 2}});
     info.welcomeDay = TimeManger::today();
     TimeManger::SetTimeInfo();
   }
@@ -87,7 +88,7 @@ bool MainScene::CheckMission() { return TaskManager::HasReadyMission(); }
 
 bool MainScene::ShowRate() {
   if (TimeManger::GetTimeInfo().isRate || curLevel <= 20 || curLevel % 20 != 1) return false;
-  return RewardPopups::OpenRate() != nullptr;
+  return RewardPopups::OpenRate();
 }
 
 int MainScene::thankingDays() const { return Utils::ContnueTime(engine::LocalClock::now(), 2022, 12, 5); }

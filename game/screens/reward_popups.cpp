@@ -2,46 +2,45 @@
 
 #include "engine/node.h"
 #include "game/frame/utils.h"
+#include "game/screens/box_reward.h"
+#include "game/screens/how_to.h"
+#include "game/screens/rate_layer.h"
+#include "game/screens/star_reward.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/data_manager.h"
 
-namespace {
+void RewardPopups::OpenStarChest() { Utils::instantiateOnCanvas(StarReward::TEMPLATE); }
 
-// Runs its action when the popup it sits on is destroyed.
-class OnClosed : public engine::Component {
- public:
-  explicit OnClosed(std::function<void()> action) : action_(std::move(action)) {}
-  void onDestroy() override {
-    if (auto action = std::move(action_)) action();
-  }
-
- private:
-  std::function<void()> action_;
-};
-
-}  // namespace
-
-engine::Node* RewardPopups::OpenStarChest() { return Utils::instantiateOnCanvas(STAR_CHEST); }
-
-void RewardPopups::OpenBoxReward(const BoxReward& reward, std::function<void()> onClose) {
-  engine::Node* popup = Utils::instantiateOnCanvas(SCENE_CHEST);
-  if (!popup) {
-    DebugMgr::Log("scene chest: paid without its popup");
-    pay(reward);
+void RewardPopups::OpenBoxReward(const RewardList& box, std::function<void()> onClose) {
+  engine::Node* popup = Utils::instantiateOnCanvas(BoxReward::TEMPLATE);
+  auto* chest = popup ? popup->getComponent<BoxReward>() : nullptr;
+  if (!chest) {
+    payWithoutPopup(box);
     if (onClose) onClose();
     return;
   }
-  popup->addComponent<OnClosed>(std::move(onClose));
+  chest->setCallBack(std::move(onClose));
+  chest->SetReward(box);
 }
 
-engine::Node* RewardPopups::OpenWelcomeBack(const BoxReward&) { return Utils::instantiateOnCanvas(WELCOME_BACK); }
+void RewardPopups::OpenWelcomeBack(const RewardList& gift) {
+  engine::Node* popup = Utils::instantiateOnCanvas(WelcomeBack::TEMPLATE);
+  if (auto* chest = popup ? popup->getComponent<WelcomeBack>() : nullptr)
+    chest->SetReward(gift);
+  else
+    payWithoutPopup(gift);
+}
 
-engine::Node* RewardPopups::OpenRate() { return Utils::instantiateOnCanvas(RATE); }
+bool RewardPopups::OpenRate(std::function<void()> action) {
+  engine::Node* popup = Utils::instantiateOnCanvas(RateLayer::TEMPLATE);
+  if (auto* rate = popup ? popup->getComponent<RateLayer>() : nullptr) rate->action = std::move(action);
+  return popup != nullptr;
+}
 
-void RewardPopups::pay(const BoxReward& reward) {
-  GameData& data = DataManager::GetGameData();
-  data.coin += reward.coins;
-  data.life += reward.lives;
-  data.tool_wild += reward.wild;
+void RewardPopups::OpenHowTo() { Utils::instantiateOnCanvas(HowTo::TEMPLATE); }
+
+void RewardPopups::payWithoutPopup(const RewardList& box) {
+  DebugMgr::LogError("reward popup missing: its box is paid without it");
+  Rewards::creditAll(DataManager::GetGameData(), box);
   DataManager::SetGameData();
 }

@@ -1,33 +1,23 @@
 #pragma once
-// The home screen's reward popups (the star chest, the scene chest, the
-// welcome-back gift, the rating request) opened by template name. Their
-// dialogs and payouts come with the reward popups; until a template exists,
-// the scene chest pays its box at once so the map still moves on.
-#include <cstdint>
+// Opens the home screen's reward popups by template name: the star chest,
+// the scene chest, the welcome-back gift, the rating request and the help
+// sheet. A chest whose template cannot be built still pays its box (and the
+// map goes on), so a damaged install never loses a reward.
 #include <functional>
 
-namespace engine {
-class Node;
-}
-
-struct BoxReward {
-  int32_t coins = 0;
-  int32_t lives = 0;
-  int32_t wild = 0;
-};
+#include "game/state/reward_kinds.h"
 
 class RewardPopups {
  public:
-  static constexpr const char* STAR_CHEST = "Prefabs/starReward";
-  static constexpr const char* SCENE_CHEST = "Prefabs/boxReward";
-  static constexpr const char* WELCOME_BACK = "Prefabs/welcomeBack";
-  static constexpr const char* RATE = "Prefabs/rate";
+  static void OpenStarChest();
+  // The scene chest: `onClose` runs when it closes.
+  static void OpenBoxReward(const RewardList& box, std::function<void()> onClose);
+  static void OpenWelcomeBack(const RewardList& gift);
+  // The rating request; `action` runs when it closes. False when it cannot open.
+  static bool OpenRate(std::function<void()> action = nullptr);
+  static void OpenHowTo();
 
-  static engine::Node* OpenStarChest();
-  // The scene chest: `onClose` runs when it closes (at once when it cannot open).
-  static void OpenBoxReward(const BoxReward& reward, std::function<void()> onClose);
-  static engine::Node* OpenWelcomeBack(const BoxReward& reward);
-  static engine::Node* OpenRate();
-  // Adds a box's contents to the player's record and saves it.
-  static void pay(const BoxReward& reward);
+ private:
+  // Credits a box whose popup could not open, and saves it.
+  static void payWithoutPopup(const RewardList& box);
 };

@@ -6,14 +6,19 @@
 
 #include "engine/resources.h"
 #include "game/frame/frame_components.h"
+#include "game/screens/box_reward.h"
+#include "game/screens/how_to.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/lose_layer.h"
 #include "game/screens/main_page.h"
+#include "game/screens/my_reward.h"
 #include "game/screens/notice_layer.h"
 #include "game/screens/page_view.h"
 #include "game/screens/quit_layer.h"
 #include "game/screens/quit_streak.h"
+#include "game/screens/rate_layer.h"
 #include "game/screens/setting_ctrl.h"
+#include "game/screens/star_reward.h"
 #include "game/screens/streak_timer.h"
 #include "game/screens/win_layer.h"
 #include "game/screens/win_streak.h"
@@ -24,6 +29,12 @@ void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<MainPage>(resources, "MainPage");
   registerPlainComponent<SettingCtrl>(resources, "SettingCtrl");
   registerPlainComponent<WinStreak>(resources, "WinStreak");
+  registerPlainComponent<MyReward>(resources, "MyReward");
+  registerPlainComponent<StarReward>(resources, "StarReward");
+  registerPlainComponent<BoxReward>(resources, "BoxReward");
+  registerPlainComponent<WelcomeBack>(resources, "WelcomeBack");
+  registerPlainComponent<RateLayer>(resources, "RateLayer");
+  registerPlainComponent<HowTo>(resources, "HowTo");
   resources.registerComponent("StreakTimer", [](const nlohmann::ordered_json& p) {
     auto timer = std::make_unique<StreakTimer>();
     if (auto it = p.find("COUNT_TIME"); it != p.end() && it->is_number_integer() && it->get<int64_t>() > 0)

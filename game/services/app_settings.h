@@ -1,5 +1,6 @@
 #pragma once
-// The game's outside addresses (country check, privacy page, time service).
+// The game's outside addresses (country check, privacy page, time service,
+// store page).
 // Like the team server's address they are preferences ("prefs.json"); a key
 // the preferences do not hold falls back to the packaged "data/settings".
 // An unset or empty value means the feature has no address and reports so
@@ -13,6 +14,7 @@ class AppSettings {
   static constexpr const char* IP_COUNTRY_URL = "ip_country_url";  // answers {"countryCode": "GB", ...}
   static constexpr const char* PRIVACY_URL = "privacy_url";        // the privacy policy page
   static constexpr const char* TIME_URL = "time_url";              // answers with a "Date" header
+  static constexpr const char* STORE_URL = "store_url";            // the game's page, opened by a good rating
 
   // The preference, else the packaged default, else "".
   static std::string get(const std::string& key);

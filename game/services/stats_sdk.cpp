@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/open_url.h"
+#include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
 
 void StatsSdk::Init() { DebugMgr::Log("stats: started"); }
@@ -11,3 +13,12 @@ void StatsSdk::StartLevel(int32_t level) { DebugMgr::Log("stats: start level=" +
 void StatsSdk::FinishLevel(int32_t level) { DebugMgr::Log("stats: success level=" + std::to_string(level)); }
 
 void StatsSdk::FailLevel(int32_t level) { DebugMgr::Log("stats: fail level=" + std::to_string(level)); }
+
+void StatsSdk::openAPPinMarket() {
+  const std::string page = AppSettings::get(AppSettings::STORE_URL);
+  if (page.empty()) {
+    DebugMgr::Log("store page: no store_url is set");
+    return;
+  }
+  engine::openUrl(page);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The statistics service's level hooks; they build their event and send nothing.
+// The statistics service's level hooks (they build their event and send
+// nothing) and the way to the game's store page.
 #include <cstdint>
 
 class StatsSdk {
@@ -9,4 +10,8 @@ class StatsSdk {
   static void StartLevel(int32_t level);
   static void FinishLevel(int32_t level);
   static void FailLevel(int32_t level);
+  // Opens the game's page in the store. The desktop build has no store: it
+  // opens the project page of the "store_url" setting in the browser, or
+  // only logs when none is set.
+  static void openAPPinMarket();
 };

@@ -41,6 +41,10 @@ bool credit(GameData& data, int32_t kind, int32_t amount) {
   return true;
 }
 
+void creditAll(GameData& data, const RewardList& rewards) {
+  for (const auto& [kind, amount] : rewards) credit(data, kind, amount);
+}
+
 std::string kindSprite(int32_t kind) { return "Reward/tool" + std::to_string(kind + 1); }
 
 Code decode(int32_t code) {

@@ -106,7 +106,11 @@ TEST_F(LevelScrollTest, TheSceneChestOpensTheNextScene) {
   player().life = 0;
   openHome();
   EXPECT_EQ(map().scene, 0);
-  app.advance(0.5f + 1.6f + 0.5f + 1.0f + 1.2f);
+  app.advance(0.5f + 1.6f + 0.5f + 1.0f + 2.0f);
+  EXPECT_EQ(player().coin, 500) << "the chest's box is paid as its popup opens";
+  EXPECT_EQ(timers().mapIndex, 0) << "the next scene waits for the chest";
+  EXPECT_TRUE(app.tap("Scene/Canvas/boxReward/root/okBtn"));
+  app.advance(1.0f + 1.2f);
   EXPECT_EQ(timers().mapIndex, 1);
   EXPECT_EQ(map().scene, 1) << "the next scene is built";
   EXPECT_EQ(player().coin, 500) << "the chest's box: 500 coins, a life and a wild card";
@@ -133,8 +137,11 @@ TEST_F(LevelScrollTest, TheLastScenesChestTurnsTheMapIntoChampionMode) {
   timers().mapIndex = 27;
   wonLevel(2399, 2);
   player().championLevel = 1;
+  timers().winCount = 8;  // past the streak's last step: no streak popup in the way
   openHome();
-  app.advance(0.5f + 1.9f + 0.5f + 1.0f + 1.2f);
+  app.advance(0.5f + 1.9f + 0.5f + 1.0f + 2.0f);
+  EXPECT_TRUE(app.tap("Scene/Canvas/boxReward/root/okBtn"));
+  app.advance(1.0f + 1.2f);
   EXPECT_EQ(timers().mapIndex, 28);
   EXPECT_TRUE(ConstValue::isChamption);
   EXPECT_EQ(text("Scene/Canvas/PageView/content/mapPage/mainUi/startBtn/lvText"), "1");

@@ -1,0 +1,79 @@
+#include "game/screens/box_reward.h"
+
+#include "engine/scheduler.h"
+#include "engine/widgets.h"
+#include "game/frame/audio_manger.h"
+#include "game/frame/utils.h"
+#include "game/services/debug_mgr.h"
+#include "game/state/data_manager.h"
+
+namespace {
+
+constexpr float BUTTON_DELAY = 0.8f;
+constexpr float CLOSE_AFTER = 1.0f;
+
+}  // namespace
+
+void BoxReward::awake() {
+  engine::Node* root = node()->find("root");
+  if (!root) root = node();
+  title = root->find("title");
+  okBtn = root->find("okBtn");
+  box = root->find("box");
+  rewards.find(root, "rewards/reward", pictureCount());
+  if (auto* ok = okBtn.as<engine::Button>()) {
+    ok->addClickListener([self = engine::NodeRef(node()), this] {
+      if (self) closeClick();
+    });
+    ok->setActive(false);
+  }
+}
+
+bool BoxReward::credits(int32_t kind) const {
+  return kind == RewardKind::COIN || kind == RewardKind::LIFE || kind == RewardKind::WILD;
+}
+
+bool WelcomeBack::credits(int32_t kind) const { return kind == RewardKind::COIN || kind == RewardKind::LIFE; }
+
+void BoxReward::SetReward(const RewardList& list) {
+  rewardDicts = list;
+  GameData& data = DataManager::GetGameData();
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto [kind, amount] = list[i];
+    if (engine::Node* picture = i < rewards.nodes.size() ? rewards.nodes[i].get() : nullptr)
+      if (auto* num = picture->find<engine::Text>("num")) num->setText("x" + std::to_string(amount));
+    if (credits(kind)) Rewards::credit(data, kind, amount);
+  }
+  DataManager::SetGameData();
+  DebugMgr::Log(node()->name() + ": credited");
+}
+
+void BoxReward::setCallBack(std::function<void()> callback) { cb = std::move(callback); }
+
+void BoxReward::start() {
+  ChestPopup::enter(node());
+  engine::Scheduler::global().after(node(), OPEN_DELAY, [this] { OpenBox(); });
+}
+
+void BoxReward::OpenBox() {
+  AudioManger::getInstance().PlaySound("box_open");
+  if (okBtn) Utils::popScale(okBtn.get(), BUTTON_DELAY);
+  ChestPopup::refreshHome();
+  ChestPopup::play(box.get(), "openBox01");
+  rewards.jumpOut(node());
+}
+
+void BoxReward::closeClick() {
+  if (closesOnce() && isClaim) return;
+  isClaim = true;
+  AudioManger::getInstance().PlaySound("button");
+  for (size_t i = 0; i < rewards.nodes.size(); ++i)
+    Utils::hideScale(rewards.nodes[i].get(), 0.2f + 0.1f * static_cast<float>(i));
+  Utils::hideScale(box.get(), 0.4f);
+  Utils::hideScale(title.get(), 0.1f);
+  Utils::hideScale(okBtn.get(), 0);
+  engine::Scheduler::global().after(node(), CLOSE_AFTER, [this] {
+    if (auto then = std::move(cb)) then();
+    node()->destroy();
+  });
+}

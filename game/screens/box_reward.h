@@ -1,0 +1,47 @@
+#pragma once
+// The chest popups that pay a fixed box: the map's scene chest
+// "Prefabs/boxReward" (coins, lives and wild cards) and the daily
+// welcome-back gift "Prefabs/welcomeBack" (coins and lives). They credit and
+// save the box when they are filled; the chest then opens by itself, the
+// pictures jump out, and the button closes it.
+#include <cstdint>
+#include <functional>
+
+#include "engine/node.h"
+#include "game/screens/chest_popup.h"
+#include "game/state/reward_kinds.h"
+
+class BoxReward : public engine::Component {
+ public:
+  static constexpr const char* TEMPLATE = "Prefabs/boxReward";
+  static constexpr float OPEN_DELAY = 0.5f;
+
+  ChestPictures rewards;
+  engine::NodeRef title, okBtn, box;
+  RewardList rewardDicts;
+  std::function<void()> cb;
+  bool isClaim = false;
+
+  void awake() override;
+  void start() override;
+  // Shows "x" and the amount on picture i and credits the kinds this popup pays.
+  void SetReward(const RewardList& rewards);
+  void OpenBox();
+  void closeClick();
+  void setCallBack(std::function<void()> callback);
+
+ protected:
+  virtual bool credits(int32_t kind) const;
+  virtual int pictureCount() const { return 3; }
+  virtual bool closesOnce() const { return true; }
+};
+
+class WelcomeBack : public BoxReward {
+ public:
+  static constexpr const char* TEMPLATE = "Prefabs/welcomeBack";
+
+ protected:
+  bool credits(int32_t kind) const override;
+  int pictureCount() const override { return 2; }
+  bool closesOnce() const override { return false; }
+};

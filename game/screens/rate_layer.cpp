@@ -1,0 +1,44 @@
+#include "game/screens/rate_layer.h"
+
+#include "engine/widgets.h"
+#include "game/frame/audio_manger.h"
+#include "game/frame/screen_adapt.h"
+#include "game/frame/utils.h"
+#include "game/services/stats_sdk.h"
+#include "game/state/time_manger.h"
+
+void RateLayer::awake() {
+  const struct {
+    const char* path;
+    void (RateLayer::*handler)();
+  } buttons[] = {{"bg/goodBtn", &RateLayer::goodRate}, {"bg/badBtn", &RateLayer::badRate}};
+  for (const auto& b : buttons)
+    if (auto* button = node()->find<engine::Button>(b.path))
+      button->addClickListener([self = engine::NodeRef(node()), this, handler = b.handler] {
+        if (self) (this->*handler)();
+      });
+}
+
+void RateLayer::start() {
+  Utils::popScale(node()->find("bg"), 0, ScreenAdapt::factor());
+  AudioManger::getInstance().PlaySound("button");
+}
+
+void RateLayer::goodRate() {
+  TimeManger::GetTimeInfo().isRate = true;
+  TimeManger::SetTimeInfo();
+  AudioManger::getInstance().PlaySound("button");
+  StatsSdk::openAPPinMarket();
+  close();
+}
+
+void RateLayer::badRate() {
+  AudioManger::getInstance().PlaySound("button");
+  close();
+}
+
+void RateLayer::close() {
+  if (node()->isDestroyed()) return;
+  node()->destroy();
+  if (auto then = std::move(action)) then();
+}
