@@ -14,6 +14,7 @@
 #include "game/frame/utils.h"
 #include "game/screens/level_result_rules.h"
 #include "game/screens/result_saves.h"
+#include "game/screens/win_streak.h"
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/sdk_api_tool_class.h"
@@ -103,7 +104,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   for (int32_t k = 0; k < n; ++k) after(STAR_TIMES[static_cast<size_t>(k)], [this] { playStarLizi(); });
 
   TimeInfo& info = TimeManger::GetTimeInfo();
-  if (!ConstValue::isChallenge && data.curlevel > ConstValue::OpenStreakLv && info.winCount >= 0) info.winCount += 1;
+  if (!ConstValue::isChallenge && data.curlevel > ConstValue::OpenStreakLv) info.winCount = WinStreak::stepAfterWin(info.winCount);
   if (ConstValue::OpenPassSwitch) info.passExp += PASS_EXP_PER_WIN;
   ResultSaves::timeInfo();
 
