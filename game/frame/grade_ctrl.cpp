@@ -61,6 +61,7 @@ void GradeCtrl::findParts() {
   dimLeft_ = part(root, "panel/dimLeft");
   dimRight_ = part(root, "panel/dimRight");
   maskObject = part(root, "maskObject");
+  maskBtn = part(root, "maskObject/maskBtn");
   jiantou = part(root, "jiantou");
   textBg = part(root, "textBg");
   text = part(root, "textBg/text");
@@ -115,6 +116,7 @@ void GradeCtrl::setMaskPosAndRect(float x, float y, float /*z*/, float width, fl
   maskObject->setActive(true);
   maskObject->setPosition(x, y);
   maskObject->setSize({width, height});
+  if (maskBtn) maskBtn->setSize({width, height});
   layOutDim();
 }
 
@@ -137,6 +139,22 @@ void GradeCtrl::SetCanClick(std::function<void()> callback) {
     if (self)
       if (auto* ctrl = self->getComponent<GradeCtrl>()) ctrl->PanelClick();
   };
+}
+
+void GradeCtrl::SetMaskClick(std::function<void()> callback) {
+  findParts();
+  auto* button = maskBtn.as<engine::Button>();
+  if (!button) return;
+  button->removeAllListeners();
+  button->setActive(true);
+  button->addClickListener([self = engine::NodeRef(node()), callback = std::move(callback)] {
+    if (self && callback) callback();
+  });
+}
+
+engine::Vec2 GradeCtrl::getActualPoint(engine::Vec2 point) {
+  const float a = ScreenAdapt::factor();
+  return {point.x, point.y + point.y * (1 - a)};
 }
 
 void GradeCtrl::SetHideJiantou() {

@@ -36,6 +36,12 @@ class GradeCtrl : public engine::Component {
   void SetCanClick(std::function<void()> callback);
   // Hides the arrow and the lit window: the whole screen is dimmed.
   void SetHideJiantou();
+  // A tap on the lit window (its button, maskBtn) runs the callback; the
+  // overlay stays (the step decides what becomes of it).
+  void SetMaskClick(std::function<void()> callback);
+  // A point passed through the narrow-screen adjustment: y moves away from
+  // the centre by the share the overlay shrinks, (x, y + y (1 - a)).
+  static engine::Vec2 getActualPoint(engine::Vec2 point);
   void PanelClick();
   // The panel is waiting for a tap.
   bool canClick() const;
@@ -44,6 +50,7 @@ class GradeCtrl : public engine::Component {
   engine::NodeRef text;        // the bubble's text
   engine::NodeRef textBg;      // the bubble
   engine::NodeRef maskObject;  // the lit window's frame
+  engine::NodeRef maskBtn;     // a button filling the window
   engine::NodeRef jiantou;     // the arrow
   engine::NodeRef continueLabel;
   std::function<void()> call;

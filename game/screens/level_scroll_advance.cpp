@@ -252,7 +252,8 @@ void LevelScroll::endOfAdvance() {
   DataManager::SetGameData();
   MainScene* home = main();
   if (!home) return;
-  if (home->panel && !(home->mainGrade && home->mainGrade->showGrade())) home->panel->setActive(false);
+  const bool tutorialStep = home->mainGrade && home->mainGrade->showGrade();
+  if (home->panel && !tutorialStep) home->panel->setActive(false);
   if (m_curRewardType == CHEST_REWARD) return;
   // Rewards 100 and up open the video offers.
   if (m_curRewardType == 100) {

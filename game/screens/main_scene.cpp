@@ -130,7 +130,7 @@ void MainScene::findParts() {
 void MainScene::start() {
   initUi();
   initStarChest();
-  mainGrade = std::make_unique<MainGrade>(*this);
+  mainGrade = std::make_unique<MainGrade>(*this, curLevel);
   mainGrade->hideLockedButtons(curLevel);
   ConstValue::isShowDot = false;
   // The reference date is the run's local start date (taken here too when the
@@ -162,6 +162,8 @@ void MainScene::start() {
   }
   InitRemoveAdBtn();
   resetDailyHelps();
+  // The starting gift of a visit that was left before the coins were handed over.
+  if (!ConstValue::playNext && mainGrade->owesCoinGift()) mainGrade->showGrade();
 }
 
 void MainScene::initUi() {
@@ -303,6 +305,7 @@ void MainScene::addStarChest(int32_t n) {
 void MainScene::onStarRewardClick() {
   AudioManger::getInstance().PlaySound("button");
   RewardPopups::OpenStarChest();
+  if (curLevel == 9 && mainGrade) mainGrade->starChestOpened();
 }
 
 engine::Node* MainScene::openPopup(const std::string& templateName) { return Utils::instantiateOnCanvas(templateName); }

@@ -75,7 +75,8 @@ class MainScene : public engine::Component {
   void OnThankingClick();
   void JumpToChallenge();
   void OnMainBtnClick();
-  void showFreePack();
+  // True when the pack's popup opened.
+  bool showFreePack();
   void ShowNewName();
 
   // ----- offers started from home (main_scene_offers.cpp)

@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
+#include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/team_relogin.h"
 #include "game/state/const_value.h"
@@ -30,6 +31,11 @@ void MainScene::bindButtons() {
       {&diamondBtn, &MainScene::OnDiamondClick},   {&thankingBtn, &MainScene::OnThankingClick},
       {&challengeBtn, &MainScene::JumpToChallenge}, {&iconImage, &MainScene::OnLifeBtnClick},
   };
+  // The home tab also takes the tutorial on (its page turn is the pager's).
+  if (auto* homeTab = node()->find<engine::Button>("bottomBg/tab2"))
+    homeTab->addClickListener([self = engine::NodeRef(node()), this] {
+      if (self) OnMainBtnClick();
+    });
   for (const Binding& binding : bindings) {
     auto* button = binding.button->as<engine::Button>();
     if (!button) continue;
@@ -46,6 +52,7 @@ void MainScene::onHarvestClick() {
 
 void MainScene::TaskBtnClick() {
   playButton();
+  if (curLevel == 13 && mainGrade && mainGrade->gradeStep == 4) mainGrade->taskButtonTapped();
   openPopup(MISSIONS_TEMPLATE);
 }
 
@@ -82,6 +89,7 @@ void MainScene::OnThankingClick() {
 }
 
 void MainScene::JumpToChallenge() {
+  if (curLevel == 21 && mainGrade) mainGrade->leaveChallengeStep();
   auto& scenes = engine::App::current().scenes();
   if (!scenes.has("ChallengeLevel")) {
     Utils::showTxt("Coming soon!");
@@ -90,12 +98,13 @@ void MainScene::JumpToChallenge() {
   Utils::jumpOutScene(loadImage.as<engine::Image>(), "ChallengeLevel");
 }
 
-// The missions step of the home tutorial hangs here; the tutorial comes with its issue.
-void MainScene::OnMainBtnClick() {}
+void MainScene::OnMainBtnClick() {
+  if (curLevel == 13 && mainGrade && mainGrade->gradeStep == 3) mainGrade->showGrade_13TaskBtn();
+}
 
-void MainScene::showFreePack() {
+bool MainScene::showFreePack() {
   AudioManger::getInstance().PlaySound("showpack");
-  openPopup("package/startPasterPack");
+  return openPopup("package/startPasterPack") != nullptr;
 }
 
 void MainScene::ShowNewName() {

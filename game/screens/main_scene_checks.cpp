@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/component_ref.h"
 #include "engine/http.h"
 #include "engine/prefs.h"
 #include "engine/resources.h"
@@ -13,6 +14,7 @@
 #include "game/features/missions/task_manager.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
+#include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/reward_popups.h"
 #include "game/screens/win_streak.h"
@@ -88,7 +90,11 @@ bool MainScene::CheckMission() { return TaskManager::HasReadyMission(); }
 
 bool MainScene::ShowRate() {
   if (TimeManger::GetTimeInfo().isRate || curLevel <= 20 || curLevel % 20 != 1) return false;
-  return RewardPopups::OpenRate();
+  // At level 21 the challenge mode's tutorial follows the request.
+  if (curLevel != 21) return RewardPopups::OpenRate();
+  return RewardPopups::OpenRate([self = engine::ComponentRef<MainScene>(this)] {
+    if (self && self->mainGrade) self->mainGrade->showGrade_ChallengeTaskBtn();
+  });
 }
 
 int MainScene::thankingDays() const { return Utils::ContnueTime(engine::LocalClock::now(), 2022, 12, 5); }

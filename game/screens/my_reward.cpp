@@ -216,8 +216,10 @@ void MyReward::flightHome() {
   if (flights_ <= 0) GoDestroy();
 }
 
-void MyReward::showGuang() {
-  engine::Node* glow = Utils::createEffect(GLOW, node(), {0, 80});
+void MyReward::showGuang() { showGuang(node(), {0, 80}); }
+
+void MyReward::showGuang(engine::Node* parent, engine::Vec2 at) {
+  engine::Node* glow = Utils::createEffect(GLOW, parent, at);
   if (!glow) return;
   tween::sequence(glow)
       .appendInterval(1.0f)

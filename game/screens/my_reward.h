@@ -43,6 +43,8 @@ class MyReward : public engine::Component, public RewardPopup {
   // Coins from `position` into the game screen's counter.
   void flyCoin2(engine::Vec2 position, int32_t amount);
   void showGuang();
+  // The reward's light at `at` under `parent`: it shrinks away after 1 s.
+  static void showGuang(engine::Node* parent, engine::Vec2 at);
   void GoDestroy();
 
  private:

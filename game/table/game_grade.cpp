@@ -103,10 +103,7 @@ void GameGrade::destroyGrade() {
   gradeTip.reset();
 }
 
-engine::Vec2 GameGrade::getActualPoint(engine::Vec2 point) const {
-  const float a = ScreenAdapt::factor();
-  return {point.x, point.y + point.y * (1 - a)};
-}
+engine::Vec2 GameGrade::getActualPoint(engine::Vec2 point) const { return GradeCtrl::getActualPoint(point); }
 
 std::optional<engine::Vec2> GameGrade::continuePoint() const {
   const GradeCtrl* ctrl = gradeTip.get();
