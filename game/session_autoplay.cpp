@@ -11,6 +11,7 @@
 #include "game/screens/main_scene.h"
 #include "game/screens/notice_layer.h"
 #include "game/screens/start_scene.h"
+#include "game/session_home.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/game_control.h"
@@ -107,7 +108,14 @@ bool SessionAutoplay::closePopup(engine::App& app) {
 
 void SessionAutoplay::onHome(engine::App& app) {
   MainScene* home = ConstValue::main;
-  if (!home || !idle(app) || closePopup(app)) return;
+  if (!home) return;
+  if (SessionHome::act(app)) {
+    settleUntil_ = app.gameTime() + SETTLE;
+    return;
+  }
+  // A tutorial step that lifts the start button over its blocker asks for the next level.
+  const bool ready = idle(app) || (SessionHome::startInvited() && !app.input().pressed());
+  if (!ready || closePopup(app)) return;
   GameData& data = DataManager::GetGameData();
   if (current_) {
     // Back home and the map's advance is over: the level is done.

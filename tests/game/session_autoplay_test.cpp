@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -64,12 +65,74 @@ TEST_F(SessionTest, TheWholeLoopFromAFirstStartToTheSecondLevelsReward) {
 }
 
 TEST_F(SessionTest, ASessionWithoutLivesOrCoinsStopsWithTheReason) {
+  player().curlevel = 2;  // a returning player who has spent the starting coins
+  DataManager::SetGameData();
   SessionAutoplay session(30, false, output);
   ASSERT_TRUE(app.loadScene(StartScene::NAME));
   session.run(app.app());
-  EXPECT_EQ(session.levelsPlayed(), 1);
+  EXPECT_EQ(session.levelsPlayed(), 0);
   EXPECT_EQ(session.stopReason(), "out of lives and coins: level 2 costs 1000 coins, 0 held");
   EXPECT_NE(lines().back().find(R"("stopped":"out of lives and coins)"), std::string::npos) << output.str();
+}
+
+// A fresh data folder played from the start screen until level 35 is won
+// (the bot gives a few levels up and plays them again):
+// the game's own levels where it has them, one-card levels for the rest, the
+// first two map scenes with a few rewards and the first scene's chest.
+struct LoopRun {
+  std::string lines;
+  std::string stop;
+  GameData data;
+  TimeInfo timers;
+};
+
+LoopRun playTheFirstThirtyFive(uint64_t seed) {
+  LoopRun run;
+  engine::log::ScopedQuiet quiet;
+  HeadlessApp app(HeadlessOptions{.seed = seed});
+  TempAssets assets;
+  std::vector<int> firstScene(20, 0);
+  firstScene[2] = 1;    // level 3: 200 coins
+  firstScene[6] = 5;    // level 7: a life
+  firstScene[19] = 10;  // level 20: the scene's chest
+  assets.write("data/lv_da_1_20.json", home_test::mapListText(0, firstScene));
+  assets.write("data/lv_da_21_50.json", home_test::mapListText(1, {0, 0, 0, 0, 0, 4}));  // level 25: a wild card
+  for (int n = 13; n <= 60; ++n) {
+    if (n == 15 || n == 30) continue;  // the game's own
+    using namespace table_test;
+    assets.write("Maps/map" + std::to_string(n) + ".json",
+                 mapDataToJson(level({card(0, 4, CardColor::Club, 0, 0)}, 2, {fixedDraw(1, CardColor::Heart, 5)})).dump());
+  }
+  auto roots = engine::Resources::global().roots();
+  roots.insert(roots.begin(), assets.root());
+  engine::Resources::global().setRoots(roots);
+  DeviceRegion::setOverride("US");
+  std::ostringstream out;
+  SessionAutoplay session(60, false, out);
+  EXPECT_TRUE(app.loadScene(StartScene::NAME));
+  while (session.step(app.app()) && DataManager::GetGameData().curlevel <= 35) app.advanceFrames(1);
+  run.lines = out.str();
+  run.stop = session.stopReason();
+  DataManager::forget();
+  TimeManger::forget();
+  run.data = DataManager::GetGameData();
+  run.timers = TimeManger::GetTimeInfo();
+  return run;
+}
+
+TEST(SessionLoop, LevelsOneToThirtyFiveFromAFreshFolderThroughTutorialsStreakAndRewards) {
+  const LoopRun first = playTheFirstThirtyFive(7);
+  ASSERT_EQ(first.stop, "") << first.lines;
+  EXPECT_EQ(first.data.curlevel, 36) << first.lines;
+  EXPECT_NE(first.lines.find(R"({"level":1,"won":true,"stars":3,"coinsBefore":0,"coinsAfter":8000,)"), std::string::npos)
+      << "the starting gift of level 2 came with the first return home";
+  EXPECT_TRUE(first.timers.gradePaster) << "the album step of level 13 ran";
+  EXPECT_EQ(first.timers.mapIndex, 1) << "the scene chest of level 20 opened the next scene";
+  EXPECT_GE(first.timers.winCount, 1) << "the streak started past level 31 and counted its steps\n" << first.lines;
+  EXPECT_NE(first.timers.winStreakTime, -1);
+
+  const LoopRun again = playTheFirstThirtyFive(7);
+  EXPECT_EQ(again.lines, first.lines) << "the same seed gives the same lines";
 }
 
 TEST(SessionReplay, TheSameSeedGivesTheSameLines) {

@@ -1,0 +1,90 @@
+#include "game/session_home.h"
+
+#include <cmath>
+
+#include "engine/app.h"
+#include "engine/node.h"
+#include "game/frame/gift_box_small.h"
+#include "game/frame/grade_ctrl.h"
+#include "game/frame/screen_adapt.h"
+#include "game/frame/utils.h"
+#include "game/screens/box_reward.h"
+#include "game/screens/how_to.h"
+#include "game/screens/main_scene.h"
+#include "game/screens/my_reward.h"
+#include "game/screens/page_view.h"
+#include "game/screens/rate_layer.h"
+#include "game/screens/star_reward.h"
+#include "game/screens/win_streak.h"
+#include "game/state/const_value.h"
+
+namespace {
+
+// Home buttons a tutorial step lifts above its overlay for the player to tap.
+constexpr const char* LIFTED_BUTTONS[] = {"taskBtn", "challengeBtn"};
+
+}  // namespace
+
+bool SessionHome::tapWhenReady(engine::App& app, engine::Node* button) {
+  if (!button || !button->activeInHierarchy()) return false;
+  // Popped in: the button is back at its own size and its popup has grown in.
+  const bool settled = std::fabs(button->scale().x - 1) < 0.02f && button->worldScale().x > 0.5f * ScreenAdapt::factor();
+  return settled && app.tap(button->path());
+}
+
+bool SessionHome::startInvited() {
+  MainScene* home = ConstValue::main;
+  return home && home->startBtn && home->startBtn->parent() == home->node() && home->startBtn->activeInHierarchy();
+}
+
+bool SessionHome::tutorial(engine::App& app, engine::Node& canvas) {
+  engine::Node* overlay = canvas.find("grade");
+  auto* tip = overlay && overlay->activeInHierarchy() ? overlay->getComponent<GradeCtrl>() : nullptr;
+  if (!tip) return false;
+  if (tip->canClick()) return app.tap(tip->panel->path());
+  if (tip->maskBtn && tip->maskBtn->activeInHierarchy()) return app.tap(tip->maskBtn->path());
+  for (const char* name : LIFTED_BUTTONS)
+    if (engine::Node* lifted = canvas.find(name)) return tapWhenReady(app, lifted);
+  return false;
+}
+
+bool SessionHome::popup(engine::App& app, engine::Node& child) {
+  engine::Node* button = nullptr;
+  if (auto* reward = child.getComponent<MyReward>()) {
+    if (!reward->isclaim) button = reward->claimBtn.get();
+  } else if (auto* chest = child.getComponent<StarReward>()) {
+    // Collect, and turn the video offer down (closing at the other statuses).
+    button = chest->status == 2 ? chest->closeBtn.get() : chest->okBtn.get();
+  } else if (auto* box = child.getComponent<BoxReward>()) {
+    if (!box->isClaim) button = box->okBtn.get();
+  } else if (child.getComponent<WinStreak>()) {
+    button = child.find("bg/goBtn");
+  } else if (child.getComponent<RateLayer>()) {
+    button = child.find("bg/badBtn");
+  } else if (child.getComponent<HowTo>()) {
+    button = child.find("bg/closeBtn");
+  } else if (child.getComponent<GiftBoxSmall>()) {
+    app.tap(engine::Vec2{0, 0});
+    return true;
+  } else {
+    return false;
+  }
+  // A popup in front that is still animating: the player waits for it.
+  tapWhenReady(app, button);
+  return true;
+}
+
+bool SessionHome::act(engine::App& app) {
+  engine::Node* canvas = Utils::canvas();
+  if (!canvas) return false;
+  if (engine::Node* fade = canvas->find("loadImage"); fade && fade->activeInHierarchy()) return false;
+  // The topmost first: a popup opened over a tutorial step is answered first.
+  const auto& children = canvas->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (!(*it)->isDestroyed() && (*it)->activeInHierarchy() && popup(app, **it)) return true;
+  if (tutorial(app, *canvas)) return true;
+  PageView* pager = ConstValue::pageView;
+  if (pager && pager->currentPageIndex != PageView::MAP_PAGE && pager->stopMove)
+    if (engine::Node* mapTab = canvas->find("bottomBg/tab2")) return app.tap(mapTab->path());
+  return false;
+}
