@@ -27,7 +27,12 @@ void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<NoticeLayer>(resources, "NoticeLayer");
   registerPlainComponent<LevelScroll>(resources, "LevelScroll");
   registerPlainComponent<MainPage>(resources, "MainPage");
-  registerPlainComponent<SettingCtrl>(resources, "SettingCtrl");
+  resources.registerComponent("SettingCtrl", [](const nlohmann::ordered_json& p) {
+    auto menu = std::make_unique<SettingCtrl>();
+    if (auto it = p.find("isGaming"); it != p.end() && it->is_boolean()) menu->isGaming = it->get<bool>();
+    if (auto it = p.find("gear"); it != p.end() && it->is_string()) menu->gear = it->get<std::string>();
+    return menu;
+  });
   registerPlainComponent<WinStreak>(resources, "WinStreak");
   registerPlainComponent<MyReward>(resources, "MyReward");
   registerPlainComponent<StarReward>(resources, "StarReward");

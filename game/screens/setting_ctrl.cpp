@@ -1,13 +1,15 @@
 #include "game/screens/setting_ctrl.h"
 
-#include "engine/app.h"
-#include "engine/prefs.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
+#include "engine/prefs.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/scene_music.h"
 #include "game/frame/utils.h"
+#include "game/screens/how_to.h"
+#include "game/state/const_value.h"
+#include "game/table/game_control.h"
 
 namespace {
 
@@ -15,33 +17,63 @@ void playButton() { AudioManger::getInstance().PlaySound("button"); }
 
 }  // namespace
 
-void SettingCtrl::start() {
+void SettingCtrl::findParts() {
   engine::Node* root = node();
   blackLayer = root->find("blackLayer");
   musiceBtn = root->find("musicBtn");
   soundBtn = root->find("soundBtn");
   quitBtn = root->find("quitBtn");
-  if (engine::Node* canvas = root->parent()) setBtn = canvas->find("topBg/setBtn");
-  auto bind = [self = engine::NodeRef(root), this](const engine::NodeRef& ref, void (SettingCtrl::*handler)()) {
-    if (auto* button = ref.as<engine::Button>())
-      button->addClickListener([self, this, handler] {
+  codeBtn = root->find("codeBtn");
+  helpBtn = root->find("helpBtn");
+  statsBtn = root->find("statsBtn");
+  if (engine::Node* canvas = root->parent()) {
+    setBtn = canvas->find(gear);
+    audioMusic = canvas->find("Audio");
+    gameNode = canvas->find("game");
+  }
+}
+
+void SettingCtrl::bindButtons() {
+  const struct {
+    engine::NodeRef* button;
+    void (SettingCtrl::*handler)();
+  } bindings[] = {
+      {&setBtn, &SettingCtrl::settingClick},
+      {&musiceBtn, &SettingCtrl::OnMusicClick},
+      {&soundBtn, &SettingCtrl::OnSoundClick},
+      {&quitBtn, isGaming ? &SettingCtrl::OnQuitClick : &SettingCtrl::OnQuit2Click},
+      {&codeBtn, &SettingCtrl::OnCodeBtnClick},
+      {&helpBtn, &SettingCtrl::OnHelpClick},
+      {&statsBtn, &SettingCtrl::OnStatsClick},
+  };
+  for (const auto& b : bindings)
+    if (auto* button = b.button->as<engine::Button>())
+      button->addClickListener([self = engine::NodeRef(node()), this, handler = b.handler] {
         if (self) (this->*handler)();
       });
-  };
-  bind(setBtn, &SettingCtrl::settingClick);
-  bind(musiceBtn, &SettingCtrl::OnMusicClick);
-  bind(soundBtn, &SettingCtrl::OnSoundClick);
-  bind(quitBtn, &SettingCtrl::OnQuit2Click);
   if (engine::Node* catcher = blackLayer.get()) {
     catcher->setTakesTaps(true);
-    catcher->onClick = [self = engine::NodeRef(root), this](const engine::PointerEvent&) {
+    catcher->onClick = [self = engine::NodeRef(node()), this](const engine::PointerEvent&) {
       if (self) OnBlackLayerClick();
     };
-    catcher->setActive(false);
   }
-  for (const engine::NodeRef* item : {&musiceBtn, &soundBtn, &quitBtn})
+}
+
+void SettingCtrl::start() {
+  findParts();
+  bindButtons();
+  if (blackLayer) blackLayer->setActive(false);
+  for (const engine::NodeRef* item : {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn})
     if (*item) (*item)->setActive(false);
+  followGear();
   initState();
+}
+
+void SettingCtrl::followGear() {
+  engine::Node* parent = node()->parent();
+  if (!setBtn || !musiceBtn || !parent) return;
+  const float gearX = parent->toLocal(setBtn->worldPosition()).x;
+  node()->setPosition(gearX - musiceBtn->position().x, node()->position().y);
 }
 
 void SettingCtrl::initState() {
@@ -61,12 +93,16 @@ void SettingCtrl::showLook(const engine::NodeRef& button, const std::array<std::
 void SettingCtrl::settingClick() {
   playButton();
   if (isClick) return;
-  isClick = true;
   if (isShow)
     closeMenu();
   else
     openMenu();
   isShow = !isShow;
+  busy();
+}
+
+void SettingCtrl::busy() {
+  isClick = true;
   engine::Scheduler::global().after(node(), BUSY, [this] { resumeClick(); });
 }
 
@@ -74,23 +110,28 @@ void SettingCtrl::openMenu() {
   if (blackLayer) blackLayer->setActive(true);
   popScale(musiceBtn.get(), 0);
   popScale(soundBtn.get(), 0.1f);
-  popScale(quitBtn.get(), 0.2f);
+  // Our own two pages sit between the redeem-code button and quit.
+  popScale(codeBtn.get(), 0.2f);
+  popScale(helpBtn.get(), 0.22f);
+  popScale(statsBtn.get(), 0.26f);
+  popScale(quitBtn.get(), codeBtn ? 0.3f : 0.2f);
+  if (isGaming) node()->setAsLastSibling();
 }
 
 void SettingCtrl::closeMenu() {
   if (blackLayer) blackLayer->setActive(false);
   hideScale(musiceBtn.get(), 0.1f);
   hideScale(soundBtn.get(), 0.05f);
-  hideScale(quitBtn.get(), 0);
+  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn}) hideScale(item->get(), 0);
+  if (isGaming) engine::Scheduler::global().after(node(), BUSY, [this] { rebackTopSlib(); });
 }
 
 void SettingCtrl::OnBlackLayerClick() {
   playButton();
   if (isClick) return;
-  isClick = true;
   closeMenu();
   isShow = false;
-  engine::Scheduler::global().after(node(), BUSY, [this] { resumeClick(); });
+  busy();
 }
 
 void SettingCtrl::OnMusicClick() {
@@ -115,12 +156,35 @@ void SettingCtrl::OnSoundClick() {
   showLook(soundBtn, soundSprites, isSound);
 }
 
+void SettingCtrl::OnQuitClick() {
+  playButton();
+  GameControl* game = ConstValue::gameControl;
+  // A cleared board is already on its way to the results.
+  if (!game || game->boardCleared()) return;
+  game->ExitGame();
+}
+
 void SettingCtrl::OnQuit2Click() {
   playButton();
   engine::Node* canvas = node()->parent();
-  auto* fade = canvas ? canvas->find<engine::Image>("loadImage") : nullptr;
-  Utils::jumpOutScene(fade, "StartScene");
+  Utils::jumpOutScene(canvas ? canvas->find<engine::Image>("loadImage") : nullptr, "StartScene");
 }
+
+void SettingCtrl::backToStartScene() {
+  playButton();
+  Utils::jumpOutScene(nullptr, "StartScene");
+}
+
+void SettingCtrl::closeAndOpen(const char* templateName) {
+  OnBlackLayerClick();
+  Utils::instantiateOnCanvas(templateName);
+}
+
+void SettingCtrl::OnCodeBtnClick() { closeAndOpen(CODE_TEMPLATE); }
+
+void SettingCtrl::OnHelpClick() { closeAndOpen(HowTo::TEMPLATE); }
+
+void SettingCtrl::OnStatsClick() { closeAndOpen(STATS_TEMPLATE); }
 
 void SettingCtrl::popScale(engine::Node* item, float delay) {
   if (!item) return;
@@ -139,5 +203,7 @@ void SettingCtrl::hideScale(engine::Node* item, float delay) {
       .append(engine::tween::scaleTo(item, 0.0f, 0.1f))
       .appendCallback([item] { item->setActive(false); });
 }
+
+void SettingCtrl::rebackTopSlib() { node()->setSiblingIndex(MENU_ORDER); }
 
 void SettingCtrl::resumeClick() { isClick = false; }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "engine/prefs.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/base_singelton.h"
+#include "game/frame/scene_music.h"
+#include "game/screens/setting_ctrl.h"
 #include "home_fixture.h"
 
 namespace {
@@ -61,6 +65,84 @@ TEST_F(SettingCtrlTest, QuitReturnsToTheStartScreenWhichOnlyShowsPlay) {
   EXPECT_EQ(app.app().scenes().currentName(), StartScene::NAME);
   app.advanceFrames(2);
   EXPECT_TRUE(app.find("Scene/Canvas/playBtn")->activeInHierarchy());
+}
+
+TEST_F(SettingCtrlTest, MusicTurnedOffStaysOffAfterARestart) {
+  tapGear();
+  app.advance(0.5f);
+  ASSERT_TRUE(app.tap("Scene/Canvas/setMenu/musicBtn"));
+  SingletonRegistry::resetAll();  // a new run reads the switches from the preferences again
+  ASSERT_TRUE(app.loadScene("StartScene"));
+  openHome();
+  EXPECT_EQ(engine::Prefs::global().getInt("is_music", 1), 0);
+  EXPECT_FALSE(AudioManger::getInstance().isMusic);
+  auto* source = app.find("Scene/Canvas/Audio")->getComponent<engine::AudioSource>();
+  EXPECT_TRUE(source == nullptr || !source->isPlaying()) << "the menu stopped the scene's music";
+  EXPECT_EQ(dynamic_cast<engine::Image*>(menu("musicBtn"))->sprite(), "ui/btn_music_off");
+}
+
+TEST_F(SettingCtrlTest, TheMenuOffersTheRedeemCodeTheHelpSheetAndTheStatistics) {
+  tapGear();
+  app.advance(0.5f);
+  for (const char* item : {"codeBtn", "helpBtn", "statsBtn"}) EXPECT_TRUE(menu(item)->active()) << item;
+  writePopup(SettingCtrl::CODE_TEMPLATE);
+  EXPECT_TRUE(app.tap("Scene/Canvas/setMenu/codeBtn"));
+  EXPECT_EQ(opened("CodeExchange"), 1) << "redeem codes open by template name";
+  app.advance(0.5f);
+  EXPECT_FALSE(menu("musicBtn")->active()) << "the menu closed first";
+  tapGear();
+  app.advance(0.5f);
+  EXPECT_TRUE(app.tap("Scene/Canvas/setMenu/helpBtn"));
+  EXPECT_EQ(opened("howto"), 1);
+}
+
+// The game screen's menu: its quit gives the level up.
+class GameSettingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    table.start(table_test::level({table_test::card(0, 2, CardColor::Spade, 0, 0)}, 2,
+                                  {table_test::fixedDraw(1, CardColor::Heart, 7)}),
+                40);
+    table.untilIdle();
+  }
+  engine::Node* canvas() { return table.app.find("Scene/Canvas"); }
+  void quitWithStreak(int32_t winCount) {
+    TimeManger::GetTimeInfo().winCount = winCount;
+    ASSERT_TRUE(table.app.tap("Scene/Canvas/bottomBg/setBtn"));
+    table.app.advance(0.5f);
+    EXPECT_EQ(canvas()->children().back()->name(), "setMenu") << "the open menu is in front of everything";
+    ASSERT_TRUE(table.app.tap("Scene/Canvas/setMenu/quitBtn"));
+    table.app.advanceFrames(1);
+  }
+  table_test::TableFixture table;
+};
+
+TEST_F(GameSettingTest, QuitWithAStreakOfTwoAsksWithTheStreak) {
+  quitWithStreak(2);
+  EXPECT_NE(table.app.find("Scene/Canvas/quitStreak"), nullptr);
+  EXPECT_EQ(table.app.find("Scene/Canvas/quitlayer"), nullptr);
+}
+
+TEST_F(GameSettingTest, QuitWithoutAStreakAsksThePlainWay) {
+  quitWithStreak(0);
+  EXPECT_NE(table.app.find("Scene/Canvas/quitlayer"), nullptr);
+  EXPECT_EQ(table.app.find("Scene/Canvas/quitStreak"), nullptr);
+}
+
+TEST_F(GameSettingTest, GivingUpPastTheStreaksLastStepLeavesFive) {
+  quitWithStreak(8);
+  table.app.advance(0.5f);
+  ASSERT_TRUE(table.app.tap("Scene/Canvas/quitStreak/bg/continueBtn"));
+  EXPECT_EQ(TimeManger::GetTimeInfo().winCount, 5);
+}
+
+TEST_F(GameSettingTest, AClosedMenuGoesBackBehindTheTable) {
+  ASSERT_TRUE(table.app.tap("Scene/Canvas/bottomBg/setBtn"));
+  table.app.advance(0.5f);
+  ASSERT_TRUE(table.app.tap("Scene/Canvas/setMenu/blackLayer"));
+  table.app.advance(0.5f);
+  EXPECT_EQ(table.app.find("Scene/Canvas/setMenu")->siblingIndex(), SettingCtrl::MENU_ORDER);
+  EXPECT_FALSE(table.app.find("Scene/Canvas/setMenu/quitBtn")->active());
 }
 
 }  // namespace
