@@ -139,17 +139,13 @@ void GameControl::initData() {
 
 void GameControl::initCardState() { recoverCard(); }
 
-void GameControl::RefreshCoin() {
-  coinNum = gameData().coin;
-  if (auto* text = coinText.as<engine::Text>()) text->setText(Utils::FormatMoney(coinNum));
-}
-
 void GameControl::initUi() {
   if (curLevel == 1 && topBg) topBg->setActive(false);
   if (!ConstValue::isChallenge)
     if (auto* bg = mainBg.as<engine::Image>())
       bg->setSprite("ui_bg/bg" + std::to_string(TimeManger::GetTimeInfo().mapIndex % 6 + 1));
-  RefreshCoin();
+  coinNum = gameData().coin;
+  if (auto* text = coinText.as<engine::Text>()) text->setText(Utils::FormatMoney(coinNum));
   if (auto* text = levelText.as<engine::Text>()) text->setText("Level " + std::to_string(curLevel));
   model_->setFirstHitType();
   showHitType();

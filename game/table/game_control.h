@@ -41,8 +41,6 @@ class GameControl : public engine::Component {
   void initData();
   void initCardState();
   void initUi();
-  // The coin display shows the stored balance again (after a reward paid into it).
-  void RefreshCoin();
   bool loadMap();
   void initGameCard();
   Card* createGameCard(const CardData& d, int index);
