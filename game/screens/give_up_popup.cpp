@@ -32,6 +32,7 @@ void GiveUpPopup::continueClick() {
   AudioManger::getInstance().PlaySound("button");
   beforeGivingUp();
   ResultSaves::missions();
+  ResultSaves::levelGivenUp();
   if (ConstValue::curLevel >= LOSE_COUNT_FROM) {
     ConstValue::loseBackMain = true;
     ConstValue::loseCount += 1;

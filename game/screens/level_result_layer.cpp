@@ -112,6 +112,7 @@ void LevelResultLayer::payVideoCoins(int32_t coins, int flights, int32_t perLand
   GameData& data = DataManager::GetGameData();
   data.coin = addedCoins(data.coin, coins);
   ResultSaves::gameData();
+  ResultSaves::coinsEarned(coins);
   AudioManger::getInstance().PlaySound("flyCoin");
 
   shownAfterVideo_ = addedCoins(total, coins);

@@ -52,6 +52,7 @@ void LoseLayer::setLoseData(int32_t stars, int32_t matches) {
   GameData& data = DataManager::GetGameData();
   data.coin = addedCoins(data.coin, total);
   ResultSaves::gameData();
+  ResultSaves::coinsEarned(total);
   TaskManager::DOTask(10, 1, total);
   ResultSaves::missions();
   popButtons(data.curlevel >= FIRST_LEVEL_WITH_VIDEO, 0.2f, 0.4f);

@@ -1,9 +1,28 @@
 #include "game/screens/result_saves.h"
 
+#include <numeric>
+
 #include "game/features/missions/task_manager.h"
+#include "game/frame/player_stats.h"
+#include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_control.h"
+
+namespace {
+
+// The statistics of the level on the game screen.
+PlayerStats::Level levelOnTable(int32_t coins) {
+  PlayerStats::Level level;
+  level.coins = coins;
+  if (const GameControl* gc = ConstValue::gameControl) {
+    level.longestCombo = gc->model().counters.longestStreak;
+    level.boosters = std::accumulate(std::begin(gc->boostersUsed), std::end(gc->boostersUsed), 0);
+  }
+  return level;
+}
+
+}  // namespace
 
 void ResultSaves::gameData() {
   if (!GameControl::isTestRun) DataManager::SetGameData();
@@ -15,4 +34,16 @@ void ResultSaves::timeInfo() {
 
 void ResultSaves::missions() {
   if (!GameControl::isTestRun) TaskManager::SaveTaskList();
+}
+
+void ResultSaves::levelWon(int32_t coins) {
+  if (!GameControl::isTestRun) PlayerStats::recordWin(levelOnTable(coins));
+}
+
+void ResultSaves::levelGivenUp() {
+  if (!GameControl::isTestRun) PlayerStats::recordLoss(levelOnTable(0));
+}
+
+void ResultSaves::coinsEarned(int32_t coins) {
+  if (!GameControl::isTestRun) PlayerStats::addCoins(coins);
 }

@@ -1,10 +1,19 @@
 #pragma once
-// The saves of the level results, made the moment a result is paid. A level
-// opened from the command line is a test run: its results change the records
-// in memory only.
+// The saves of the level results, made the moment a result is paid, and the
+// player's statistics updated with them. A level opened from the command
+// line is a test run: its results change the records in memory only and
+// count for no statistics.
+#include <cstdint>
+
 class ResultSaves {
  public:
   static void gameData();
   static void timeInfo();
   static void missions();
+  // The level on the game screen was won and paid `coins`.
+  static void levelWon(int32_t coins);
+  // The level on the game screen was given up.
+  static void levelGivenUp();
+  // A lose popup or a result's video paid `coins` more.
+  static void coinsEarned(int32_t coins);
 };

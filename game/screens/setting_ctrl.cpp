@@ -8,6 +8,7 @@
 #include "game/frame/scene_music.h"
 #include "game/frame/utils.h"
 #include "game/screens/how_to.h"
+#include "game/screens/statistics_layer.h"
 #include "game/state/const_value.h"
 #include "game/table/game_control.h"
 
@@ -184,7 +185,7 @@ void SettingCtrl::OnCodeBtnClick() { closeAndOpen(CODE_TEMPLATE); }
 
 void SettingCtrl::OnHelpClick() { closeAndOpen(HowTo::TEMPLATE); }
 
-void SettingCtrl::OnStatsClick() { closeAndOpen(STATS_TEMPLATE); }
+void SettingCtrl::OnStatsClick() { closeAndOpen(StatisticsLayer::TEMPLATE); }
 
 void SettingCtrl::popScale(engine::Node* item, float delay) {
   if (!item) return;

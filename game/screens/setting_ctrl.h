@@ -15,7 +15,6 @@ class SettingCtrl : public engine::Component {
  public:
   static constexpr float BUSY = 0.45f;
   static constexpr const char* CODE_TEMPLATE = "Prefabs/CodeExchange";
-  static constexpr const char* STATS_TEMPLATE = "Prefabs/statistics";
   static constexpr int MENU_ORDER = 1;  // the game screen's menu rests just above the background
 
   engine::NodeRef gameNode;  // the game screen's board, beside which the give-up popups open

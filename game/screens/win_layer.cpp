@@ -90,6 +90,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   }
   data.coin = addedCoins(data.coin, total);
   ResultSaves::gameData();
+  ResultSaves::levelWon(total);
 
   TaskManager::DOTask(7, 1, n);
   TaskManager::DOTask(8, 1, 1);
