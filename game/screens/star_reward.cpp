@@ -21,6 +21,7 @@ constexpr float DROP_DELAY = 0.4f;
 constexpr float DROP_TIME = 0.3f;
 constexpr float OPEN_AFTER = 1.0f;
 constexpr float BUTTON_DELAY = 0.8f;
+constexpr float VIDEO_LABEL_X = 16;  // the label makes room for the video sign
 
 void bind(const engine::NodeRef& ref, engine::Node* owner, std::function<void()> handler) {
   if (auto* button = ref.as<engine::Button>())
@@ -105,7 +106,10 @@ void StarReward::buttonLook(const std::string& sprite, const char* label, bool v
     look->setSprite(sprite);
     look->setNativeSize();
   }
-  if (auto* text = button->find<engine::Text>("Text")) text->setText(label);
+  if (auto* text = button->find<engine::Text>("Text")) {
+    text->setText(label);
+    text->setPosition(video ? VIDEO_LABEL_X : 0, text->position().y);
+  }
   if (engine::Node* icon = button->find("video")) icon->setActive(video);
 }
 

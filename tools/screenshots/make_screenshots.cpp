@@ -1,6 +1,8 @@
 // make_screenshots DIR: the start screen, the home screen at levels 2, 25 and
-// 1250 and the map's advance after a three-star win, drawn headless at
-// 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
+// 1250, the map's advance after a three-star win, the win streak's popup, a
+// reward popup, the star chest, the home tutorial at level 4, the settings
+// menus of the home and game screens and the statistics page, drawn headless
+// at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
 #include <unistd.h>
@@ -20,13 +22,19 @@
 #include "engine/resources.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
+#include "game/frame/player_stats.h"
+#include "game/frame/reward_popup.h"
+#include "game/frame/utils.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/map_scenes.h"
+#include "game/screens/reward_popups.h"
 #include "game/screens/start_scene.h"
+#include "game/screens/statistics_layer.h"
 #include "game/services/device_region.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+#include "game/table/game_scene.h"
 
 namespace {
 
@@ -53,6 +61,10 @@ struct Shot {
   int level;
   std::function<void()> setUp;  // the player's record before the scene opens
   float seconds;                // game time before the picture
+  // What the player does once the screen has been up for `actAfter` seconds
+  // (the picture comes `seconds` after it).
+  std::function<void(engine::App&)> act = nullptr;
+  float actAfter = 0;
 };
 
 bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
@@ -80,6 +92,10 @@ bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
   if (shot.setUp) shot.setUp();
   DataManager::SetGameData();
   app.scenes().load(shot.scene);
+  if (shot.act) {
+    app.advance(shot.actAfter);
+    shot.act(app);
+  }
   app.advance(shot.seconds);
   const std::string path = (outDir / (shot.file + ".png")).string();
   const bool ok = app.screenshot(path);
@@ -108,6 +124,7 @@ int main(int argc, char** argv) {
     player.life = 3;
     player.stars = 14;
     player.icon = 3;
+    ConstValue::firstEnterMain = false;  // no welcome-back gift in front
   };
   const Shot shots[] = {
       {"start", StartScene::NAME, 2, nullptr, 2.5f},
@@ -130,6 +147,49 @@ int main(int argc, char** argv) {
          ConstValue::firstEnterMain = false;
        },
        1.55f},
+      {"win_streak", MainScene::NAME, 40,
+       [rich] {
+         rich();
+         TimeInfo& timers = TimeManger::GetTimeInfo();
+         timers.winCount = 6;  // the win just counted reaches the third milestone
+         timers.winStreakTime = TimeManger::nowStamp() - 90000;
+         ConstValue::playNext = true;
+         ConstValue::starNum = 3;
+         ConstValue::firstEnterMain = false;
+       },
+       3.0f},
+      {"reward", MainScene::NAME, 25, rich, 0.7f,
+       [](engine::App&) { RewardPopup::open({{RewardKind::COIN, 1500}, {RewardKind::LIFE, 2}, {RewardKind::WILD, 1}}); },
+       1.0f},
+      {"star_chest", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         DataManager::GetGameData().stars = 22;
+       },
+       2.6f, [](engine::App&) { RewardPopups::OpenStarChest(); }, 1.0f},
+      {"home_tutorial_level4", MainScene::NAME, 4,
+       [] {
+         DataManager::GetGameData().coin = 7450;
+         ConstValue::playNext = true;
+         ConstValue::starNum = 3;
+         ConstValue::firstEnterMain = false;
+       },
+       5.8f},
+      {"settings_menu", MainScene::NAME, 25, rich, 0.6f, [](engine::App& app) { app.tap("Scene/Canvas/topBg/setBtn"); },
+       1.0f},
+      {"settings_game", GameScene::NAME, 7, rich, 0.6f,
+       [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/setBtn"); }, 6.0f},
+      {"statistics", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         engine::Prefs& prefs = engine::Prefs::global();
+         const std::pair<const char*, int> figures[] = {
+             {PlayerStats::WON, 23},  {PlayerStats::LOST, 4},      {PlayerStats::STREAK, 6},
+             {PlayerStats::BEST_STREAK, 11}, {PlayerStats::BEST_COMBO, 17}, {PlayerStats::BOOSTERS, 9},
+             {PlayerStats::COINS, 48320}};
+         for (const auto& [key, value] : figures) prefs.setInt(key, value);
+       },
+       0.6f, [](engine::App&) { Utils::instantiateOnCanvas(StatisticsLayer::TEMPLATE); }, 1.0f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;
