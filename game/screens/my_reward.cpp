@@ -143,6 +143,16 @@ engine::Vec2 MyReward::toCanvas(engine::Vec2 local) const {
   return canvas ? canvas->toLocal(node()->toWorld(local)) : local;
 }
 
+CoinFlight MyReward::flightFrom(engine::Vec2 position, engine::Node& canvas) const {
+  AudioManger::getInstance().PlaySound("flyCoin");
+  CoinFlight flight;
+  flight.effect = coinTemplate;
+  flight.from = toCanvas(position);
+  flight.to = counterOnCanvas(&canvas);
+  flight.firstDelay = 0.1f;
+  return flight;
+}
+
 void MyReward::flyCoin(engine::Vec2 position, int32_t amount) {
   MainScene* home = ConstValue::main;
   engine::Node* canvas = Utils::canvas();
@@ -158,12 +168,7 @@ void MyReward::flyCoin(engine::Vec2 position, int32_t amount) {
   tween::moveTo(bar, place, TOP_BAR_SLIDE);
   auto shown = std::make_shared<int32_t>(DataManager::GetGameData().coin - amount);
   home->RefreshCoin(*shown);
-  AudioManger::getInstance().PlaySound("flyCoin");
-  CoinFlight flight;
-  flight.effect = coinTemplate;
-  flight.from = toCanvas(position);
-  flight.to = counterOnCanvas(canvas);
-  flight.firstDelay = 0.1f;
+  const CoinFlight flight = flightFrom(position, *canvas);
   const int last = flight.count - 1;
   flight.fly(canvas, [this, self = engine::NodeRef(node()), shown, amount, last, place, order,
                       barRef = engine::NodeRef(bar), canvasRef = engine::NodeRef(canvas)](int i) {
@@ -197,12 +202,8 @@ void MyReward::flyCoin2(engine::Vec2 position, int32_t amount) {
     flightHome();
     return;
   }
-  AudioManger::getInstance().PlaySound("flyCoin");
-  CoinFlight flight;
-  flight.effect = coinTemplate;
-  flight.from = toCanvas(position);
-  flight.to = counterOnCanvas(canvas);
-  flight.firstDelay = 0.1f;
+  CoinFlight flight = flightFrom(position, *canvas);
+  // Smaller coins over the table.
   flight.startScale = 0.8f;
   flight.growScale = 1.2f;
   const int last = flight.count - 1;

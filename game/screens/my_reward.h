@@ -52,5 +52,7 @@ class MyReward : public engine::Component, public RewardPopup {
   // A coin flight has landed; the popup goes when the last one has.
   void flightHome();
   engine::Vec2 toCanvas(engine::Vec2 local) const;
+  // The ten coins from an entry to the counter of the screen that is up ("flyCoin" plays).
+  CoinFlight flightFrom(engine::Vec2 position, engine::Node& canvas) const;
   int flights_ = 0;
 };

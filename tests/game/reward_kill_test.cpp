@@ -78,18 +78,24 @@ TEST(RewardKill, TheWelcomeBackGiftIsKeptByAGameKilledBeforeItsClaim) {
   EXPECT_EQ(saved["life"], 2);
 }
 
-TEST(RewardKill, TheStarChestOfTheTutorialIsKeptByAGameKilledBeforeItsClaim) {
+// The bot plays the player's level (won with one tap) through the real
+// screens; the game is killed when the home screen's `credited` line comes.
+nlohmann::json killedAfterAWin(int level, int32_t stars, const std::string& credited) {
   ScratchDir data, assets;
   GameData player;
-  player.curlevel = 8;
+  player.curlevel = level;
   player.coin = 5000;
-  player.stars = 18;
+  player.stars = stars;
   savePlayer(data.path(), player);
-  writeLevels(assets, {8, 9});
+  writeLevels(assets, {level, level + 1});
   killWhenCredited({"--headless", "--autoplay", "--session", "2", "--seed", "5", "--region", "US", "--frames",
                     "1000000", "--data-dir", data.path(), "--assets", assets.path()},
-                   "starReward: credited");
-  const nlohmann::json saved = dumpedPlayer(data);
+                   credited);
+  return dumpedPlayer(data);
+}
+
+TEST(RewardKill, TheStarChestOfTheTutorialIsKeptByAGameKilledBeforeItsClaim) {
+  const nlohmann::json saved = killedAfterAWin(8, 18, "starReward: credited");
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["curlevel"], 9);
   EXPECT_EQ(saved["stars"], 18 + 3 - 20) << "the level's three stars reached the chest, which took twenty";
@@ -98,16 +104,7 @@ TEST(RewardKill, TheStarChestOfTheTutorialIsKeptByAGameKilledBeforeItsClaim) {
 }
 
 TEST(RewardKill, TheSceneChestIsKeptByAGameKilledBeforeItsClaim) {
-  ScratchDir data, assets;
-  GameData player;
-  player.curlevel = 19;
-  player.coin = 5000;
-  savePlayer(data.path(), player);
-  writeLevels(assets, {19, 20});
-  killWhenCredited({"--headless", "--autoplay", "--session", "2", "--seed", "5", "--region", "US", "--frames",
-                    "1000000", "--data-dir", data.path(), "--assets", assets.path()},
-                   "boxReward: credited");
-  const nlohmann::json saved = dumpedPlayer(data);
+  const nlohmann::json saved = killedAfterAWin(19, 0, "boxReward: credited");
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["curlevel"], 20);
   EXPECT_EQ(saved["tool_wild"], 1) << "the chest's box: 500 coins, a life and a wild card";
