@@ -40,8 +40,10 @@ void BoxReward::SetReward(const RewardList& list) {
   GameData& data = DataManager::GetGameData();
   for (size_t i = 0; i < list.size(); ++i) {
     const auto [kind, amount] = list[i];
-    if (engine::Node* picture = i < rewards.nodes.size() ? rewards.nodes[i].get() : nullptr)
+    if (auto* picture = i < rewards.nodes.size() ? rewards.nodes[i].as<engine::Image>() : nullptr) {
+      picture->setSprite(Rewards::kindSprite(kind));
       if (auto* num = picture->find<engine::Text>("num")) num->setText("x" + std::to_string(amount));
+    }
     if (credits(kind)) Rewards::credit(data, kind, amount);
   }
   DataManager::SetGameData();

@@ -30,7 +30,6 @@ void SettingCtrl::findParts() {
   if (engine::Node* canvas = root->parent()) {
     setBtn = canvas->find(gear);
     audioMusic = canvas->find("Audio");
-    gameNode = canvas->find("game");
   }
 }
 
@@ -84,7 +83,7 @@ void SettingCtrl::initState() {
   showLook(musiceBtn, musicSprites, isMusic);
   showLook(soundBtn, soundSprites, isSound);
   if (!isMusic)
-    if (SceneMusic* music = SceneMusic::current()) music->pause();
+    if (auto* music = audioMusic ? audioMusic->getComponent<SceneMusic>() : nullptr) music->pause();
 }
 
 void SettingCtrl::showLook(const engine::NodeRef& button, const std::array<std::string, 2>& sprites, bool on) {
@@ -141,7 +140,7 @@ void SettingCtrl::OnMusicClick() {
   AudioManger::getInstance().isMusic = isMusic;
   engine::Prefs::global().setInt("is_music", isMusic ? 1 : 0);
   showLook(musiceBtn, musicSprites, isMusic);
-  if (SceneMusic* music = SceneMusic::current()) {
+  if (auto* music = audioMusic ? audioMusic->getComponent<SceneMusic>() : nullptr) {
     if (isMusic)
       music->play();
     else

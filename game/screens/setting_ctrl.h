@@ -17,7 +17,6 @@ class SettingCtrl : public engine::Component {
   static constexpr const char* CODE_TEMPLATE = "Prefabs/CodeExchange";
   static constexpr int MENU_ORDER = 1;  // the game screen's menu rests just above the background
 
-  engine::NodeRef gameNode;  // the game screen's board, beside which the give-up popups open
   engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn;
   engine::NodeRef audioMusic;  // the scene's music, the object "Audio"
   bool isShow = false;

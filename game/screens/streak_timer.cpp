@@ -62,7 +62,6 @@ void StreakTimer::Timer() {
   const TimeInfo& info = TimeManger::GetTimeInfo();
   const int64_t left = COUNT_TIME + info.winStreakTime - TimeManger::nowStamp();
   totalTime = static_cast<int32_t>(left);
-  curSecond = static_cast<int32_t>(left % MINUTE);
   if (left <= 0) {
     endStreak();
     return;

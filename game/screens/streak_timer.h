@@ -17,9 +17,7 @@ class StreakTimer : public engine::Component {
 
   engine::NodeRef timeTxt;
   int32_t totalTime = 3600;  // seconds left
-  int32_t curSecond = 0;
   int32_t COUNT_TIME = 259200;
-  bool isIcon = true;
 
   void awake() override;
   // Starts the countdown of the stored period, or ends a period that is over
