@@ -17,6 +17,7 @@
 #include "game/services/cloud_services.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/state/reward_kinds.h"
 #include "game/state/time_manger.h"
 
 namespace tween = engine::tween;
@@ -180,11 +181,11 @@ void LevelScroll::getReward(int32_t k) {
   const float base = icon->scale().x;
   auto hide = [icon] { icon->setActive(false); };
   if (type >= 1 && type <= 5) {
-    if (type == 1) player.coin += 200;
-    if (type == 2) player.tool_add5 += 1;
-    if (type == 3) player.tool_back += 1;
-    if (type == 4) player.tool_wild += 1;
-    if (type == 5) player.life += 1;
+    // Map reward types 1 to 5: 200 coins, a +5 cards booster, an undo, a wild card, a life.
+    static const std::pair<int32_t, int32_t> PAID[] = {
+        {RewardKind::COIN, 200}, {RewardKind::ADD5, 1}, {RewardKind::UNDO, 1}, {RewardKind::WILD, 1}, {RewardKind::LIFE, 1}};
+    const auto [kind, amount] = PAID[type - 1];
+    Rewards::credit(player, kind, amount);
     DataManager::SetGameData();
     AudioManger::getInstance().PlaySound("ui_gift");
     tween::sequence(icon)
