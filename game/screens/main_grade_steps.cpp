@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/prefs.h"
+#include "game/features/harvest/harvest_layer.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/coin_flight.h"
 #include "game/frame/grade_ctrl.h"
@@ -113,6 +114,7 @@ void MainGrade::showGardenStep(int sub) {
         grade.hideGrade();
         grade.blocker(false);
         turnPage(0);
+        if (HarvestLayer* garden = HarvestLayer::onHomePage(grade.mainScene->node())) garden->FirstOpen();
         grade.later(0.5f, &MainGrade::gardenStep2);
       }));
       break;
@@ -121,6 +123,7 @@ void MainGrade::showGardenStep(int sub) {
       point(*tip, adjusted(0, -380), {396, 280}, adjusted(162, -220), 0);
       tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) {
         grade.hideGrade();
+        if (HarvestLayer* garden = HarvestLayer::onHomePage(grade.mainScene->node())) garden->collectClick();
         grade.blocker(true);
         grade.later(5.5f, &MainGrade::gardenStep3);
       }));

@@ -6,6 +6,7 @@
 
 #include "engine/prefs.h"
 #include "engine/widgets.h"
+#include "game/features/harvest/harvest_layer.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/screens/page_view.h"
 #include "home_fixture.h"
@@ -120,6 +121,7 @@ TEST_F(MainGradeTest, TheGardenStepsOfLevelFour) {
   throughTheAdvance();
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlayText(), "Waho, You unlock the Rose Garden!");
+  EXPECT_NE(HarvestLayer::onHomePage(app.find("Scene/Canvas")), nullptr) << "the garden takes the tutorial's calls";
   EXPECT_TRUE(blocked());
   EXPECT_EQ(overlay()->maskObject->position(), (engine::Vec2{-292, -593}));
   EXPECT_TRUE(tapHole());
