@@ -145,6 +145,39 @@ TEST_F(RenderTest, ASpriteIsDrawnTintedAtHalfItsPixelSize) {
   EXPECT_EQ(shot.at({40, 0}).b, 0);
 }
 
+// A dim backdrop is a white picture tinted black at part alpha over the screen.
+TEST_F(RenderTest, ASpriteTintedPureBlackDimsWhatLiesBelow) {
+  rect({}, {2000, 2000}, Color(1, 1, 1));
+  assets.writePng("sprites/ui/block.png", 100, 100, Color(1, 1, 1));
+  Resources::global().setRoots({assets.root()});
+  auto* dim = canvas().add<Image>("dim", "ui/block");
+  dim->setSize({200, 200});
+  dim->setColor(Color(0, 0, 0, 0.6f));
+  SDL_Color c = Shot(app, shotPath()).at({0, 0});
+  EXPECT_NEAR(c.r, 102, 3);
+  EXPECT_NEAR(c.g, 102, 3);
+  EXPECT_NEAR(c.b, 102, 3);
+}
+
+TEST_F(RenderTest, ANineSliceTintedPureBlackDimsWhatLiesBelow) {
+  rect({}, {2000, 2000}, Color(1, 1, 1));
+  assets.writePng("sprites/ui/block.png", 100, 100, Color(1, 1, 1));
+  Resources::global().setRoots({assets.root()});
+  auto* dim = canvas().add<Image>("dim", "ui/block");
+  dim->setSize({300, 300});
+  dim->setSliceBorder(10);
+  dim->setColor(Color(0, 0, 0, 0.6f));
+  SDL_Color c = Shot(app, shotPath()).at({0, 0});
+  EXPECT_NEAR(c.r, 102, 3);
+}
+
+TEST_F(RenderTest, APlainRectOfBlackAtPartAlphaDimsWhatLiesBelow) {
+  rect({}, {2000, 2000}, Color(1, 1, 1));
+  rect({}, {200, 200}, Color(0, 0, 0, 0.6f));
+  SDL_Color c = Shot(app, shotPath()).at({0, 0});
+  EXPECT_NEAR(c.r, 102, 3);
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsBorderWhenStretched) {
   // 40 x 40 PNG pixels with a 10-pixel red frame: a 5-unit border at 2x.
   assets.writeFramedPng("sprites/ui/frame.png", 40, 40, 10, Color(1, 0, 0), Color(1, 1, 1));
