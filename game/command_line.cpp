@@ -133,7 +133,8 @@ std::string commandLineUsage() {
          "  --dump-save FILE   print a save file as text and exit\n"
          "  --server-address URL  team server base URL for this run\n"
          "                     (default: the preference server_address)\n"
-         "  --session N        with --autoplay: play N levels through the real screens\n"
+         "  --session N        with --autoplay: play through the real screens until N\n"
+         "                     levels are won\n"
          "  --region CC        the device region (two letters; default from the locale)\n"
          "  --help             show this help\n";
 }

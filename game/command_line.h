@@ -31,7 +31,7 @@ struct CommandLine {
   std::optional<std::string> dumpSave;
   std::optional<std::string> serverAddress;  // the team server for this run (else the preference)
   bool help = false;
-  std::optional<int> session;         // play N levels through the real screens
+  std::optional<int> session;         // win N levels through the real screens
   std::optional<std::string> region;  // the device region, two letters
 };
 

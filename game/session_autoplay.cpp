@@ -21,6 +21,8 @@ namespace {
 
 constexpr double SETTLE = 0.5;       // a player's pause after a screen settles
 constexpr double GIVE_UP_AFTER = 2;  // stuck this long: the bot gives the level up
+// Levels played (replays included) per level the session is to win before it is called stuck.
+constexpr int TRIES_PER_LEVEL = 4;
 
 bool shown(const engine::NodeRef& node) { return node && node->activeInHierarchy(); }
 
@@ -127,8 +129,12 @@ void SessionAutoplay::onHome(engine::App& app) {
     settleUntil_ = app.gameTime() + SETTLE;
     return;
   }
-  if (played_ >= levels_) {
+  if (won_ >= levels_) {
     stop("");
+    return;
+  }
+  if (played_ >= levels_ * TRIES_PER_LEVEL) {
+    stop("lost too often: " + std::to_string(played_) + " levels played for " + std::to_string(won_) + " won");
     return;
   }
   if (LevelScroll* map = home->levelScroll(); map && !map->dataError.empty()) {

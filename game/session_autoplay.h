@@ -3,8 +3,11 @@
 // the start screen (accepting the consent notice, tapping play), the home
 // screen's start button (a life or coins), the level by the table's bot, the
 // way back (the result, or giving up when the bot is stuck) and the map's
-// advance with its reward. One JSON line per level and a last line with the
-// totals; it stops early with a reason when the player can no longer start.
+// advance with its reward. It plays until it has won the number of levels it
+// was asked for (a lost level is played again), one JSON line per level played
+// and a last line with the totals; it stops early with a reason when the
+// player can no longer start, or loses four times as many levels as it was
+// to win.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -31,6 +34,7 @@ class SessionAutoplay {
   // Game time the session may take per level before it is called stuck.
   static constexpr double LEVEL_TIME_LIMIT = 900;
 
+  // `levels`: how many levels to win.
   SessionAutoplay(int levels, bool boosters, std::ostream& out);
   // One frame of the session; false once it has ended (its last line written).
   bool step(engine::App& app);

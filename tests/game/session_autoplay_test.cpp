@@ -75,6 +75,23 @@ TEST_F(SessionTest, ASessionWithoutLivesOrCoinsStopsWithTheReason) {
   EXPECT_NE(lines().back().find(R"("stopped":"out of lives and coins)"), std::string::npos) << output.str();
 }
 
+// A level nobody can win (one card, and a pile of one card that never plays
+// on it): the session plays it again and again, then stops with the reason.
+TEST_F(SessionTest, ASessionThatKeepsLosingStopsWithTheReason) {
+  using namespace table_test;
+  write("Maps/map2.json",
+        mapDataToJson(level({card(0, 4, CardColor::Club, 0, 0)}, 1, {fixedDraw(0, CardColor::Heart, 9)})).dump());
+  player().curlevel = 2;
+  player().coin = 100000;
+  DataManager::SetGameData();
+  SessionAutoplay session(2, false, output);
+  ASSERT_TRUE(app.loadScene(StartScene::NAME));
+  session.run(app.app());
+  EXPECT_EQ(session.levelsPlayed(), 8) << output.str();
+  EXPECT_EQ(session.stopReason(), "lost too often: 8 levels played for 0 won");
+  EXPECT_EQ(player().curlevel, 2);
+}
+
 // A fresh data folder played from the start screen until level 35 is won
 // (the bot gives a few levels up and plays them again):
 // the game's own levels where it has them, one-card levels for the rest, the
