@@ -71,9 +71,11 @@ TEST_F(LevelScrollTest, TheAdvanceMovesTheMarkerPaysTheButtonAndFreesTheScreen) 
   openHome();
   EXPECT_EQ(marker()->position().x, button(6)->position().x) << "the level just won is shown first";
   EXPECT_TRUE(ui("levelScroll/content/lv7/reward")->active());
+  EXPECT_FALSE(ui("levelScroll/content/lv6/done")->active()) << "the level just won is still the current one";
   EXPECT_TRUE(app.find("Scene/Canvas/panel")->active()) << "input waits for the advance";
   app.advance(0.5f + 2.2f + 0.6f);
   EXPECT_EQ(marker()->position().x, button(7)->position().x);
+  EXPECT_TRUE(ui("levelScroll/content/lv6/done")->active()) << "the marker left it done";
   EXPECT_EQ(player().coin, 210) << "paid at once";
   EXPECT_EQ(player().stars, 7) << "three stars reached the chest";
   app.advance(2);
