@@ -101,6 +101,18 @@ SDL_Surface* halve(SDL_Surface* source) {
   return out;
 }
 
+// A PNG as an ARGB surface, or null (logged).
+SDL_Surface* readArgb(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    log::error("render: cannot read sprite " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return argb;
+}
+
 }  // namespace
 
 SpriteInfo::~SpriteInfo() {
@@ -160,24 +172,27 @@ bool Renderer::upright(float degrees) {
 }
 
 std::unique_ptr<SpriteInfo> Renderer::loadSprite(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    log::error("render: cannot read sprite " + path + ": " + IMG_GetError());
-    return nullptr;
-  }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* argb = readArgb(path);
   if (!argb) return nullptr;
-  auto sprite = std::make_unique<SpriteInfo>();
-  sprite->width = argb->w;
-  sprite->height = argb->h;
-  sprite->owner = this;
+  const Vec2 fullPixels{static_cast<float>(argb->w), static_cast<float>(argb->h)};
   if (halveSprites_ && argb->w >= 2 && argb->h >= 2) {
     SDL_Surface* half = halve(argb);
     SDL_FreeSurface(argb);
     argb = half;
-    if (!argb) return nullptr;
   }
+  return makeSprite(argb, fullPixels, path);
+}
+
+std::unique_ptr<SpriteInfo> Renderer::loadHalfSizeSprite(const std::string& path, Vec2 fullPixels) {
+  return makeSprite(readArgb(path), fullPixels, path);
+}
+
+std::unique_ptr<SpriteInfo> Renderer::makeSprite(SDL_Surface* argb, Vec2 fullPixels, const std::string& path) {
+  if (!argb) return nullptr;
+  auto sprite = std::make_unique<SpriteInfo>();
+  sprite->width = static_cast<int>(fullPixels.x);
+  sprite->height = static_cast<int>(fullPixels.y);
+  sprite->owner = this;
   sprite->opaque = isOpaque(argb);
   if (!sprite->opaque) bleedTransparentEdges(argb);
   sprite->textureWidth = argb->w;
@@ -212,10 +227,15 @@ Vec2 Renderer::toPixels(const Node::WorldPlacement& place, Vec2 local) const {
   return toPixels(place.position + rotated(scaled(local, place.scale), place.rotation));
 }
 
-bool Renderer::offScreen(Vec2 centrePx, Vec2 sizePx) const {
-  float reach = (std::fabs(sizePx.x) + std::fabs(sizePx.y)) / 2;  // covers any rotation
-  return centrePx.x + reach < 0 || centrePx.y + reach < 0 || centrePx.x - reach > output_.x ||
-         centrePx.y - reach > output_.y;
+bool Renderer::offScreen(Vec2 centrePx, Vec2 sizePx, float rotation) const {
+  Vec2 reach{std::fabs(sizePx.x) / 2, std::fabs(sizePx.y) / 2};
+  if (!upright(rotation)) {
+    const float radius = std::hypot(reach.x, reach.y);  // covers any turn
+    reach = {radius, radius};
+  }
+  // A rect that only touches an edge (the pages beside the one shown) covers no pixel.
+  return centrePx.x + reach.x <= 0 || centrePx.y + reach.y <= 0 || centrePx.x - reach.x >= output_.x ||
+         centrePx.y - reach.y >= output_.y;
 }
 
 void Renderer::beginFrame() {
@@ -253,7 +273,7 @@ void Renderer::drawTexture(SDL_Texture* texture, const int* srcRect, const Local
   Vec2 size = scaled(rect.size(), place.scale) * pixelsPerUnit();
   int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   size = {std::fabs(size.x), std::fabs(size.y)};
-  if (size.x < 0.01f || size.y < 0.01f || offScreen(centre, size)) return;
+  if (size.x < 0.01f || size.y < 0.01f || offScreen(centre, size, place.rotation)) return;
   SDL_FRect dst{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   SDL_Rect src{};
   if (srcRect) src = {srcRect[0], srcRect[1], srcRect[2], srcRect[3]};

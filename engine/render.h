@@ -69,6 +69,11 @@ class Renderer {
   // neighbours' colour so linear filtering leaves no dark fringe. Null when
   // the file cannot be read.
   std::unique_ptr<SpriteInfo> loadSprite(const std::string& path);
+  // Loads the art drawn at half size (one pixel per canvas unit) as it is;
+  // `fullPixels` is the size of the 2x drawing it stands for.
+  std::unique_ptr<SpriteInfo> loadHalfSizeSprite(const std::string& path, Vec2 fullPixels);
+  // At one pixel per canvas unit or less sprites are kept at half size.
+  bool halvesSprites() const { return halveSprites_; }
 
   // Re-reads the output size (the window was resized).
   void updateOutputSize();
@@ -105,7 +110,10 @@ class Renderer {
   // Whether a rotation is a whole turn (drawn axis-aligned, on whole pixels).
   static bool upright(float degrees);
   Vec2 toPixels(const Node::WorldPlacement& place, Vec2 local) const;
-  bool offScreen(Vec2 centrePx, Vec2 sizePx) const;
+  // Wholly outside the output: a rect of `sizePx` about `centrePx`, turned by `rotation`.
+  bool offScreen(Vec2 centrePx, Vec2 sizePx, float rotation) const;
+  // Takes `argb` (null: nothing to make) into a texture standing for `fullPixels` of 2x art.
+  std::unique_ptr<SpriteInfo> makeSprite(SDL_Surface* argb, Vec2 fullPixels, const std::string& path);
   void drawSprite(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,
                   const Node::WorldPlacement& place, Color color);
   void drawNineSlice(const Image& image, const SpriteInfo& sprite, const LocalRect& rect,

@@ -67,9 +67,25 @@ const SpriteInfo* Resources::sprite(const std::string& name) {
   std::string path = locate("sprites/" + name + ".png");
   if (path.empty()) log::errorOnce("sprite:" + name, "resources: no sprite \"" + name + "\"");
   auto& slot = sprites_[name];
-  slot = path.empty() ? nullptr : renderer->loadSprite(path);
+  slot = path.empty() ? nullptr : loadSprite(*renderer, name, path);
   if (slot) spriteSizes_[name] = slot->size();
   return slot.get();
+}
+
+// The half-size drawing is a quarter of the pixels to decode and sharper than
+// the 2x art filtered down. It is taken only from the folder the 2x art came
+// from, so a root that overrides a sprite is never undone by another's copy.
+std::unique_ptr<SpriteInfo> Resources::loadSprite(Renderer& renderer, const std::string& name,
+                                                  const std::string& path) {
+  if (renderer.halvesSprites()) {
+    const std::string suffix = "sprites/" + name + ".png";
+    const std::string root = path.ends_with(suffix) ? path.substr(0, path.size() - suffix.size()) : "";
+    const std::string half = root + "sprites1x/" + name + ".png";
+    std::error_code ec;
+    if (std::optional<Vec2> full = pngPixelSize(path); full && !root.empty() && std::filesystem::is_regular_file(half, ec))
+      return renderer.loadHalfSizeSprite(half, *full);
+  }
+  return renderer.loadSprite(path);
 }
 
 Vec2 Resources::spriteSize(const std::string& name) {

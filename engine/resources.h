@@ -2,7 +2,10 @@
 // Resources by the game's names, looked up in the asset folders of
 // AssetRoots in order (the generated build/assets first, then the committed
 // assets/):
-//   sprite "card/fang_3"      -> sprites/card/fang_3.png
+//   sprite "card/fang_3"      -> sprites/card/fang_3.png (the 2x art), and at
+//                                one pixel per canvas unit or less
+//                                sprites1x/card/fang_3.png beside it if the
+//                                build drew one
 //   sound "Audios/flip"       -> Audios/flip.wav
 //   text "Maps/map12"         -> Maps/map12.json (or .txt, or the bare name)
 //   template "Prefabs/grade"  -> templates/Prefabs/grade.json
@@ -22,6 +25,7 @@
 namespace engine {
 
 struct SpriteInfo;  // defined by the renderer (texture + pixel size)
+class Renderer;
 struct SoundClip;   // defined by the audio layer
 
 // Builds a component named in a template: {"type": "ButtonTran", ...params}.
@@ -65,6 +69,7 @@ class Resources {
 
  private:
   std::optional<nlohmann::ordered_json> loadTemplate(const std::string& name);
+  std::unique_ptr<SpriteInfo> loadSprite(Renderer& renderer, const std::string& name, const std::string& path);
 
   std::map<std::string, ComponentFactory> factories_;
   std::map<std::string, std::optional<nlohmann::ordered_json>> templates_;

@@ -293,5 +293,67 @@ TEST_F(RenderTest, TextIsDrawnInItsColourInsideItsRect) {
   EXPECT_EQ(shot.at({0, 100}).r, 0);
 }
 
+// A picture is read only once some pixel of it is on the screen: one whose
+// edge only touches the screen's (a page beside the one shown) waits. Whether
+// it was read shows after its file is gone: only a picture read before can
+// still be drawn when it moves into view.
+TEST(Render, APictureBesideTheScreenIsReadOnlyWhenSomeOfItShows) {
+  struct Case {
+    float x;
+    float rotation;
+    bool read;
+  };
+  const Case cases[] = {
+      {-410, 0, false},  // its right edge on the screen's left edge
+      {-405, 0, true},   // five units in
+      {-420, 45, true},  // turned, a corner reaches in
+      {-440, 45, false},
+  };
+  for (const Case& c : cases) {
+    TempAssets assets;
+    HeadlessApp app;
+    assets.writePng("sprites/ui/page.png", 200, 200, Color(1, 1, 1));
+    Resources::global().setRoots({assets.root()});
+    auto* page = app.app().root().child(0)->add<Image>("page", "ui/page");
+    page->setSize({100, 100});
+    page->setPosition({c.x, 0});
+    page->setRotation(c.rotation);
+    Shot beside(app, assets.root() + "/beside.png");
+    std::filesystem::remove(assets.root() + "/sprites/ui/page.png");
+    page->setPosition({0, 0});
+    log::setQuiet(true);
+    Shot inView(app, assets.root() + "/in_view.png");
+    log::setQuiet(false);
+    EXPECT_EQ(inView.at({0, 0}).r, c.read ? 255 : 0) << "x " << c.x << ", turned " << c.rotation;
+  }
+}
+
+// At one pixel per canvas unit or less the build's half-size drawing is read
+// instead of the 2x art, but only from the folder the 2x art comes from; a
+// sharper screen reads the 2x art. The two are told apart by colour.
+TEST(Render, TheHalfSizeDrawingStandsInForTheArtOnScreensThatNeedNoMore) {
+  struct Case {
+    int windowHeight;
+    bool besideTheArt;  // else in another root, after the art's
+    bool halfSizeRead;  // the art is white, the half-size drawing red
+  };
+  const Case cases[] = {{1280, true, true}, {640, true, true}, {1280, false, false}, {2560, true, false}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    TempAssets art, other;
+    HeadlessApp app({.width = c.windowHeight * 9 / 16, .height = c.windowHeight});
+    art.writePng("sprites/ui/block.png", 100, 100, Color(1, 1, 1));
+    (c.besideTheArt ? art : other).writePng("sprites1x/ui/block.png", 50, 50, Color(1, 0, 0));
+    Resources::global().setRoots({art.root(), other.root()});
+    auto* image = app.app().root().child(0)->add<Image>("block", "ui/block");
+    image->setNativeSize();
+    EXPECT_EQ(image->size(), Vec2(50, 50)) << "case " << i;
+    Shot shot(app, art.root() + "/shot.png");
+    EXPECT_EQ(shot.at({0, 0}).r, 255) << "case " << i;
+    EXPECT_EQ(shot.at({0, 0}).g, c.halfSizeRead ? 0 : 255) << "case " << i;
+    EXPECT_EQ(shot.at({40, 0}).r, 0) << "case " << i << ": drawn at the art's size";
+  }
+}
+
 }  // namespace
 }  // namespace engine
