@@ -238,6 +238,11 @@ bool Renderer::offScreen(Vec2 centrePx, Vec2 sizePx, float rotation) const {
          centrePx.y - reach.y >= output_.y;
 }
 
+bool Renderer::outOfView(const LocalRect& rect, const Node::WorldPlacement& place) const {
+  const Vec2 size = scaled(rect.size(), place.scale) * pixelsPerUnit();
+  return offScreen(toPixels(place, rect.centre()), size, place.rotation);
+}
+
 void Renderer::beginFrame() {
   clips_.clear();
   SDL_RenderSetClipRect(sdl_, nullptr);

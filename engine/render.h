@@ -96,6 +96,9 @@ class Renderer {
   void pushClip(const Node& node);
   void popClip();
 
+  // Whether a rect in a node's own space lies wholly outside the output.
+  bool outOfView(const LocalRect& rect, const Node::WorldPlacement& place) const;
+
   // ----- building blocks (text layout, nine-slice): a texture (or a solid
   // colour when null) over a rect in the node's own space.
   void drawTexture(SDL_Texture* texture, const int* srcRect, const LocalRect& rect,
@@ -103,6 +106,7 @@ class Renderer {
   void fillRect(const LocalRect& rect, const Node::WorldPlacement& place, Color color);
 
   SDL_Renderer* sdl() const { return sdl_; }
+  const TextRenderer& textRenderer() const { return *text_; }
   bool debug() const { return debug_; }
 
  private:

@@ -66,8 +66,7 @@ void Renderer::drawImage(const Image& image, float alpha) {
   }
   // A picture wholly off the screen (a page of the pager beside the one shown)
   // is not loaded until it comes into view: its pixels would only take memory.
-  const Vec2 size = scaled(rect.size(), place.scale) * pixelsPerUnit();
-  if (offScreen(toPixels(place, rect.centre()), size, place.rotation)) return;
+  if (outOfView(rect, place)) return;
   const SpriteInfo* sprite = Resources::global().sprite(image.sprite());
   if (!sprite || !sprite->texture) {
     if (debug_) fillRect(rect, place, MISSING_SPRITE.withAlpha(MISSING_SPRITE.a * alpha));

@@ -166,8 +166,23 @@ bool TextRenderer::layLine(const Text& text, const TextLine& line, bool last, La
   return true;
 }
 
+// No glyph of the label can reach the screen: its rect grown on every side by
+// an em per byte of text (more than any line can run past it) and by the
+// height of its lines. The map strip's labels far out of view are then never
+// laid out or rendered. Size tags can make glyphs bigger than the label's
+// font, so labels with them are always laid out.
+bool TextRenderer::whollyOffScreen(const Text& text) const {
+  const std::string& value = text.text();
+  if (text.richText() && value.find("<size=") != std::string::npos) return false;
+  const float em = text.fontSize();
+  const float lines = 1 + static_cast<float>(std::count(value.begin(), value.end(), '\n'));
+  const Vec2 reach{em * static_cast<float>(value.size()), 1.5f * em * lines};
+  const Vec2 low = Vec2{0, 0} - Vec2{text.pivot().x * text.size().x, text.pivot().y * text.size().y};
+  return renderer_.outOfView({low - reach, low + text.size() + reach}, text.worldPlacement());
+}
+
 void TextRenderer::draw(const Text& text, float alpha) {
-  if (text.text().empty() || text.color().a * alpha <= 0) return;
+  if (text.text().empty() || text.color().a * alpha <= 0 || whollyOffScreen(text)) return;
   const float ppu = renderer_.pixelsPerUnit();
   // Fonts are closed only between labels: a label's layout holds on to its fonts.
   if (fonts_.size() >= FONT_LIMIT) {

@@ -46,6 +46,7 @@ class TextRenderer {
   size_t cachedRuns() const { return runs_.size(); }
 
  private:
+  bool whollyOffScreen(const Text& text) const;
   struct Rendered {
     SDL_Texture* texture = nullptr;
     int width = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/text_render.h"
 #include "engine/widgets.h"
 #include "support/headless_app.h"
 #include "support/temp_assets.h"
@@ -353,6 +354,31 @@ TEST(Render, TheHalfSizeDrawingStandsInForTheArtOnScreensThatNeedNoMore) {
     EXPECT_EQ(shot.at({0, 0}).g, c.halfSizeRead ? 0 : 255) << "case " << i;
     EXPECT_EQ(shot.at({40, 0}).r, 0) << "case " << i << ": drawn at the art's size";
   }
+}
+
+// A label far out of view is never rendered (the map strip's numbers), while
+// one whose rect lies beside the screen still shows the text that runs past it.
+TEST(Render, OnlyLabelsThatCanReachTheScreenAreRendered) {
+  TempAssets assets;
+  HeadlessApp app;
+  auto* far = app.app().root().child(0)->add<Text>("far", "1250");
+  far->setSize({60, 40});
+  far->setPosition({3000, 0});
+  Shot alone(app, assets.root() + "/alone.png");
+  EXPECT_EQ(app.app().renderer().textRenderer().cachedRuns(), 0u);
+
+  auto* overflowing = app.app().root().child(0)->add<Text>("overflowing", "<color=red>WWWWWWWW</color>");
+  overflowing->setSize({10, 100});
+  overflowing->setFontSize(60);
+  overflowing->setAlign(TextAlign::Left);
+  overflowing->setPosition({-370, 0});  // the rect ends 5 units left of the screen
+  Shot shot(app, assets.root() + "/shot.png");
+  int red = 0;
+  for (float x = -360; x < 0; x += 2) {
+    SDL_Color c = shot.at({x, 0});
+    if (c.r > 200 && c.g < 60) ++red;
+  }
+  EXPECT_GT(red, 20);
 }
 
 }  // namespace
