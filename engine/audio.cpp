@@ -203,6 +203,9 @@ void Audio::stopChannel(int channel) {
 
 void Audio::pauseChannel(int channel, bool pause) {
   if (!open_ || channel < 0 || channel >= CHANNELS) return;
+  // SDL_mixer marks a paused channel with the tick count, and a count of 0
+  // (the first millisecond after SDL started) reads as not paused.
+  while (pause && SDL_GetTicks() == 0) SDL_Delay(1);
   if (pause)
     Mix_Pause(channel);
   else
