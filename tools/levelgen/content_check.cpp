@@ -15,7 +15,7 @@
 #include "tools/levelgen/map_lists.h"
 #include "game/screens/map_scenes.h"
 #include "tools/levelgen/report.h"
-#include "tools/levelgen/special_schedule.h"
+#include "tools/levelgen/card_kind_schedule.h"
 
 namespace {
 

@@ -107,14 +107,14 @@ GenerationResult generateContent(const GenerateOptions& o) {
       } else if (job.number < 13 && !job.challenge) {
         errors[i] = "map level " + std::to_string(job.number) + " has no hand-made file";
       } else {
-        LevelSpec spec;
-        spec.number = job.number;
-        spec.challenge = job.challenge;
-        spec.rulesLevel = job.challenge ? challengeRulesLevel(job.number) : job.number;
-        spec.band = job.challenge ? challengeBand(job.number) : mapLevelBand(job.number);
-        spec.seed = levelSeed(o.seed, job.number, job.challenge);
-        const BuiltLevel built = buildLevel(spec, solver, o.effort);
-        result.levels[i] = summaryOf(job, built, spec.band);
+        LevelOrder order;
+        order.number = job.number;
+        order.challenge = job.challenge;
+        order.rulesLevel = job.challenge ? challengeRulesLevel(job.number) : job.number;
+        order.band = job.challenge ? challengeBand(job.number) : mapLevelBand(job.number);
+        order.seed = levelSeed(o.seed, job.number, job.challenge);
+        const BuiltLevel built = buildLevel(order, solver, o.effort);
+        result.levels[i] = summaryOf(job, built, order.band);
         if (!built.map.gameCardList.empty()) writeTextFile(levelPath(o, job), levelFileText(built.map), &errors[i]);
       }
       ++done;

@@ -10,7 +10,7 @@
 #include "tools/levelgen/layout_families.h"
 #include "tools/levelgen/layout_weave.h"
 #include "tools/levelgen/seeds.h"
-#include "tools/levelgen/special_schedule.h"
+#include "tools/levelgen/card_kind_schedule.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ int targetDepth(int32_t level, Chance& chance) {
   return chance.chance(0.3) ? 3 : 2;
 }
 
-MapData levelOf(const LevelSpec& spec, const std::vector<CardData>& cards, const SpecialPlan& plan, int32_t pile) {
+MapData levelOf(const LevelOrder& order, const std::vector<CardData>& cards, const SpecialPlan& plan, int32_t pile) {
   MapData map;
-  map.level = spec.number;
+  map.level = order.number;
   map.stars = {49, 73, 96};
   map.drawCardSize = pile;
   map.drawCardList = drawListFor(plan, pile);
@@ -109,21 +109,21 @@ int deepestChain(int32_t level, bool hard) {
 
 // Draws the level's picture: its family's, or the next family's when that one
 // cannot draw the count or would be too deep; the shallowest if none fits.
-FittedLayout drawPicture(const LevelSpec& spec, int cards, int depth, int& family, std::string& name) {
+FittedLayout drawPicture(const LevelOrder& order, int cards, int depth, int& family, std::string& name) {
   FittedLayout best;
   std::string bestName;
   int bestChain = 1 << 30;
   const auto& all = layoutFamilies();
   for (int tries = 0; tries < FAMILY_TRIES + static_cast<int>(all.size()); ++tries, ++family) {
     // The level's own group first; then any family that can draw it.
-    const std::string candidate = tries < FAMILY_TRIES ? familyForLevel(spec.number, spec.challenge, family)
-                                                       : all[static_cast<size_t>(spec.number + tries) % all.size()].name;
-    FittedLayout drawn = drawLayout(*familyNamed(candidate), {cards, depth, mixSeed(spec.seed, 7)});
+    const std::string candidate = tries < FAMILY_TRIES ? familyForLevel(order.number, order.challenge, family)
+                                                       : all[static_cast<size_t>(order.number + tries) % all.size()].name;
+    FittedLayout drawn = drawLayout(*familyNamed(candidate), {cards, depth, mixSeed(order.seed, 7)});
     if (!drawn.ok()) continue;
     std::vector<std::vector<int32_t>> covers;
     for (const CardData& d : drawn.cards) covers.push_back(d.preCardList);
     const int chain = longestCoverChain(covers);
-    if (chain <= deepestChain(spec.rulesLevel, spec.band.hard)) {
+    if (chain <= deepestChain(order.rulesLevel, order.band.hard)) {
       name = candidate;
       return drawn;
     }
@@ -140,33 +140,33 @@ FittedLayout drawPicture(const LevelSpec& spec, int cards, int depth, int& famil
 
 }  // namespace
 
-BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffort& effort) {
+BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEffort& effort) {
   BuiltLevel out;
-  Chance chance(spec.seed);
-  int cards = targetCards(spec.challenge ? spec.rulesLevel + 40 : spec.number, spec.band, chance);
-  int depth = targetDepth(spec.rulesLevel, chance);
+  Chance chance(order.seed);
+  int cards = targetCards(order.challenge ? order.rulesLevel + 40 : order.number, order.band, chance);
+  int depth = targetDepth(order.rulesLevel, chance);
   int extra = 0, family = 0;
   std::vector<CardData> layout;
   SpecialPlan plan;
   int32_t pile = SMALLEST_PILE;
-  const uint64_t rateSeed = mixSeed(spec.seed, 99);
+  const uint64_t rateSeed = mixSeed(order.seed, 99);
   BuiltLevel best;
   double bestMiss = 2;
   for (int round = 0; round < TUNING_ROUNDS; ++round) {
-    const FittedLayout drawn = drawPicture(spec, cards, depth, family, out.family);
+    const FittedLayout drawn = drawPicture(order, cards, depth, family, out.family);
     if (!drawn.ok()) {
       out.faults = drawn.faults.empty() ? std::vector<std::string>{"no family could draw the level"} : drawn.faults;
       return out;
     }
     layout = drawn.cards;
-    Chance specials(mixSeed(spec.seed, 13 + static_cast<uint64_t>(round)));
-    plan = planSpecials(spec.rulesLevel, static_cast<int>(layout.size()), extra, specials);
+    Chance specials(mixSeed(order.seed, 13 + static_cast<uint64_t>(round)));
+    plan = planSpecials(order.rulesLevel, static_cast<int>(layout.size()), extra, specials);
     placeSpecials(layout, plan, specials);
     const PileCurve curve =
-        pileCurve(levelOf(spec, layout, plan, LARGEST_PILE), spec.rulesLevel, rateSeed, effort.deals, 1);
-    pile = bestPile(curve, spec.band.target);
+        pileCurve(levelOf(order, layout, plan, LARGEST_PILE), order.rulesLevel, rateSeed, effort.deals, 1);
+    pile = bestPile(curve, order.band.target);
     out.depth = depth;
-    if (curve.winRate(COMFORTABLE_PILE) < spec.band.low && round < TUNING_ROUNDS - 1) {
+    if (curve.winRate(COMFORTABLE_PILE) < order.band.low && round < TUNING_ROUNDS - 1) {
       // Too hard even with the largest pile: fewer special cards, then another picture, then fewer cards.
       if (!plan.tableau.empty() && extra > -6)
         extra -= 2;
@@ -178,9 +178,9 @@ BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffo
         cards = std::max(20, cards - 4);
       continue;
     }
-    if (curve.winRate(SMALLEST_PILE) > spec.band.high && round < TUNING_ROUNDS - 1) {
+    if (curve.winRate(SMALLEST_PILE) > order.band.high && round < TUNING_ROUNDS - 1) {
       // Too easy even with the smallest pile: more special cards, then a deeper picture, then more cards.
-      if (spec.rulesLevel >= 15 && extra < 6)
+      if (order.rulesLevel >= 15 && extra < 6)
         extra += 2;
       else if (depth < 3)
         ++depth;
@@ -194,31 +194,31 @@ BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffo
     std::vector<int32_t> tried;
     for (int step = 0; step < 6 && std::find(tried.begin(), tried.end(), pile) == tried.end(); ++step) {
       tried.push_back(pile);
-      shipped.map = levelOf(spec, layout, plan, pile);
-      shipped.rating = rateLevel(shipped.map, spec.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
-      if (shipped.rating.winRate < spec.band.low && pile < LARGEST_PILE)
+      shipped.map = levelOf(order, layout, plan, pile);
+      shipped.rating = rateLevel(shipped.map, order.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
+      if (shipped.rating.winRate < order.band.low && pile < LARGEST_PILE)
         ++pile;
-      else if (shipped.rating.winRate > spec.band.high && pile > SMALLEST_PILE)
+      else if (shipped.rating.winRate > order.band.high && pile > SMALLEST_PILE)
         --pile;
       else
         break;
     }
-    const double miss = std::fabs(shipped.rating.winRate - spec.band.target);
+    const double miss = std::fabs(shipped.rating.winRate - order.band.target);
     if (best.map.gameCardList.empty() || miss < bestMiss) {
       best = shipped;
       bestMiss = miss;
     }
-    const bool inBand = shipped.rating.winRate >= spec.band.low && shipped.rating.winRate <= spec.band.high;
+    const bool inBand = shipped.rating.winRate >= order.band.low && shipped.rating.winRate <= order.band.high;
     if (inBand) break;
     // One pile card moves it across the whole band: one special card more or less, placed anew.
-    extra += shipped.rating.winRate < spec.band.low ? -1 : 1;
+    extra += shipped.rating.winRate < order.band.low ? -1 : 1;
   }
   out = best;
-  const LevelProof proof = proveLevel(out.map, spec.rulesLevel, proofSeed(spec.number, spec.challenge), solver, effort);
+  const LevelProof proof = proveLevel(out.map, order.rulesLevel, proofSeed(order.number, order.challenge), solver, effort);
   out.provenAfter = proof.tries;
   for (const CardData& d : out.map.gameCardList) out.specials += d.specialType != 0;
   if (!proof.proven) out.faults.push_back("no sampled deal was proven winnable");
-  if (out.rating.winRate < spec.band.low || out.rating.winRate > spec.band.high)
+  if (out.rating.winRate < order.band.low || out.rating.winRate > order.band.high)
     out.faults.push_back("rated " + std::to_string(out.rating.winRate) + ", outside its band");
   if (out.rating.winRate < LOWEST_WIN_RATE) out.faults.push_back("rated below the lowest win rate");
   return out;

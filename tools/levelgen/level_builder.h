@@ -12,7 +12,8 @@
 #include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/level_rater.h"
 
-struct LevelSpec {
+// One level to build: which file, under which rules, how hard, from which seed.
+struct LevelOrder {
   int32_t number = 0;      // the file's level (a map level, or a challenge number)
   int32_t rulesLevel = 0;  // the main level whose rules it is played under
   bool challenge = false;
@@ -37,7 +38,7 @@ struct BuildEffort {
   uint64_t proofStates = 40000;   // states per sampled deal: a deal that needs more is skipped
 };
 
-BuiltLevel buildLevel(const LevelSpec& spec, DealSolver& solver, const BuildEffort& effort = {});
+BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEffort& effort = {});
 
 // The proof of a level: the first sampled deal of its series the solver wins
 // within the effort's budget (the checker repeats exactly this search).

@@ -1,4 +1,4 @@
-#include "tools/levelgen/special_schedule.h"
+#include "tools/levelgen/card_kind_schedule.h"
 
 #include <algorithm>
 #include <cmath>

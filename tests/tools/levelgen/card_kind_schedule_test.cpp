@@ -1,7 +1,7 @@
 // The special-card schedule: each kind first where its tip explains it, none
 // before, hammers exactly for the ice, nothing on a plus card's face, and the
 // checker's rules catch what breaks it.
-#include "tools/levelgen/special_schedule.h"
+#include "tools/levelgen/card_kind_schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ bool has(const SpecialPlan& plan, int32_t code) {
   return std::find(plan.tableau.begin(), plan.tableau.end(), code) != plan.tableau.end();
 }
 
-TEST(SpecialSchedule, IntroductionLevelsBringTheirKind) {
+TEST(CardKindSchedule, IntroductionLevelsBringTheirKind) {
   struct Case {
     int32_t level;
     int32_t code;
@@ -39,7 +39,7 @@ TEST(SpecialSchedule, IntroductionLevelsBringTheirKind) {
   }
 }
 
-TEST(SpecialSchedule, NoKindComesBeforeItsFirstLevel) {
+TEST(CardKindSchedule, NoKindComesBeforeItsFirstLevel) {
   for (int32_t level = 13; level <= 2400; level += 37) {
     Chance chance(static_cast<uint64_t>(level));
     const SpecialPlan plan = planSpecials(level, 36, 2, chance);
@@ -52,7 +52,7 @@ TEST(SpecialSchedule, NoKindComesBeforeItsFirstLevel) {
   }
 }
 
-TEST(SpecialSchedule, DensityRisesWithTheLevel) {
+TEST(CardKindSchedule, DensityRisesWithTheLevel) {
   auto specials = [](int32_t level) {
     int total = 0;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
@@ -65,7 +65,7 @@ TEST(SpecialSchedule, DensityRisesWithTheLevel) {
   EXPECT_LT(specials(600), specials(2000));
 }
 
-TEST(SpecialSchedule, PlacingKeepsHammersOutFromUnderIceAndPlusFacesClear) {
+TEST(CardKindSchedule, PlacingKeepsHammersOutFromUnderIceAndPlusFacesClear) {
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     std::vector<CardData> cards = picture();
     Chance chance(seed);
@@ -79,7 +79,7 @@ TEST(SpecialSchedule, PlacingKeepsHammersOutFromUnderIceAndPlusFacesClear) {
   }
 }
 
-TEST(SpecialSchedule, TheCheckersRulesCatchWhatBreaksTheSchedule) {
+TEST(CardKindSchedule, TheCheckersRulesCatchWhatBreaksTheSchedule) {
   std::vector<CardData> cards = picture();
   cards[3].specialType = CardSpecial::Wild;
   EXPECT_FALSE(scheduleFaults(levelWith(cards), 40).empty()) << "a wild before level 50";
@@ -92,7 +92,7 @@ TEST(SpecialSchedule, TheCheckersRulesCatchWhatBreaksTheSchedule) {
   EXPECT_FALSE(scheduleFaults(pile, 80).empty()) << "a coloured wild in the pile before level 90";
 }
 
-TEST(SpecialSchedule, PileWildsKeepTheirDepthFromTheTop) {
+TEST(CardKindSchedule, PileWildsKeepTheirDepthFromTheTop) {
   SpecialPlan plan;
   plan.drawValues = {100, 102};
   EXPECT_EQ(drawListFor(plan, 20), (std::vector<std::string>{"15#100", "8#102"}));
