@@ -82,8 +82,8 @@ std::unique_ptr<SpriteInfo> Resources::loadSprite(Renderer& renderer, const std:
     const std::string root = path.ends_with(suffix) ? path.substr(0, path.size() - suffix.size()) : "";
     const std::string half = root + "sprites1x/" + name + ".png";
     std::error_code ec;
-    if (std::optional<Vec2> full = pngPixelSize(path); full && !root.empty() && std::filesystem::is_regular_file(half, ec))
-      return renderer.loadHalfSizeSprite(half, *full);
+    if (!root.empty() && std::filesystem::is_regular_file(half, ec))
+      return renderer.loadHalfSizeSprite(half, spriteSize(name) * 2);
   }
   return renderer.loadSprite(path);
 }

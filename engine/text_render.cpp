@@ -22,6 +22,12 @@ constexpr size_t FONT_LIMIT = 64;  // open font instances (sizes change with the
 // A slight edge: about 1/24 of the glyph height, 1 to 3 pixels.
 int outlinePixels(int fontPixels) { return std::clamp(static_cast<int>(std::lround(fontPixels / 24.0)), 1, 3); }
 
+// The label's rect in its own space (origin at the pivot).
+LocalRect labelRect(const Text& text) {
+  const Vec2 low = Vec2{0, 0} - Vec2{text.pivot().x * text.size().x, text.pivot().y * text.size().y};
+  return {low, low + text.size()};
+}
+
 }  // namespace
 
 // One run placed in its line, in pixels from the line's left edge and top.
@@ -177,8 +183,8 @@ bool TextRenderer::whollyOffScreen(const Text& text) const {
   const float em = text.fontSize();
   const float lines = 1 + static_cast<float>(std::count(value.begin(), value.end(), '\n'));
   const Vec2 reach{em * static_cast<float>(value.size()), 1.5f * em * lines};
-  const Vec2 low = Vec2{0, 0} - Vec2{text.pivot().x * text.size().x, text.pivot().y * text.size().y};
-  return renderer_.outOfView({low - reach, low + text.size() + reach}, text.worldPlacement());
+  const LocalRect rect = labelRect(text);
+  return renderer_.outOfView({rect.low - reach, rect.high + reach}, text.worldPlacement());
 }
 
 void TextRenderer::draw(const Text& text, float alpha) {
@@ -202,8 +208,7 @@ void TextRenderer::draw(const Text& text, float alpha) {
   }
 
   // Then place the block in the node's rect: centred vertically, aligned per line.
-  LocalRect box{Vec2{0, 0} - Vec2{text.pivot().x * text.size().x, text.pivot().y * text.size().y}, {}};
-  box.high = box.low + text.size();
+  const LocalRect box = labelRect(text);
   const Node::WorldPlacement place = text.worldPlacement();
   for (int pass = text.outline() ? 0 : 1; pass < 2; ++pass) {
     float top = box.centre().y + blockHeight / (2 * ppu);

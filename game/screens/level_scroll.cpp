@@ -154,8 +154,7 @@ engine::Node* LevelScroll::creatItem(int32_t k) {
   const LvData* data = levelData(level);
   const int32_t type = data ? data->rewardType : 0;
   if (auto* bg = dynamic_cast<engine::Image*>(button)) bg->setSprite(itemBgs[type > 0 ? 1 : 0]);
-  if (engine::Node* done = button->find("done")) done->setActive(level < curLevel);
-  if (engine::Node* hard = button->find("hard")) hard->setActive(data && data->difficulty == 1 && level >= curLevel);
+  showPassed(button, level < curLevel, data && data->difficulty == 1);
   const RewardIcon icon = rewardIcon(type);
   auto* reward = button->find<engine::Image>("reward");
   if (reward) reward->setActive(false);
@@ -181,6 +180,11 @@ LevelScroll::RewardIcon LevelScroll::rewardIcon(int32_t rewardType) {
     case CHEST_REWARD: return {5, 30, 0.6f};
     default: return {-1, 0, 0};
   }
+}
+
+void LevelScroll::showPassed(engine::Node* button, bool passed, bool hardLevel) {
+  if (engine::Node* done = button->find("done")) done->setActive(passed);
+  if (engine::Node* hard = button->find("hard")) hard->setActive(hardLevel && !passed);
 }
 
 void LevelScroll::placeTarget() {

@@ -83,6 +83,8 @@ class LevelScroll : public engine::Component {
   void playNext();
   bool showWinStreak();
   void moveTip();
+  // A button behind the marker shows its done mark; a hard level ahead of it shows its tag.
+  static void showPassed(engine::Node* button, bool passed, bool hardLevel);
   void getReward(int32_t k);
   void StartBtnLvAdd();
   void starCheckShake();

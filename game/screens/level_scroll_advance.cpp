@@ -159,10 +159,7 @@ void LevelScroll::moveTip() {
   engine::Node* marker = lvTip.get();
   if (!target || !marker) return;
   // The level just won takes the look of the levels behind the marker as it leaves.
-  if (engine::Node* won = k >= 1 ? btnLists[static_cast<size_t>(k - 1)].get() : nullptr) {
-    if (engine::Node* done = won->find("done")) done->setActive(true);
-    if (engine::Node* hard = won->find("hard")) hard->setActive(false);
-  }
+  if (engine::Node* won = k >= 1 ? btnLists[static_cast<size_t>(k - 1)].get() : nullptr) showPassed(won, true, false);
   tween::jumpTo(marker, target->position() + engine::Vec2{0, 2}, 30, 1, 0.5f).onComplete([this, k] {
     placeTarget();
     stopMove = false;
