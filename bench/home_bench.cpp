@@ -1,7 +1,8 @@
 // The start-up and home screens: cold start to an interactive home screen
 // (the work of every frame, without the bar's fixed 100-frame fill counted as
 // waiting), one frame of the level map while its strip scrolls, and the
-// private memory of the process on the home and the game screens.
+// private memory of the process (without shared libraries) on the home and
+// the game screens.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -28,6 +29,7 @@
 #include "game/services/device_region.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
 
 namespace {
 
@@ -66,7 +68,10 @@ Scratch& scratch() {
 std::unique_ptr<engine::App> freshApp(int level, bool render) {
   engine::log::setQuiet(true);
   GameSession::reset();
-  const fs::path data = scratch().root / ("run" + std::to_string(engine::Random::rules().next64() % 1000000));
+  // Numbered, not drawn from the seeded stream: a drawn name came round again and
+  // handed one run the records (today's gift taken) of another.
+  static int runs = 0;
+  const fs::path data = scratch().root / ("run" + std::to_string(++runs));
   fs::create_directories(data);
   engine::Files::setDataDir(data.string());
   engine::Prefs::global().load();
@@ -85,6 +90,16 @@ std::unique_ptr<engine::App> freshApp(int level, bool render) {
   DataManager::GetGameData().curlevel = level;
   DataManager::SetGameData();
   return app;
+}
+
+// A player back the same day, who has had the day's welcome gift and has seen
+// the streak begin: the home screen opens on the map, with no popup over it.
+void backTheSameDay() {
+  TimeInfo& info = TimeManger::GetTimeInfo();
+  info.welcomeDay = TimeManger::today();
+  info.winCount = 0;
+  info.winStreakTime = TimeManger::nowStamp();
+  TimeManger::SetTimeInfo();
 }
 
 bool homeInteractive() {
@@ -118,6 +133,7 @@ void BM_ColdStartToInteractiveHome(benchmark::State& state) {
 // One frame of the home screen while the strip is dragged back and forth.
 void runStripFrames(benchmark::State& state, bool render) {
   auto app = freshApp(static_cast<int>(state.range(0)), render);
+  backTheSameDay();
   app->scenes().load(MainScene::NAME);
   app->advance(3);
   auto* strip = app->root().find<engine::ScrollView>("Scene/Canvas/PageView/content/mapPage/mainUi/levelScroll");
@@ -138,16 +154,26 @@ void runStripFrames(benchmark::State& state, bool render) {
 void BM_MapStripFrameUpdate(benchmark::State& state) { runStripFrames(state, false); }
 void BM_MapStripFrameUpdateAndRender(benchmark::State& state) { runStripFrames(state, true); }
 
-// Private memory of the process (not counting shared libraries' shared pages), in MB.
+// Private memory of the process not counting shared libraries, in MB: the
+// private pages of every mapping but the libraries' (the heap, the textures,
+// stacks and the program itself). A library's pages count as private only
+// while no other process maps it, so with them the figure swung by several MB
+// with whatever else ran on the machine.
 double privateMegabytes() {
   malloc_trim(0);  // what the allocator keeps in reserve is not the game's
-  std::ifstream rollup("/proc/self/smaps_rollup");
-  std::string key;
-  double kb = 0, value = 0;
-  std::string unit;
-  while (rollup >> key) {
-    if (key == "Private_Clean:" || key == "Private_Dirty:") {
-      rollup >> value >> unit;
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool library = false;
+  double kb = 0;
+  while (std::getline(smaps, line)) {
+    std::istringstream fields(line);
+    std::string key;
+    fields >> key;
+    if (key.find('-') != std::string::npos && key.back() != ':') {  // a mapping's header line
+      library = line.find(".so") != std::string::npos;
+    } else if (!library && (key == "Private_Clean:" || key == "Private_Dirty:")) {
+      double value = 0;
+      fields >> value;
       kb += value;
     }
   }
@@ -157,6 +183,7 @@ double privateMegabytes() {
 void measureScreen(benchmark::State& state, const char* scene, int level) {
   for (auto _ : state) {
     auto app = freshApp(level, true);
+    backTheSameDay();
     app->advanceFrames(1);
     state.counters["empty_app_MB"] = privateMegabytes();
     app->scenes().load(scene);
