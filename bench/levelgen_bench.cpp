@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/random.h"
-#include "game/table/deal_solver.h"
+#include "engine/core/random.h"
+#include "game/table/rules/deal_solver.h"
 #include "game/table/engine_rule_random.h"
-#include "game/table/fixed_deal.h"
+#include "game/table/rules/fixed_deal.h"
 #include "tools/levelgen/generation.h"
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/level_rater.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/file_sync.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/file_sync.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "game/state/nrbf_serializer.h"
 #include "game/state/storage_util.h"
 #include "game/state/time_manger.h"

@@ -1,24 +1,23 @@
-# The code's layers, lowest first. Each may include only the layers below it;
-# check_layers.cmake enforces it on every build and the targets' link lines
-# follow it, so a wrong-direction include fails the build.
+# The code's layers, lowest first; a file's layer is its folder. Each may
+# include only what check_layers.cmake allows it (the layers below it, and
+# for a feature its own folder); it runs on every build, and the targets'
+# link lines follow the same order, so a wrong-direction include fails the
+# build and a wrong-direction call fails the layer's link test.
 #
-#   engine_core   engine files that need no window or device (listed below)
+#   engine_core   engine/core/: dates, files, preferences, random, log (no window or device)
 #   engine        the rest of engine/
 #   game_state    game/state/: save records and the serializer (engine_core only)
-#   table_rules   the card table's rules (listed below): no engine at all
+#   table_rules   game/table/rules/: the card table's rules, no engine at all
+#   team_protocol game/MyTeam/protocol/: the team records (the server links them)
 #   game_frame    game/frame/ and game/services/
-#   feature_<x>   game/features/<x>/: never the table or the screens
-#   team          game/MyTeam/: the team client, like a feature; its protocol/
-#                 records include nothing but themselves (the server links them)
-#   table         game/table/: features only through game_control_hooks.cpp
+#   feature_<x>   game/features/<x>/: the frame and the table's rules, never
+#                 another feature, the team, the table or the screens
+#   team          game/MyTeam/: the team client, like a feature
+#   table         game/table/: the card table's screen
 #   screens       game/screens/
 #   game          game/*.cpp: command line, launch, scenes, the game session
 
-set(PG_ENGINE_CORE_FILES asset_roots date_time file_sync files log math prefs random utf8)
-set(PG_TABLE_RULE_FILES
-  booster_price card_kinds cover_rule deal_solver deck fixed_deal game_config layout_rules level_score
-  map_data match_rule pre_level_step rule_random solver_transpositions streak_tools table_model
-  table_model_boosters table_model_combo table_model_extra_cards table_model_level_end
-  table_model_specials table_model_undo table_timeline winnable_deal)
-# The one table file that calls out to the features.
-set(PG_TABLE_FEATURE_SEAM game/table/game_control_hooks.cpp)
+# Files that still call a feature by name.
+set(PG_TABLE_FEATURE_SEAM game/table/game_control_hooks.cpp game/screens/lose_layer.cpp
+  game/screens/main_scene_offers.cpp game/screens/main_scene_checks.cpp game/screens/screen_components.cpp
+  game/screens/win_layer.cpp game/screens/result_saves.cpp game/screens/main_grade_steps.cpp)

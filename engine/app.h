@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/input.h"
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 

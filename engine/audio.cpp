@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/font_runs.h"
 
-#include "engine/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

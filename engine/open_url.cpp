@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/resources.h"
 #include "engine/text_render.h"
 #include "engine/widgets.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 struct SDL_Rect;

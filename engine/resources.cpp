@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/asset_roots.h"
+#include "engine/core/asset_roots.h"
 #include "engine/audio.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/render.h"
 #include "engine/template_builder.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/widgets.h"
 
 namespace engine {

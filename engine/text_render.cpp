@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/render.h"
 #include "engine/rich_text.h"
 #include "engine/widgets.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/font_runs.h"
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/tween_state.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // The tween:: builders: each captures its start value when the tween starts
 // and returns the setter for an eased fraction.
 #include "engine/node.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/tween.h"
 #include "engine/tween_curves.h"
 #include "engine/tween_state.h"

@@ -5,7 +5,7 @@
 
 #include "engine/render.h"
 #include "engine/resources.h"
-#include "engine/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

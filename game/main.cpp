@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/app.h"
-#include "engine/file_sync.h"
-#include "engine/files.h"
-#include "engine/prefs.h"
-#include "engine/random.h"
+#include "engine/core/file_sync.h"
+#include "engine/core/files.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "game/MyTeam/team_manager.h"

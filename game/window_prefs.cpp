@@ -1,7 +1,7 @@
 #include "game/window_prefs.h"
 
 #include "engine/app.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 
 WindowSize WindowPrefs::choose(const CommandLine& options) {
   if (options.windowWidth && options.windowHeight) return {*options.windowWidth, *options.windowHeight};

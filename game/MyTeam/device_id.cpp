@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <random>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "engine/http.h"
-#include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/scheduler.h"
 #include "game/MyTeam/device_id.h"
 #include "game/MyTeam/protocol/paths.h"

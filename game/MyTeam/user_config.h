@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/MyTeam/protocol/team_records.h"
 #include "game/state/nrbf_schema.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/resources.h"
 
 AssetBundle::AssetBundle(std::string name, std::vector<std::string> assetNames)

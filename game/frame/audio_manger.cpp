@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 

@@ -3,7 +3,7 @@
 // grows back on release, only while interactable. On an engine Button this
 // is the button's own press animation, set to `scale`; on any other node
 // that takes taps it is the same animation, run here.
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 

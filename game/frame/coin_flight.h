@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 struct CoinFlight {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/particles.h"
 #include "engine/resources.h"
 #include "game/frame/auto_destroy.h"

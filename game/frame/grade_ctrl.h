@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 class GradeCtrl : public engine::Component {

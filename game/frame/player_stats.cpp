@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 
 namespace {
 

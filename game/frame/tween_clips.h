@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/app.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "engine/node.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
-#include "game/table/map_data.h"
+#include "game/table/rules/map_data.h"
 
 class MainScene;
 

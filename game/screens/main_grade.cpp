@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "game/frame/grade_ctrl.h"

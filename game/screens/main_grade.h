@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/component_ref.h"
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 class MainScene;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "game/features/harvest/harvest_layer.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/coin_flight.h"

@@ -1,7 +1,7 @@
 #include "game/screens/main_scene.h"
 
 #include "engine/app.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
@@ -20,8 +20,8 @@
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
-#include "game/table/game_config.h"
-#include "game/table/map_data.h"
+#include "game/table/rules/game_config.h"
+#include "game/table/rules/map_data.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/component_ref.h"
 #include "engine/http.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
@@ -23,7 +23,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/reward_kinds.h"
 #include "game/state/time_manger.h"
-#include "game/table/game_config.h"
+#include "game/table/rules/game_config.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 #include "game/frame/coin_flight.h"
 #include "game/frame/reward_popup.h"

@@ -1,7 +1,7 @@
 #include "game/screens/notice_layer.h"
 
 #include "engine/open_url.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/screens/start_scene.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/scene_music.h"

@@ -1,8 +1,8 @@
 #include "game/screens/start_scene.h"
 
 #include "engine/app.h"
-#include "engine/date_time.h"
-#include "engine/prefs.h"
+#include "engine/core/date_time.h"
+#include "engine/core/prefs.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"

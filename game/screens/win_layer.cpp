@@ -21,7 +21,7 @@
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
-#include "game/table/game_config.h"
+#include "game/table/rules/game_config.h"
 
 namespace {
 

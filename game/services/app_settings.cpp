@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/asset_roots.h"
-#include "engine/prefs.h"
+#include "engine/core/asset_roots.h"
+#include "engine/core/prefs.h"
 #include "game/services/debug_mgr.h"
 
 const std::map<std::string, std::string>& AppSettings::defaults() {

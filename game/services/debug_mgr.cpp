@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/log.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/node.h"
 #include "game/frame/event_manager.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/app.h"
-#include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
 #include "game/frame/event_manager.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/http.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
 

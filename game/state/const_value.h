@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/state/product_config.h"
 
 class GameControl;

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/state/nrbf_graph_builder.h"
 #include "game/state/nrbf_names.h"
 #include "game/state/nrbf_read_context.h"

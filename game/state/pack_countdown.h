@@ -2,7 +2,7 @@
 // The countdown of a timed offer (the remove-adverts offer): a start and a length.
 #include <cstdint>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/state/nrbf_schema.h"
 
 class PackCountdown {

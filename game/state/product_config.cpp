@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/asset_roots.h"
-#include "engine/log.h"
+#include "engine/core/asset_roots.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/files.h"
+#include "engine/core/date_time.h"
+#include "engine/core/files.h"
 #include "game/state/nrbf_names.h"
 #include "game/state/nrbf_reader.h"
 

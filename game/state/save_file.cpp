@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "engine/file_sync.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/file_sync.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace {
 

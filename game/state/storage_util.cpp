@@ -1,7 +1,7 @@
 #include "game/state/storage_util.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "game/state/record_ranges.h"
 #include "game/state/save_file.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/state/nrbf_schema.h"
 #include "game/state/pack_countdown.h"
 #include "game/state/treasure_data.h"

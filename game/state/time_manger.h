@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/state/time_info.h"
 
 class TimeManger {

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "engine/component_ref.h"
-#include "engine/math.h"
-#include "game/table/booster_price.h"
-#include "game/table/table_model.h"
+#include "engine/core/math.h"
+#include "game/table/rules/booster_price.h"
+#include "game/table/rules/table_model.h"
 
 class Card;
 class GameControl;

@@ -3,10 +3,10 @@
 // played here ends as the animated game does.
 #include "game/table/autoplay_bot.h"
 
-#include "game/table/game_config.h"
+#include "game/table/rules/game_config.h"
 #include "game/table/game_grade.h"
-#include "game/table/pre_level_step.h"
-#include "game/table/table_timeline.h"
+#include "game/table/rules/pre_level_step.h"
+#include "game/table/rules/table_timeline.h"
 
 namespace {
 

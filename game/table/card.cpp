@@ -2,7 +2,7 @@
 
 #include "engine/tween.h"
 #include "game/state/data_manager.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 
 namespace {

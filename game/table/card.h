@@ -12,8 +12,8 @@
 #include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
-#include "game/table/cover_rule.h"
-#include "game/table/table_model.h"
+#include "game/table/rules/cover_rule.h"
+#include "game/table/rules/table_model.h"
 
 class GameControl;
 

@@ -1,10 +1,10 @@
 // Card's tap, which the game screen judges, and the refusal feedback.
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/utils.h"
 #include "game/table/card.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/tween.h"
 #include "game/frame/tween_clips.h"
 #include "game/table/card.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The table's rules drawing from an engine stream: the game uses the
 // process-wide rules stream, tests and tools a seeded stream of their own.
-#include "engine/random.h"
-#include "game/table/rule_random.h"
+#include "engine/core/random.h"
+#include "game/table/rules/rule_random.h"
 
 class EngineRuleRandom final : public RuleRandom {
  public:

@@ -15,11 +15,11 @@
 #include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/tween.h"
-#include "game/table/booster_price.h"
+#include "game/table/rules/booster_price.h"
 #include "game/table/card.h"
 #include "game/table/engine_rule_random.h"
-#include "game/table/map_data.h"
-#include "game/table/table_model.h"
+#include "game/table/rules/map_data.h"
+#include "game/table/rules/table_model.h"
 
 class GameGrade;
 class ChallengeMgr;

@@ -4,7 +4,7 @@
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/state/data_manager.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 

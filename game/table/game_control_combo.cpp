@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"

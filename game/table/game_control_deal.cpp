@@ -2,18 +2,18 @@
 // the pile with their animations, the opening flip and the first draw.
 #include <algorithm>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/audio_manger.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/pile_layout.h"
-#include "game/table/pre_level_step.h"
+#include "game/table/rules/pre_level_step.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_control.h"
-#include "game/table/streak_tools.h"
+#include "game/table/rules/streak_tools.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_control.h"
-#include "game/table/level_score.h"
+#include "game/table/rules/level_score.h"
 
 namespace {
 

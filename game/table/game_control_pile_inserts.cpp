@@ -9,7 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/audio_manger.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/pile_layout.h"
 

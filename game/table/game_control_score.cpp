@@ -5,7 +5,7 @@
 #include "engine/widgets.h"
 #include "game/frame/utils.h"
 #include "game/table/game_control.h"
-#include "game/table/level_score.h"
+#include "game/table/rules/level_score.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // GameControl: what special cards do when they turn face up, the +2 and coin
 // cards' collection, the arrow cards' steps and the balloons flying to their
 // counter.
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/state/const_value.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 

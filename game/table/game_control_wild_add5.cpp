@@ -6,7 +6,7 @@
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
 #include "game/state/data_manager.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 

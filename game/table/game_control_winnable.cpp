@@ -3,11 +3,11 @@
 // pile order, drawn by the deck rules) and drawn again until the exact solver
 // proves it winnable, within a budget; otherwise the ordinary deal follows,
 // whose values are dealt as the cards turn.
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "game/services/debug_mgr.h"
-#include "game/table/deal_solver.h"
+#include "game/table/rules/deal_solver.h"
 #include "game/table/game_control.h"
-#include "game/table/winnable_deal.h"
+#include "game/table/rules/winnable_deal.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/component_ref.h"
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 class GameControl;
 class GradeCtrl;

@@ -6,9 +6,9 @@
 // top, a booster button) at a visible point of it, so the same handlers judge
 // it, with the same rules, prices and refusals, and blockers and popups take
 // it first. The keys are bound to the screen and die with it.
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
-#include "game/table/table_model.h"
+#include "game/table/rules/table_model.h"
 
 class GameControl;
 

@@ -4,7 +4,7 @@
 // blockers, popups and covering cards get the tap first, as with a finger.
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 std::optional<engine::Vec2> visibleTapPoint(const engine::Node& view);

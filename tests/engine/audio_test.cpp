@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "support/scoped_env.h"
 #include "support/scratch_dir.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "support/loopback_server.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/resources.h"
 #include "engine/text_render.h"
 #include "engine/widgets.h"

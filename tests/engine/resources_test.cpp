@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/widgets.h"
 #include "support/temp_assets.h"
 

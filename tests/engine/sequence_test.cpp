@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "support/tween_fixture.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/app.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/node.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "support/tween_fixture.h"
 
 namespace engine {

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/files.h"
+#include "engine/core/files.h"
 #include "game/state/storage_util.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/services/device_region.h"
-#include "game/table/game_config.h"
+#include "game/table/rules/game_config.h"
 #include "screens/home_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/launch.h"
 #include "game/state/storage_util.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "support/headless_app.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/app.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "game/frame/frame_components.h"

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/app.h"
-#include "engine/date_time.h"
-#include "engine/math.h"
+#include "engine/core/date_time.h"
+#include "engine/core/math.h"
 #include "engine/node.h"
 
 struct HeadlessOptions {

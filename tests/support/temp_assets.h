@@ -3,7 +3,7 @@
 // into it, use it as a resource root, and it is removed afterwards.
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 class TempAssets {
  public:

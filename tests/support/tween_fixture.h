@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/node.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/tween.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "game/table/card_kinds.h"
-#include "game/table/cover_rule.h"
-#include "game/table/layout_rules.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/cover_rule.h"
+#include "game/table/rules/layout_rules.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/table/map_data.h"
+#include "game/table/rules/map_data.h"
 #include "tools/levelgen/layout_sketch.h"
 
 struct SpecialKind {

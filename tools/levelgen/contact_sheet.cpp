@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/table/card_kinds.h"
-#include "game/table/cover_rule.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/cover_rule.h"
 
 namespace {
 

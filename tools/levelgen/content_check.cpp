@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "game/table/layout_rules.h"
+#include "game/table/rules/layout_rules.h"
 #include "tools/levelgen/challenge_levels.h"
 #include "tools/levelgen/generation.h"
 #include "tools/levelgen/level_builder.h"

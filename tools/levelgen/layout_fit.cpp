@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/table/cover_rule.h"
-#include "game/table/layout_rules.h"
+#include "game/table/rules/cover_rule.h"
+#include "game/table/rules/layout_rules.h"
 
 namespace {
 

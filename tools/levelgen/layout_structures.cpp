@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/table/cover_rule.h"
+#include "game/table/rules/cover_rule.h"
 #include "tools/levelgen/layout_families.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/table/cover_rule.h"
+#include "game/table/rules/cover_rule.h"
 
 namespace {
 

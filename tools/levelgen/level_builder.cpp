@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "game/table/engine_rule_random.h"
-#include "game/table/winnable_deal.h"
+#include "game/table/rules/winnable_deal.h"
 #include "tools/levelgen/layout_families.h"
 #include "tools/levelgen/layout_weave.h"
 #include "tools/levelgen/seeds.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/table/deal_solver.h"
-#include "game/table/map_data.h"
+#include "game/table/rules/deal_solver.h"
+#include "game/table/rules/map_data.h"
 #include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/level_rater.h"
 

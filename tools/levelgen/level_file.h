@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/table/map_data.h"
+#include "game/table/rules/map_data.h"
 
 std::string levelFileText(const MapData& map);
 // Writes the text unless the file already holds it; false (with the reason) on failure.

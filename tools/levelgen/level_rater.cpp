@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "game/table/engine_rule_random.h"
-#include "game/table/table_model.h"
-#include "game/table/table_timeline.h"
+#include "game/table/rules/table_model.h"
+#include "game/table/rules/table_timeline.h"
 #include "tools/levelgen/seeds.h"
 #include "tools/levelgen/visible_player.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/table/map_data.h"
+#include "game/table/rules/map_data.h"
 
 struct DealOutcome {
   bool won = false;

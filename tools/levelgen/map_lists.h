@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/table/map_data.h"
+#include "game/table/rules/map_data.h"
 
 namespace MapReward {
 constexpr int32_t None = 0;

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/table/deal_solver.h"
+#include "game/table/rules/deal_solver.h"
 #include "tools/levelgen/cli_args.h"
 #include "tools/levelgen/commands.h"
 #include "tools/levelgen/level_file.h"

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/table/card_kinds.h"
-#include "game/table/match_rule.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/match_rule.h"
 
 namespace {
 

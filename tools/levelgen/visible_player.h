@@ -4,7 +4,7 @@
 // see, then the one that frees the most cards (the face-down cards under it are
 // unknown, but turning them is progress); then it breaks a chain; with nothing
 // to tap it draws.
-#include "game/table/table_model.h"
+#include "game/table/rules/table_model.h"
 
 struct PlayerMove {
   enum class Kind { None, Play, Draw };

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "engine/app.h"
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/prefs.h"
-#include "engine/random.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"

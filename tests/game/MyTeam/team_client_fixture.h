@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/http.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/MyTeam/team_manager.h"
 #include "game/MyTeam/user_manager.h"
 #include "support/headless_app.h"

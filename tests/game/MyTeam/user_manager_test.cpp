@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "game/state/save_file.h"
 #include "team_client_fixture.h"
 

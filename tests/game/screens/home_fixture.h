@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/resources.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_scene.h"
@@ -16,8 +16,8 @@
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
-#include "game/table/card_kinds.h"
-#include "game/table/map_data.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/map_data.h"
 #include "game/table/table_fixture.h"
 #include "support/headless_app.h"
 #include "support/temp_assets.h"

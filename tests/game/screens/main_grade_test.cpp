@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/features/harvest/harvest_layer.h"
 #include "game/frame/grade_ctrl.h"

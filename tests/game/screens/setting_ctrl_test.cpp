@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/base_singelton.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/http.h"
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/screens/notice_layer.h"
 #include "game/services/app_settings.h"

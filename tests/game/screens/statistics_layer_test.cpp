@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "game/frame/player_stats.h"
 #include "game/frame/result_popups.h"
 #include "game/screens/quit_layer.h"

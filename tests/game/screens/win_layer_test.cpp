@@ -7,7 +7,7 @@
 #include "game/services/sdk_api_tool_class.h"
 #include "game/state/storage_util.h"
 #include "game/state/time_manger.h"
-#include "game/table/game_config.h"
+#include "game/table/rules/game_config.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/resources.h"
 #include "support/headless_app.h"
 #include "support/temp_assets.h"

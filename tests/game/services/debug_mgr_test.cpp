@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/log.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/node.h"
 #include "game/frame/event_manager.h"
 

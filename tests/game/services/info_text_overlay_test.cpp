@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "support/frame_scene.h"
 #include "game/frame/event_manager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/info_text.h"
 

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "game/services/app_settings.h"
 #include "support/headless_app.h"
 #include "support/loopback_server.h"

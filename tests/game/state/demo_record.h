@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/state/nrbf_schema.h"
 
 struct Demo {

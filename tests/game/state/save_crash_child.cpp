@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/file_sync.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/file_sync.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
 #include "save_crash_rounds.h"

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/files.h"
+#include "engine/core/files.h"
 #include "game/state/nrbf_serializer.h"
 #include "save_crash_rounds.h"
 #include "support/child_process.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/date_time.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/date_time.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "game/game_session.h"
 
 class StateTest : public ::testing::Test {

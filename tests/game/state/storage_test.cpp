@@ -10,9 +10,9 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/file_sync.h"
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/file_sync.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "game/state/nrbf_serializer.h"
 #include "game/state/data_manager.h"
 #include "game/state/save_file.h"

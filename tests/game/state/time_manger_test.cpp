@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/files.h"
+#include "engine/core/files.h"
 #include "game/state/nrbf_serializer.h"
 #include "state_fixture.h"
 

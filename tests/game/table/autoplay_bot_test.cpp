@@ -4,15 +4,15 @@
 
 #include <optional>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/screens/level_result_rules.h"
 #include "game/state/storage_util.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/engine_rule_random.h"
-#include "game/table/game_config.h"
-#include "game/table/level_score.h"
+#include "game/table/rules/game_config.h"
+#include "game/table/rules/level_score.h"
 #include "game/table/table_fixture.h"
 
 namespace {

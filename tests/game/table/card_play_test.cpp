@@ -2,7 +2,7 @@
 // and flight, and the drawn card's hop with the pile closing up behind it.
 #include <gtest/gtest.h>
 
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/pile_layout.h"
 #include "game/table/table_fixture.h"
 

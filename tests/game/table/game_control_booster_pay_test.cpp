@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 #include "support/child_process.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/widgets.h"
 #include "game/frame/utils.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/pile_layout.h"
 #include "game/table/table_fixture.h"
 

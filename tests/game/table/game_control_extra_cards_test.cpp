@@ -2,11 +2,11 @@
 // the season pass's cards), tableau cards taken away, and the in-level video box.
 #include <gtest/gtest.h>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/state/time_manger.h"
 #include "game/table/ad_box.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/frame/utils.h"
 #include "game/state/storage_util.h"
 #include "game/state/time_manger.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

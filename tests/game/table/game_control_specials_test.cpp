@@ -4,9 +4,9 @@
 // chain throw with the current card falling back, and arrow faces.
 #include <gtest/gtest.h>
 
-#include "engine/prefs.h"
+#include "engine/core/prefs.h"
 #include "game/frame/grade_ctrl.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

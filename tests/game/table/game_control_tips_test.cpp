@@ -2,7 +2,7 @@
 // panel behind the lifted cards, and how they go away.
 #include <gtest/gtest.h>
 
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

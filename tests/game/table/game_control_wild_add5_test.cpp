@@ -2,7 +2,7 @@
 // second press, their refusals and the free tutorial use.
 #include <gtest/gtest.h>
 
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

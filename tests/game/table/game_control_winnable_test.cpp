@@ -4,10 +4,10 @@
 // follows, with a log line.
 #include <gtest/gtest.h>
 
-#include "engine/prefs.h"
-#include "game/table/card_kinds.h"
-#include "game/table/deal_solver.h"
-#include "game/table/fixed_deal.h"
+#include "engine/core/prefs.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/deal_solver.h"
+#include "game/table/rules/fixed_deal.h"
 #include "game/table/table_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "game/frame/grade_ctrl.h"
-#include "game/table/card_kinds.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
 namespace {

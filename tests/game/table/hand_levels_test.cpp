@@ -19,10 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/table/card_kinds.h"
-#include "game/table/layout_rules.h"
-#include "game/table/map_data.h"
-#include "game/table/match_rule.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/layout_rules.h"
+#include "game/table/rules/map_data.h"
+#include "game/table/rules/match_rule.h"
 
 namespace {
 

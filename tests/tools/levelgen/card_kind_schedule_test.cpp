@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "game/table/card_kinds.h"
-#include "game/table/layout_rules.h"
+#include "game/table/rules/card_kinds.h"
+#include "game/table/rules/layout_rules.h"
 #include "tools/levelgen/layout_families.h"
 
 namespace {

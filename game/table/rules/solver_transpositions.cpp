@@ -1,0 +1,66 @@
+#include "game/table/rules/solver_transpositions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t FIRST_BUCKETS = 256;      // 16 KB: a small deal never leaves the first-level cache
+constexpr size_t MOST_BUCKETS = 1u << 19;  // 32 MB
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+}  // namespace
+
+SolverTranspositions::SolverTranspositions() : buckets_(new Bucket[MOST_BUCKETS]) { startSearch(); }
+SolverTranspositions::~SolverTranspositions() = default;
+
+void SolverTranspositions::startSearch() {
+  used_ = FIRST_BUCKETS;
+  std::fill(buckets_.get(), buckets_.get() + used_, Bucket{});
+  count_ = 0;
+}
+
+uint64_t SolverTranspositions::hash(const SolverKey& key) { return mix(key.removed ^ mix(key.rest)); }
+
+bool SolverTranspositions::insert(const SolverKey& key) {
+  if (count_ > used_ * 3 && used_ < MOST_BUCKETS) grow();
+  const uint64_t h = hash(key);
+  Bucket& b = buckets_[h & (used_ - 1)];
+  for (SolverKey& s : b.slot) {
+    if (s == key) return false;
+    if (s.rest == 0) {
+      s = key;
+      ++count_;
+      return true;
+    }
+  }
+  b.slot[h >> 62] = key;  // full: an old state makes room
+  return true;
+}
+
+// Doubles the table; each state stays in its bucket or moves to the new twin.
+void SolverTranspositions::grow() {
+  const size_t old = used_;
+  used_ *= 2;
+  std::fill(buckets_.get() + old, buckets_.get() + used_, Bucket{});
+  for (size_t i = 0; i < old; ++i) {
+    Bucket& b = buckets_[i];
+    size_t kept = 0, moved = 0;
+    SolverKey stay[WAYS] = {};
+    for (const SolverKey& s : b.slot) {
+      if (s.rest == 0) continue;
+      if ((hash(s) & (used_ - 1)) == i)
+        stay[kept++] = s;
+      else
+        buckets_[i + old].slot[moved++] = s;
+    }
+    std::copy(stay, stay + WAYS, b.slot);
+  }
+}
