@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -64,10 +65,17 @@ Scratch& scratch() {
   return folder;
 }
 
+// The game session of the run being measured (one at a time).
+std::optional<GameSession>& session() {
+  static std::optional<GameSession> current;
+  return current;
+}
+
 // A fresh process state on a fresh data folder, with the player at `level`.
 std::unique_ptr<engine::App> freshApp(int level, bool render) {
   engine::log::setQuiet(true);
-  GameSession::reset();
+  session().reset();
+  session().emplace();
   // Numbered, not drawn from the seeded stream: a drawn name came round again and
   // handed one run the records (today's gift taken) of another.
   static int runs = 0;
@@ -127,7 +135,7 @@ void BM_ColdStartToInteractiveHome(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
   state.counters["animation_s"] = frames * FRAME;
-  GameSession::reset();
+  session().reset();
 }
 
 // One frame of the home screen while the strip is dragged back and forth.
@@ -148,7 +156,7 @@ void runStripFrames(benchmark::State& state, bool render) {
   }
   state.counters["nodes"] = static_cast<double>(engine::Node::liveCount());
   app.reset();
-  GameSession::reset();
+  session().reset();
 }
 
 void BM_MapStripFrameUpdate(benchmark::State& state) { runStripFrames(state, false); }
@@ -190,7 +198,7 @@ void measureScreen(benchmark::State& state, const char* scene, int level) {
     app->advance(3);
     state.counters["private_MB"] = privateMegabytes();
   }
-  GameSession::reset();
+  session().reset();
 }
 
 void BM_HomeScreenMemory(benchmark::State& state) { measureScreen(state, MainScene::NAME, static_cast<int>(state.range(0))); }

@@ -33,7 +33,7 @@ MapData bigPile() {
 
 std::unique_ptr<engine::App> makeApp(bool render) {
   auto app = makeTableBenchApp("pg-level-end-bench", LEVEL, bigPile(), render);
-  GameControl::isTestRun = true;  // a benchmark never writes the save file
+  RunState::values.dryRun = true;  // a benchmark never writes the save file
   return app;
 }
 

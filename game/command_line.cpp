@@ -47,6 +47,15 @@ bool parseRegion(const std::string& text, CommandLine& out) {
   return true;
 }
 
+// "2026-03-02" (midnight) or "2026-03-02T10:00:00", local time.
+bool parseClock(const std::string& text, CommandLine& out) {
+  engine::DateTime at;
+  const std::string full = text.size() == 10 ? text + "T00:00:00" : text;
+  if (!engine::DateTime::parse(full, at)) return false;
+  out.clock = at;
+  return true;
+}
+
 using ValueOption = std::function<bool(const std::string&, CommandLine&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
@@ -70,6 +79,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--server-address", [](const std::string& v, CommandLine& o) { o.serverAddress = v; return !v.empty(); }},
       {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
       {"--region", parseRegion},
+      {"--clock", parseClock},
   };
   return options;
 }
@@ -136,5 +146,7 @@ std::string commandLineUsage() {
          "  --session N        with --autoplay: play through the real screens until N\n"
          "                     levels are won\n"
          "  --region CC        the device region (two letters; default from the locale)\n"
+         "  --clock DATE       start the session clock at DATE (2026-03-02 or\n"
+         "                     2026-03-02T10:00:00, local time); it runs with game time\n"
          "  --help             show this help\n";
 }

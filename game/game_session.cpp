@@ -1,36 +1,41 @@
 #include "game/game_session.h"
 
-#include "engine/globals.h"
-#include "game/MyTeam/team_manager.h"
-#include "game/frame/base_singelton.h"
-#include "game/frame/utils.h"
-#include "game/services/app_settings.h"
-#include "game/services/cloud_services.h"
-#include "game/services/debug_mgr.h"
-#include "game/services/device_region.h"
-#include "game/services/sdk_api_tool_class.h"
-#include "game/state/const_value.h"
-#include "game/state/data_manager.h"
-#include "game/state/save_file.h"
-#include "game/state/time_manger.h"
-#include "game/table/game_control.h"
+#include <cassert>
 
-void GameSession::reset() {
-  engine::resetGlobals();
-  ConstValue::reset();
-  DataManager::forget();
-  TimeManger::forget();
-  SaveFile::reset();
-  SingletonRegistry::resetAll();
-  TeamManager::setServerAddress(std::nullopt);
-  Utils::isLaoding = false;
-  Utils::isLoadAding = false;
-  GameControl::isTestRun = false;
-  GameControl::levelFile.clear();
-  DebugMgr::isDebugMode = false;
-  AdsManager::interstitialsAsked = 0;
-  AppSettings::reset();
-  CloudServices::socialLogin = false;
-  DeviceRegion::reset();
+#include "engine/app.h"
+#include "engine/globals.h"
+#include "game/frame/base_singelton.h"
+#include "game/services/debug_mgr.h"
+#include "game/state/run_values.h"
+
+namespace {
+
+bool sessionOpen = false;
+
+}  // namespace
+
+GameSession::GameSession(Options options) : options_(std::move(options)) {
+  assert(!sessionOpen && "one game session at a time");
+  sessionOpen = true;
+  resetAll();
+  if (options_.clockStart) {
+    const engine::DateTime start = *options_.clockStart;
+    engine::LocalClock::setSource([start] {
+      const double seconds = engine::App::exists() ? engine::App::current().gameTime() : 0.0;
+      return start.addSeconds(seconds);
+    });
+  }
   DebugMgr::listenToEngineLog();
+}
+
+GameSession::~GameSession() {
+  resetAll();
+  sessionOpen = false;
+}
+
+void GameSession::resetAll() {
+  // The engine first: every queued file sync finishes before the records go.
+  engine::resetGlobals();
+  SingletonRegistry::resetAll();
+  RunState::end();
 }

@@ -1,11 +1,31 @@
 #pragma once
-// The one owner of the process-wide game state: the app globals and the live
-// records (with the saves waiting for another try), the singletons, the
-// frame's flags, the debug log, the table's test-run flag and the engine's
-// services (which first finish every queued file sync). reset() puts every one
-// back to its start; the program runs it once before its app and the headless
-// test harness around every app, so no test keeps its own list of things to clear.
+// One run of the game, from the program's start (or a test's app) to its
+// end. It holds what a run holds: the app globals, the loaded records, the
+// screens that are up and the frame's flags (all in RunState), the
+// singletons made during the run and the session clock. Destroying it puts every one of them, and the
+// engine's services, back to their start, so the next session starts as the
+// process did. One at a time per process.
+#include <optional>
+
+#include "engine/core/date_time.h"
+
 class GameSession {
  public:
-  static void reset();
+  struct Options {
+    // The local date-time at game time 0 (--clock): the session clock then
+    // reads it plus the game time, so a run is the same on any day.
+    std::optional<engine::DateTime> clockStart;
+  };
+
+  explicit GameSession(Options options = {});
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  const Options& options() const { return options_; }
+
+ private:
+  // Every process-wide piece back to its start.
+  static void resetAll();
+  Options options_;
 };

@@ -8,12 +8,6 @@
 #include "game/table/game_scene.h"
 #include "game/table_launch.h"
 
-void writeStartCoins(const LaunchOptions& options) {
-  if (!options.coins) return;
-  DataManager::GetGameData().coin = *options.coins;
-  DataManager::SetGameData();
-}
-
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
   if (options.session && !options.autoplay) return "--session needs --autoplay";
   if (options.boosters && !options.autoplay) return "--boosters is for the bot: add --autoplay";

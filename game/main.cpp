@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     std::cerr << "patience: " << *problem << "\n" << commandLineUsage();
     return 2;
   }
-  GameSession::reset();
+  GameSession session({.clockStart = options.clock});
   if (options.dataDir) engine::Files::setDataDir(*options.dataDir);
   if (options.dumpSave) return dumpSaveFile(*options.dumpSave, std::cout, std::cerr);
 

@@ -5,7 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/scheduler.h"
-#include "game/launch.h"
+#include "game/launch_options.h"
 #include "game/session_autoplay.h"
 
 std::optional<std::string> launchSession(engine::App& app, const LaunchOptions& options) {

@@ -5,7 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/scheduler.h"
-#include "game/launch.h"
+#include "game/launch_options.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/autoplay_bot.h"
@@ -34,12 +34,10 @@ std::optional<std::string> launchTable(engine::App& app, const LaunchOptions& op
   }
   if (options.balloons) ConstValue::OpenDiamondGame = true;
   if (!app.scenes().has(GameScene::NAME)) app.scenes().registerScene(GameScene::definition());
+  // The level is played as a test run: nothing it changes reaches the data folder.
+  if (level) RunState::values.dryRun = true;
   writeStartCoins(options);
-  // The level is played as a test run: it is not written to the save file.
-  if (level) {
-    DataManager::GetGameData().curlevel = *level;
-    GameControl::isTestRun = true;
-  }
+  if (level) DataManager::GetGameData().curlevel = *level;
   app.scenes().load(GameScene::NAME);
   if (!options.autoplay) return std::nullopt;
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/prefs.h"
+#include "game/state/const_value.h"
 
 namespace {
 
@@ -45,3 +46,5 @@ std::string deviceUniqueIdentifier() {
   }
   return id;
 }
+
+std::string teamLoginIdentity() { return ConstValue::team_prefix_string + "_" + deviceUniqueIdentifier(); }

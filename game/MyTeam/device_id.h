@@ -7,3 +7,5 @@
 #include <string>
 
 std::string deviceUniqueIdentifier();
+// The team login identity: the game's prefix, "_" and the device identifier.
+std::string teamLoginIdentity();

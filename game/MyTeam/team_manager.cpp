@@ -11,14 +11,11 @@
 #include "game/MyTeam/protocol/team_json.h"
 #include "game/MyTeam/user_manager.h"
 #include "game/services/debug_mgr.h"
-#include "game/state/const_value.h"
+#include "game/state/run_values.h"
 
 namespace {
 
-std::optional<std::string>& addressForThisRun() {
-  static std::optional<std::string> address;
-  return address;
-}
+std::optional<std::string>& addressForThisRun() { return RunState::values.teamServerAddress; }
 
 std::string configuredAddress() {
   std::string address = addressForThisRun() ? *addressForThisRun()
@@ -41,7 +38,7 @@ TeamManager::TeamManager() : server_address(configuredAddress()) {}
 
 void TeamManager::setServerAddress(std::optional<std::string> address) { addressForThisRun() = std::move(address); }
 
-std::string TeamManager::GetDeviceId() { return ConstValue::team_prefix_string + "_" + deviceUniqueIdentifier(); }
+std::string TeamManager::GetDeviceId() { return teamLoginIdentity(); }
 
 std::string TeamManager::url(std::string_view path) const { return server_address + std::string(path); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/MyTeam/team_manager.h"
+#include "game/MyTeam/device_id.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/save_file.h"
 
@@ -50,6 +50,6 @@ void UserManager::LoadGameData() {
 void UserManager::InitFirstData() {
   m_userConfig.emplace();
   m_userConfig->userInfo.emplace();
-  m_userConfig->userInfo->googleId = TeamManager::GetDeviceId();
+  m_userConfig->userInfo->googleId = teamLoginIdentity();
   m_userConfig->userInfo->name = "User001";
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/prefs.h"
+#include "game/state/run_values.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ PlayerStats PlayerStats::read() {
 }
 
 void PlayerStats::write() const {
+  // A test run counts for no statistics.
+  if (RunState::values.dryRun) return;
   engine::Prefs& prefs = engine::Prefs::global();
   prefs.setInt(WON, won);
   prefs.setInt(LOST, lost);

@@ -7,6 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/node.h"
+#include "game/state/run_values.h"
 
 namespace engine {
 class Image;
@@ -14,8 +15,8 @@ class Image;
 
 class Utils {
  public:
-  static inline bool isLaoding = false;    // a scene change faded out; the next scene fades in
-  static inline bool isLoadAding = false;  // a toast is on screen
+  static inline bool& isLaoding = RunState::values.isLaoding;      // a scene change faded out; the next scene fades in
+  static inline bool& isLoadAding = RunState::values.isLoadAding;  // a toast is on screen
 
   // The current scene's "Canvas" (where popups and toasts go), or null.
   static engine::Node* canvas();

@@ -25,25 +25,25 @@ PlayerStats::Level levelOnTable(int32_t coins) {
 }  // namespace
 
 void ResultSaves::gameData() {
-  if (!GameControl::isTestRun) DataManager::SetGameData();
+  DataManager::SetGameData();
 }
 
 void ResultSaves::timeInfo() {
-  if (!GameControl::isTestRun) TimeManger::SetTimeInfo();
+  TimeManger::SetTimeInfo();
 }
 
 void ResultSaves::missions() {
-  if (!GameControl::isTestRun) TaskManager::SaveTaskList();
+  TaskManager::SaveTaskList();
 }
 
 void ResultSaves::levelWon(int32_t coins) {
-  if (!GameControl::isTestRun) PlayerStats::recordWin(levelOnTable(coins));
+  PlayerStats::recordWin(levelOnTable(coins));
 }
 
 void ResultSaves::levelGivenUp() {
-  if (!GameControl::isTestRun) PlayerStats::recordLoss(levelOnTable(0));
+  PlayerStats::recordLoss(levelOnTable(0));
 }
 
 void ResultSaves::coinsEarned(int32_t coins) {
-  if (!GameControl::isTestRun) PlayerStats::addCoins(coins);
+  PlayerStats::addCoins(coins);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The saves of the level results, made the moment a result is paid, and the
-// player's statistics updated with them. A level opened from the command
-// line is a test run: its results change the records in memory only and
-// count for no statistics.
+// player's statistics updated with them (a test run's dry-run store keeps
+// them in memory only).
 #include <cstdint>
 
 class ResultSaves {

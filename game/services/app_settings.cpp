@@ -35,4 +35,3 @@ std::string AppSettings::get(const std::string& key) {
 
 void AppSettings::set(const std::string& key, const std::string& value) { engine::Prefs::global().setString(key, value); }
 
-void AppSettings::reset() { defaults_.reset(); }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "game/state/run_values.h"
+
 class AppSettings {
  public:
   static constexpr const char* IP_COUNTRY_URL = "ip_country_url";  // answers {"countryCode": "GB", ...}
@@ -20,10 +22,8 @@ class AppSettings {
   static std::string get(const std::string& key);
   // Stores the value as the preference (tests, a settings screen).
   static void set(const std::string& key, const std::string& value);
-  // Forgets the packaged defaults read so far (they are read again when next needed).
-  static void reset();
 
  private:
   static const std::map<std::string, std::string>& defaults();
-  static inline std::optional<std::map<std::string, std::string>> defaults_;
+  static inline std::optional<std::map<std::string, std::string>>& defaults_ = RunState::values.settingDefaults;
 };

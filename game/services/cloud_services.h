@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/run_values.h"
+
 class CloudServices {
  public:
   // Starts the cloud services; none is connected on this platform yet.
@@ -11,6 +13,6 @@ class CloudServices {
   // Uploads the records while the player is signed in; there is no sign-in
   // on this platform yet, so nothing is uploaded.
   static void CloudSaveData();
-  static inline bool socialLogin = false;  // uploads are on
+  static inline bool& socialLogin = RunState::values.socialLogin;  // uploads are on
   static void AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue);
 };

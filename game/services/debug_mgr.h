@@ -9,13 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/run_values.h"
+
 namespace engine {
 class Node;
 }
 
 class DebugMgr {
  public:
-  static inline bool isDebugMode = false;
+  static inline bool& isDebugMode = RunState::values.isDebugMode;
   static constexpr const char* DEBUG_ADD_LOG = "DEBUG_ADD_LOG";
 
   // The overlay line of each kind: "[Log]<now><message>", with colour tags for the others.

@@ -25,4 +25,3 @@ std::string DeviceRegion::current() {
 
 void DeviceRegion::setOverride(const std::string& code) { override_ = code; }
 
-void DeviceRegion::reset() { override_.clear(); }

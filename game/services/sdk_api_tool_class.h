@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/run_values.h"
+
 // Implemented by every screen that offers a rewarded video.
 class iCabkll {
  public:
@@ -27,7 +29,7 @@ class AdsManager {
   // Logs the attempt (the where and when of interstitials is the callers' rule).
   static void ShowInterstitial();
   // Interstitials asked for so far in this run.
-  static inline int32_t interstitialsAsked = 0;
+  static inline int32_t& interstitialsAsked = RunState::values.interstitialsAsked;
 };
 
 class SDKApiToolClass {

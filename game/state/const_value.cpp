@@ -10,5 +10,3 @@ std::string ConstValue::shopConfigName(int32_t curlevel) {
   int variant = curlevel <= 1900 ? 1 : curlevel <= 2100 ? 2 : curlevel <= 2300 ? 3 : 4;
   return "data/ProductConfig_" + std::to_string(variant);
 }
-
-void ConstValue::reset() { statics = ConstValueStatics{}; }

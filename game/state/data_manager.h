@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "game/state/game_data.h"
+#include "game/state/run_values.h"
 
 class DataManager {
  public:
-  static inline std::optional<GameData> m_gameData;
+  static inline std::optional<GameData>& m_gameData = RunState::values.gameData;
 
   static GameData& GetGameData();
   // Saves the live record; false when it could not (it is tried again at the next save).

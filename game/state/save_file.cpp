@@ -1,27 +1,16 @@
 #include "game/state/save_file.h"
 
-#include <map>
-#include <set>
-
 #include "engine/core/file_sync.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "game/state/run_values.h"
 
 namespace {
 
-struct SaveState {
-  std::map<std::string, std::string> pending;  // path -> bytes still to be written
-  std::map<std::string, std::string> written;  // path -> bytes of its last save, written again if their sync fails
-  std::set<std::string> keepBeforeOverwrite;   // loaded with mended members; the original is not ours to destroy
-};
-
-SaveState& state() {
-  static SaveState s;
-  return s;
-}
+SaveQueue& state() { return RunState::values.saves; }
 
 // A save whose sync to the disk failed may not survive a power cut: write it again.
-void takeFailedSyncs(SaveState& s) {
+void takeFailedSyncs(SaveQueue& s) {
   for (const auto& [path, bytes] : s.written) {
     auto failure = engine::FileSync::takeFailure(path);
     if (!failure) continue;
@@ -30,7 +19,7 @@ void takeFailedSyncs(SaveState& s) {
   }
 }
 
-bool write(SaveState& s, const std::string& path, const std::string& bytes) {
+bool write(SaveQueue& s, const std::string& path, const std::string& bytes) {
   if (s.keepBeforeOverwrite.count(path)) {
     std::string kept = engine::Files::copyAside(path);
     if (kept.empty() && engine::Files::exists(path)) {
@@ -49,7 +38,7 @@ bool write(SaveState& s, const std::string& path, const std::string& bytes) {
   return true;
 }
 
-void retryPending(SaveState& s) {
+void retryPending(SaveQueue& s) {
   for (auto it = s.pending.begin(); it != s.pending.end();) {
     if (write(s, it->first, it->second)) {
       engine::log::info("saved " + it->first + " after an earlier failure");
@@ -100,7 +89,9 @@ void SaveFile::keepOriginal(const std::string& path, const std::vector<std::stri
 }
 
 bool SaveFile::saveBytes(const std::string& path, std::string bytes) {
-  SaveState& s = state();
+  // A test run's store: the record stays in memory, the player's files as they were.
+  if (RunState::values.dryRun) return true;
+  SaveQueue& s = state();
   takeFailedSyncs(s);
   s.pending.erase(path);  // this save supersedes an older one waiting for another try
   retryPending(s);
@@ -115,4 +106,3 @@ std::vector<std::string> SaveFile::pendingSaves() {
   return paths;
 }
 
-void SaveFile::reset() { state() = SaveState{}; }

@@ -7,6 +7,7 @@
 // read, holds another record, is no regular file or is absurdly large is moved
 // aside under a timestamped name and the caller starts fresh; one that reads
 // with some members mended is copied aside before the first save replaces it.
+// In a test run (RunValues::dryRun) a save succeeds without touching the disk.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,9 +66,6 @@ class SaveFile {
 
   // The paths whose save is waiting for another try.
   static std::vector<std::string> pendingSaves();
-  // Forgets the saves waiting for another try and the originals waiting to be
-  // kept: a new session, or a new data folder.
-  static void reset();
 
  private:
   // The file's bytes; empty when it does not exist (`status` Missing) or could

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "engine/core/date_time.h"
+#include "game/state/run_values.h"
 #include "game/state/time_info.h"
 
 class TimeManger {
  public:
   static constexpr std::string_view FILE_NAME = "/time_info_data.fun";
-  static inline std::optional<TimeInfo> m_timeInfo;
+  static inline std::optional<TimeInfo>& m_timeInfo = RunState::values.timeInfo;
 
   // The live record; the first call loads it and every call makes sure the
   // treasure state exists (creating it starts an empty discounted-start window now).

@@ -15,9 +15,10 @@
 #include "engine/component_ref.h"
 #include "engine/node.h"
 #include "engine/tween.h"
-#include "game/table/rules/booster_price.h"
+#include "game/state/run_values.h"
 #include "game/table/card.h"
 #include "game/table/engine_rule_random.h"
+#include "game/table/rules/booster_price.h"
 #include "game/table/rules/map_data.h"
 #include "game/table/rules/table_model.h"
 
@@ -181,10 +182,8 @@ class GameControl : public engine::Component {
   void removeOut(Card& card, float delay);
   void GoldPassAddCard();
 
-  // A level opened from the command line: its result is not written to the save file.
-  static inline bool isTestRun = false;
   // A level file to play instead of "Maps/map" + level (the command line's --level-file).
-  static inline std::string levelFile;
+  static inline std::string& levelFile = RunState::values.levelFile;
 
   // The preference (1: on) that deals only deals the solver proves winnable.
   static constexpr const char* WINNABLE_DEALS_PREF = "winnable_deals";

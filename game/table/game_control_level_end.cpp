@@ -180,7 +180,7 @@ void GameControl::afterLevelComplete() {
   if (curLevel == 1 && !ConstValue::isChallenge) {
     // The first level teaches the game: no results, straight on to the next one.
     gameData().curlevel += 1;
-    if (!isTestRun) DataManager::SetGameData();
+    DataManager::SetGameData();
     leaveLevel();
     return;
   }
@@ -211,8 +211,8 @@ void GameControl::ShowLose() {
 void GameControl::leaveLevel() {
   auto& scenes = engine::App::current().scenes();
   const std::string target = ConstValue::isChallenge ? "ChallengeLevel" : "MainScene";
-  // A test run stays on the table: the map would save what the run changed.
-  // So does a table that has no map to go back to (its own tests).
-  const bool toMap = !isTestRun && scenes.has(target);
+  // A test run plays its level again rather than going on to the map; so
+  // does a table that has no map to go back to (its own tests).
+  const bool toMap = !RunState::values.dryRun && scenes.has(target);
   Utils::jumpOutScene(loadImage.as<engine::Image>(), toMap ? target : scenes.currentName());
 }

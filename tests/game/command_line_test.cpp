@@ -83,11 +83,32 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--region", "G1"}, "--region"},
       {{"--coins", "-5"}, "--coins"},
       {{"--coins", "many"}, "--coins"},
+      {{"--clock", "2026-13-01"}, "--clock"},
+      {{"--clock", "2026-03-02 10:00"}, "--clock"},
+      {{"--clock", "tomorrow"}, "--clock"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
     EXPECT_FALSE(r.options) << c.args[0];
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+}
+
+// The session clock's start: a date is its midnight, local time.
+TEST(CommandLine, ClockTakesADateOrADateAndTime) {
+  struct Case {
+    const char* text;
+    engine::DateTime expected;
+  };
+  const Case cases[] = {
+      {"2026-03-02", engine::DateTime::fromDate(2026, 3, 2)},
+      {"2026-03-02T10:30:05", engine::DateTime::fromDate(2026, 3, 2, 10, 30, 5)},
+      {"2024-02-29 23:59:59", engine::DateTime::fromDate(2024, 2, 29, 23, 59, 59)},
+  };
+  for (const Case& c : cases) {
+    CommandLineResult r = parseCommandLine({"--clock", c.text});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->clock, c.expected) << c.text;
   }
 }
 
@@ -116,7 +137,8 @@ TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = commandLineUsage();
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
-                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region"})
+                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
+                             "--clock"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "game/launch.h"
+#include "game/state/data_manager.h"
 #include "game/state/storage_util.h"
 #include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
@@ -37,10 +39,23 @@ TEST(TableLaunch, AutoplayPlaysTheLevelAndPrintsOneJsonLine) {
   EXPECT_EQ(out.rfind("{\"level\":8,\"won\":true,\"cardsLeft\":0,\"draws\":0,\"matches\":1,", 0), 0u) << out;
   EXPECT_NE(out.find("\"nextLevel\":9}"), std::string::npos) << out;  // through the win popup
   EXPECT_EQ(out.back(), '\n');
-  EXPECT_TRUE(GameControl::isTestRun);
+  EXPECT_TRUE(RunState::values.dryRun);
   EXPECT_EQ(StorageUtil::LoadData().curlevel, 1);  // a test run leaves the save file alone
   EXPECT_EQ(StorageUtil::LoadData().coin, 0);
-  GameControl::isTestRun = false;
+}
+
+// A fresh folder stays empty: no save, no preferences, no statistics.
+TEST(TableLaunch, ATestRunWritesNothingToTheDataFolder) {
+  TableFixture t;
+  LaunchOptions options;
+  options.level = 7;
+  options.autoplay = true;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(launch(t.app.app(), options), std::nullopt);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("\"won\":true"), std::string::npos) << out;
+  EXPECT_GT(DataManager::GetGameData().coin, 0) << "the win paid, in memory";
+  EXPECT_TRUE(std::filesystem::is_empty(t.app.dataDir()));
 }
 
 // A level file by path is played at its own level number, or at --level's.
@@ -102,7 +117,8 @@ TEST(TableLaunch, ASessionNeedsTheBotAndOpensTheStartScreen) {
   EXPECT_EQ(t.app.app().scenes().queuedName(), "StartScene") << "the default scene";
 }
 
-TEST(TableLaunch, CoinsGoIntoTheSaveAndTheBotMayBuyBoostersWithThem) {
+// The coins are the test run's own: spent in memory, the save file untouched.
+TEST(TableLaunch, ATestRunsCoinsPayTheBotsBoostersInMemoryOnly) {
   TableFixture t;
   // A 7 on a 2 with no pile left: stuck at once, the bot buys the
   // cheapest booster that helps, +5 at 250 coins (a wild costs 1000 here).
@@ -118,8 +134,7 @@ TEST(TableLaunch, CoinsGoIntoTheSaveAndTheBotMayBuyBoostersWithThem) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("\"won\":true"), std::string::npos) << out;
   EXPECT_NE(out.find("\"boosters\":{\"undo\":0,\"wild\":0,\"add5\":1},\"coinsSpent\":250"), std::string::npos) << out;
-  EXPECT_EQ(table_test::savedGameData()["coin"], 4750);
-  GameControl::isTestRun = false;
+  EXPECT_EQ(table_test::savedGameData()["coin"], 0) << "the save file as it was before the run";
 }
 
 // On the table and on any other screen alike.

@@ -27,8 +27,9 @@ std::string makeDataDir() {
 
 }  // namespace
 
-HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(makeDataDir()) {
-  GameSession::reset();
+HeadlessApp::HeadlessApp(HeadlessOptions options)
+    : options_(options), dataDir_(makeDataDir()) {
+  session_.emplace(GameSession::Options{.clockStart = options_.start});
   engine::Files::setDataDir(dataDir_);
   engine::Prefs::global().load();
   engine::Random::seedAll(options_.seed);
@@ -43,11 +44,6 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(
   config.renderHeadless = options_.renderEveryFrame;
   app_ = std::make_unique<engine::App>(config);
 
-  const engine::DateTime start = options_.start;
-  engine::LocalClock::setSource([start] {
-    double seconds = engine::App::exists() ? engine::App::current().gameTime() : 0.0;
-    return start.addSeconds(seconds);
-  });
   if (options_.registerGameScenes) {
     // As the program does: the game's scenes and the behaviours their templates name.
     registerGameComponents(engine::Resources::global());
@@ -57,7 +53,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(options), dataDir_(
 
 HeadlessApp::~HeadlessApp() {
   app_.reset();
-  GameSession::reset();
+  // The session's end waits for the last file syncs before the folder goes.
+  session_.reset();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

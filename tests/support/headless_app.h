@@ -2,9 +2,9 @@
 // The game started headless for tests: a 720 x 1280 software surface, silent
 // audio, a fresh temporary data folder (removed afterwards), a fixed random
 // seed and a local clock that reads a start date-time plus the game time, so
-// day rules and timers run on the virtual clock. The game session is reset
-// before and after, so every app starts from the process's start state. One
-// at a time per process.
+// day rules and timers run on the virtual clock. Each app has its own game
+// session, so every app starts from the process's start state. One at a time
+// per process.
 //
 //   HeadlessApp app;
 //   app.loadScene("StartScene");
@@ -12,12 +12,14 @@
 //   EXPECT_TRUE(app.tap("Scene/Canvas/startBtn"));
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app.h"
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "engine/node.h"
+#include "game/game_session.h"
 
 struct HeadlessOptions {
   int width = 720;
@@ -62,6 +64,7 @@ class HeadlessApp {
 
  private:
   HeadlessOptions options_;
+  std::optional<GameSession> session_;
   std::string dataDir_;
   std::unique_ptr<engine::App> app_;
 };

@@ -68,7 +68,7 @@ struct Shot {
 };
 
 bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
-  GameSession::reset();
+  GameSession session;
   const fs::path data = scratch / shot.file;
   fs::create_directories(data);
   engine::Files::setDataDir(data.string());
@@ -193,7 +193,6 @@ int main(int argc, char** argv) {
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;
-  GameSession::reset();
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return ok ? 0 : 1;

@@ -80,7 +80,7 @@ TEST(Statistics, AWonALostAndAGivenUpLevelOnThePage) {
 
 TEST(Statistics, ATestRunCountsNothing) {
   ResultFixture t(12);
-  GameControl::isTestRun = true;
+  RunState::values.dryRun = true;
   t.open<WinLayer>(WinResultPopup::TEMPLATE).setWinData(3, 40);
   EXPECT_EQ(PlayerStats::read().won, 0);
 }

@@ -210,7 +210,7 @@ TEST(WinLayer, CollectOpensTheChestOnceAndLeavesTheLevel) {
 
 TEST(WinLayer, ATestRunChangesTheRecordsInMemoryOnly) {
   ResultFixture t(12);
-  GameControl::isTestRun = true;
+  RunState::values.dryRun = true;
   t.open<WinLayer>(WinResultPopup::TEMPLATE).setWinData(3, 10);
   EXPECT_EQ(DataManager::GetGameData().curlevel, 13);
   EXPECT_EQ(StorageUtil::LoadData().coin, 0);

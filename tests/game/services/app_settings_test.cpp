@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/resources.h"
+#include "game/state/run_values.h"
 #include "support/headless_app.h"
 #include "support/temp_assets.h"
 
@@ -18,7 +19,7 @@ TEST(AppSettings, APreferenceOverridesThePackagedDefault) {
   auto roots = engine::Resources::global().roots();
   roots.insert(roots.begin(), assets.root());
   engine::Resources::global().setRoots(roots);
-  AppSettings::reset();
+  RunState::values.settingDefaults.reset();  // read again from the new roots
   EXPECT_EQ(AppSettings::get(AppSettings::IP_COUNTRY_URL), "https://geo.example/json");
   EXPECT_EQ(AppSettings::get(AppSettings::PRIVACY_URL), "") << "a default that is no text is ignored";
   engine::Prefs::global().setString(AppSettings::IP_COUNTRY_URL, "http://127.0.0.1:9/json");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_session.h"
 #include "support/scoped_env.h"
 
 namespace {
@@ -16,11 +17,10 @@ TEST(DeviceRegion, TheLocaleNamesTheRegion) {
 
 TEST(DeviceRegion, TheCommandLineRegionWinsOverTheLocale) {
   testing_support::ScopedEnv all("LC_ALL", "it_IT.UTF-8");
-  DeviceRegion::reset();
+  GameSession session;
   EXPECT_EQ(DeviceRegion::current(), "IT");
   DeviceRegion::setOverride("SE");
   EXPECT_EQ(DeviceRegion::current(), "SE");
-  DeviceRegion::reset();
 }
 
 }  // namespace

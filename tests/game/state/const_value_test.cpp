@@ -18,7 +18,7 @@ class ShopConfig : public StateTest {
 };
 
 TEST(ConstValue, StartValues) {
-  ConstValue::reset();
+  GameSession session;
   EXPECT_FALSE(ConstValue::hasInitSdk);
   EXPECT_EQ(ConstValue::gameControl, nullptr);
   EXPECT_EQ(ConstValue::curLevel, 1);
@@ -38,7 +38,7 @@ TEST(ConstValue, StartValues) {
 }
 
 TEST(ConstValue, TheRemainingStaticsStartOffEmptyOrZero) {
-  ConstValue::reset();
+  GameSession session;
   EXPECT_EQ(ConstValue::main, nullptr);
   EXPECT_EQ(ConstValue::pageView, nullptr);
   EXPECT_EQ(ConstValue::challengeData, nullptr);
@@ -57,7 +57,7 @@ TEST(ConstValue, ResetRestoresEveryStatic) {
   ConstValue::isChallenge = true;
   ConstValue::team_prefix_string = "x";
   ConstValue::coinPos = {1, 2, 3};
-  ConstValue::reset();
+  RunState::end();
   EXPECT_EQ(ConstValue::winCount, 0);
   EXPECT_FALSE(ConstValue::isChallenge);
   EXPECT_EQ(ConstValue::team_prefix_string, "android_Quillby_4");

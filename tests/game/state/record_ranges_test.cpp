@@ -83,7 +83,7 @@ TEST(RecordRanges, TheLastLevelFollowsConstValue) {
   g.curlevel = 2400;
   ConstValue::MaxLevel = 100;
   auto notes = repairRanges(g);
-  ConstValue::reset();
+  RunState::end();
   EXPECT_EQ(g.curlevel, 100);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], "curlevel 2400 is outside 1..100; set to 100");

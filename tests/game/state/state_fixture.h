@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/date_time.h"
@@ -16,14 +17,14 @@ class StateTest : public ::testing::Test {
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pg-state-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
-    GameSession::reset();
+    session_.emplace();
     engine::Files::setDataDir(dir_);
     engine::LocalClock::setSource([this] { return now_; });
     engine::log::setQuiet(true);
   }
 
   void TearDown() override {
-    GameSession::reset();
+    session_.reset();
     engine::log::setQuiet(false);
     std::filesystem::remove_all(dir_);
   }
@@ -35,6 +36,7 @@ class StateTest : public ::testing::Test {
   const std::string& dir() const { return dir_; }
 
  private:
+  std::optional<GameSession> session_;
   std::string dir_;
   engine::DateTime now_ = engine::DateTime::fromDate(2026, 3, 14, 10, 0, 0);
 };

@@ -1,0 +1,100 @@
+#pragma once
+// Every process-wide value that one run of the game holds in the layers below
+// the program: the app globals, the loaded records, the saves waiting for
+// another try and the flags of the frame and the services. Each class keeps
+// its own names for them as references into the one RunState::values
+// (ConstValue::curLevel, DataManager::m_gameData, Utils::isLaoding, ...), so
+// the end of a game session puts every one back to its start at once; a new
+// per-run value is added here and needs no reset of its own.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/date_time.h"
+#include "game/state/game_data.h"
+#include "game/state/product_config.h"
+#include "game/state/save_queue.h"
+#include "game/state/time_info.h"
+
+class GameControl;
+class MainScene;
+class PageView;
+class ChallengeData;
+
+// A point in world space (the coin counter's position).
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  bool operator==(const Vec3&) const = default;
+};
+
+struct RunValues {
+  // ----- ConstValue
+  bool hasInitSdk = false;
+  GameControl* gameControl = nullptr;
+  MainScene* main = nullptr;
+  PageView* pageView = nullptr;
+  int32_t curLevel = 1;
+  bool playNext = false;
+  int32_t starNum = 3;
+  int32_t HARVEST_TIME = 3600;
+  bool freePasterWatch = true;
+  int32_t MaxLevel = 2400;
+  int32_t TeamMaxLevel = 2400;
+  int32_t MaxMapIndex = 27;
+  bool isChamption = false;
+  bool isChallenge = false;
+  ChallengeData* challengeData = nullptr;
+  int32_t windCost = 0;
+  int32_t undoCost = 0;
+  int32_t add5Cost = 0;
+  bool isDebug = false;
+  int32_t OpenStreakLv = 31;
+  int32_t OpenPassLv = 24;
+  int32_t netDayOfYear = 0;
+  engine::DateTime netDateTime;
+  bool OpenPassSwitch = false;
+  bool OpenDiamondGame = false;
+  int32_t GetDiamondNum = 0;
+  bool firstEnterMain = true;
+  bool loseBackMain = false;
+  int32_t winCount = 0;
+  int32_t loseCount = 0;
+  int32_t showPackCount = 0;
+  std::optional<ProductConfig> m_productConfig;
+  bool isShowDot = false;
+  std::string team_prefix_string = "android_Quillby_4";
+  bool isGaming = false;
+  Vec3 coinPos;
+
+  // ----- the records and their files
+  std::optional<GameData> gameData;
+  std::optional<TimeInfo> timeInfo;
+  SaveQueue saves;
+  // A test run (a level opened from the command line) has a dry-run store:
+  // the records and statistics change in memory only, nothing reaches the
+  // data folder, and the finished level opens again instead of the map.
+  bool dryRun = false;
+
+  // ----- the frame and the services
+  bool isLaoding = false;    // Utils: a scene change faded out; the next scene fades in
+  bool isLoadAding = false;  // Utils: a toast is on screen
+  bool isDebugMode = false;  // DebugMgr
+  int32_t interstitialsAsked = 0;  // AdsManager
+  bool socialLogin = false;        // CloudServices: uploads are on
+  std::string regionOverride;      // DeviceRegion: --region
+  std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
+  std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address
+
+  // ----- the table
+  std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level
+};
+
+class RunState {
+ public:
+  static inline RunValues values;
+  // Every value back to its start (the end of a game session).
+  static void end() { values = RunValues{}; }
+};
