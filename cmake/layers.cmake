@@ -16,8 +16,6 @@
 #   table         game/table/: the card table's screen
 #   screens       game/screens/
 #   game          game/*.cpp: command line, launch, scenes, the game session
-
-# Files that still call a feature by name.
-set(PG_TABLE_FEATURE_SEAM game/table/game_control_hooks.cpp game/screens/lose_layer.cpp
-  game/screens/main_scene_offers.cpp game/screens/main_scene_checks.cpp game/screens/screen_components.cpp
-  game/screens/win_layer.cpp game/screens/result_saves.cpp game/screens/main_grade_steps.cpp)
+#
+# The features plug into the frame's FeatureHost; only the program's
+# game/feature_registry.cpp names them.

@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -122,7 +123,7 @@ const SoundClip* Resources::sound(const std::string& name) {
 std::optional<nlohmann::ordered_json> Resources::loadTemplate(const std::string& name) {
   if (auto it = templates_.find(name); it != templates_.end()) return it->second;
   std::optional<nlohmann::ordered_json> tree;
-  std::string path = locate("templates/" + name + ".json");
+  std::string path = locateTemplate(name);
   if (path.empty()) {
     log::errorOnce("template:" + name, "resources: no template \"" + name + "\"");
   } else {
@@ -150,7 +151,8 @@ std::unique_ptr<Node> Resources::instantiate(const std::string& templateName) {
 
 std::unique_ptr<Node> Resources::build(const nlohmann::ordered_json& tree, const std::string& context) {
   std::string error;
-  auto node = TemplateBuilder(factories_, context).build(tree, lastSegment(context), error);
+  auto include = [this](const std::string& name) { return loadTemplate(name); };
+  auto node = TemplateBuilder(factories_, context, include).build(tree, lastSegment(context), error);
   if (!node) log::errorOnce("template-build:" + context, "resources: template " + context + ": " + error);
   return node;
 }
@@ -159,11 +161,23 @@ void Resources::registerComponent(const std::string& type, ComponentFactory fact
   factories_[type] = std::move(factory);
 }
 
+void Resources::addTemplateFolder(const std::string& folder) {
+  if (std::find(templateFolders_.begin(), templateFolders_.end(), folder) == templateFolders_.end())
+    templateFolders_.push_back(folder);
+}
+
+std::string Resources::locateTemplate(const std::string& name) const {
+  if (std::string path = locate("templates/" + name + ".json"); !path.empty()) return path;
+  for (const std::string& folder : templateFolders_)
+    if (std::string path = locate("templates/" + folder + "/" + name + ".json"); !path.empty()) return path;
+  return "";
+}
+
 void Resources::warm(const std::string& name) {
   if (!locate("sprites/" + name + ".png").empty()) {
     spriteSize(name);
     sprite(name);
-  } else if (!locate("templates/" + name + ".json").empty()) {
+  } else if (!locateTemplate(name).empty()) {
     loadTemplate(name);
   } else if (!locate(name + ".wav").empty()) {
     sound(name);

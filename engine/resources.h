@@ -8,7 +8,11 @@
 //                                build drew one
 //   sound "Audios/flip"       -> Audios/flip.wav
 //   text "Maps/map12"         -> Maps/map12.json (or .txt, or the bare name)
-//   template "Prefabs/grade"  -> templates/Prefabs/grade.json
+//   template "Prefabs/grade"  -> templates/Prefabs/grade.json, or
+//                                templates/<folder>/Prefabs/grade.json for a
+//                                folder added with addTemplateFolder (a
+//                                feature's own templates); a node of one
+//                                template may "use" another
 // Everything is cached for the run. A missing resource is logged once and
 // gives an empty result, never a crash.
 #include <functional>
@@ -56,6 +60,9 @@ class Resources {
   // Builds a node tree from template JSON already in memory.
   std::unique_ptr<Node> build(const nlohmann::ordered_json& tree, const std::string& context);
   void registerComponent(const std::string& type, ComponentFactory factory);
+  // Templates are also looked up in templates/<folder>/ (after templates/
+  // itself and the folders added before).
+  void addTemplateFolder(const std::string& folder);
 
   // Loads every resource named (scene preloads); unknown kinds are ignored.
   void warm(const std::string& name);
@@ -71,7 +78,11 @@ class Resources {
   std::optional<nlohmann::ordered_json> loadTemplate(const std::string& name);
   std::unique_ptr<SpriteInfo> loadSprite(Renderer& renderer, const std::string& name, const std::string& path);
 
+  // The template's file under the roots and the template folders, or "".
+  std::string locateTemplate(const std::string& name) const;
+
   std::map<std::string, ComponentFactory> factories_;
+  std::vector<std::string> templateFolders_;
   std::map<std::string, std::optional<nlohmann::ordered_json>> templates_;
   std::map<std::string, std::unique_ptr<SpriteInfo>> sprites_;  // null = missing
   std::map<std::string, Vec2> spriteSizes_;

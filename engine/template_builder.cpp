@@ -1,5 +1,6 @@
 #include "engine/template_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <set>
@@ -15,7 +16,9 @@ using Json = nlohmann::ordered_json;
 
 const std::set<std::string, std::less<>> COMMON_KEYS = {
     "name", "type", "pos", "size", "scale", "rotation", "pivot", "color", "alpha",
-    "groupAlpha", "active", "touch", "components", "children"};
+    "groupAlpha", "active", "touch", "components", "children", "use"};
+// Includes nested deeper than this are a mistake (a template that uses itself through others).
+constexpr size_t MAX_USE_DEPTH = 16;
 const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> KIND_KEYS = {
     {"Node", {}},
     {"Image", {"sprite", "nativeSize", "slice", "fill", "fillMethod"}},
@@ -117,8 +120,9 @@ class Fields {
 
 }  // namespace
 
-TemplateBuilder::TemplateBuilder(const std::map<std::string, ComponentFactory>& factories, std::string context)
-    : factories_(factories), context_(std::move(context)) {}
+TemplateBuilder::TemplateBuilder(const std::map<std::string, ComponentFactory>& factories, std::string context,
+                                 Include include)
+    : factories_(factories), context_(std::move(context)), include_(std::move(include)) {}
 
 std::unique_ptr<Node> TemplateBuilder::build(const Json& tree, const std::string& rootName, std::string& error) {
   error_.reset();
@@ -135,11 +139,42 @@ bool TemplateBuilder::fail(const std::string& path, const std::string& message) 
   return false;
 }
 
+std::optional<Json> TemplateBuilder::expandUse(const Json& json, const std::string& path) {
+  const Json& use = json["use"];
+  if (!use.is_string()) {
+    fail(path, "\"use\" must name a template");
+    return std::nullopt;
+  }
+  const std::string name = use.get<std::string>();
+  if (std::find(using_.begin(), using_.end(), name) != using_.end() || using_.size() >= MAX_USE_DEPTH) {
+    fail(path, "template \"" + name + "\" includes itself");
+    return std::nullopt;
+  }
+  std::optional<Json> used = include_ ? include_(name) : std::nullopt;
+  if (!used || !used->is_object()) {
+    fail(path, "no template \"" + name + "\" to use");
+    return std::nullopt;
+  }
+  // The includer's fields win; the root's name defaults to the used template's last segment.
+  if (!used->contains("name")) (*used)["name"] = name.substr(name.rfind('/') + 1);
+  for (const auto& [key, value] : json.items())
+    if (key != "use") (*used)[key] = value;
+  return used;
+}
+
 std::unique_ptr<Node> TemplateBuilder::buildNode(const Json& json, const std::string& fallbackName,
                                                  const std::string& parentPath) {
   if (!json.is_object()) {
     fail(parentPath, "a node must be a JSON object");
     return nullptr;
+  }
+  if (json.contains("use")) {
+    std::optional<Json> used = expandUse(json, parentPath.empty() ? fallbackName : parentPath);
+    if (!used) return nullptr;
+    using_.push_back(json["use"].get<std::string>());
+    auto node = buildNode(*used, fallbackName, parentPath);
+    using_.pop_back();
+    return node;
   }
   std::string type = "Node";
   std::string name = fallbackName;

@@ -1,9 +1,8 @@
 #include "game/launch_options.h"
 
-#include "game/state/data_manager.h"
+#include "game/frame/wallet.h"
 
 void writeStartCoins(const LaunchOptions& options) {
   if (!options.coins) return;
-  DataManager::GetGameData().coin = *options.coins;
-  DataManager::SetGameData();
+  Wallet::set(Currency::Coin, *options.coins, WalletSource::Test);
 }

@@ -1,6 +1,8 @@
 #include "game/scene_registry.h"
 
 #include "engine/scene.h"
+#include "game/feature_registry.h"
+#include "game/frame/feature_host.h"
 #include "game/frame/frame_components.h"
 #include "game/screens/demo_scene.h"
 #include "game/screens/main_scene.h"
@@ -18,4 +20,5 @@ void registerGameScenes(engine::SceneManager& scenes) {
 void registerGameComponents(engine::Resources& resources) {
   registerFrameComponents(resources);
   registerScreenComponents(resources);
+  registerFeatures(FeatureHost::Instance());
 }

@@ -7,5 +7,6 @@ class SceneManager;
 }
 
 void registerGameScenes(engine::SceneManager& scenes);
-// The behaviours templates name, of the frame and of the screens.
+// The behaviours templates name, of the frame and of the screens, and every
+// feature with the session's feature host.
 void registerGameComponents(engine::Resources& resources);

@@ -44,7 +44,6 @@ void PlayerStats::write() const {
 void PlayerStats::add(const Level& level) {
   bestCombo = std::max(bestCombo, level.longestCombo);
   boostersUsed = plus(boostersUsed, level.boosters);
-  coinsEarned = plus(coinsEarned, level.coins);
 }
 
 void PlayerStats::recordWin(const Level& level) {

@@ -3,7 +3,8 @@
 // and best run of won levels, the best combo, the boosters used and the
 // coins the levels paid. They live in the preferences store (the save
 // records keep their fixed layout) and are updated when a level's result is
-// paid: a win, a give-up, the coins of a lose popup or of a result's video.
+// paid: a win or a give-up, and the wallet's coins from a win, a lose popup
+// or a result's video.
 #include <cstdint>
 
 class PlayerStats {
@@ -18,7 +19,6 @@ class PlayerStats {
 
   // What one level adds.
   struct Level {
-    int32_t coins = 0;         // paid by its result
     int32_t longestCombo = 0;  // its longest run of plays without a draw
     int32_t boosters = 0;      // boosters used in it
   };

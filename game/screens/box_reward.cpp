@@ -29,24 +29,22 @@ void BoxReward::awake() {
   }
 }
 
-bool BoxReward::credits(int32_t kind) const {
+bool BoxReward::credits(int32_t kind) {
   return kind == RewardKind::COIN || kind == RewardKind::LIFE || kind == RewardKind::WILD;
 }
 
-bool WelcomeBack::credits(int32_t kind) const { return kind == RewardKind::COIN || kind == RewardKind::LIFE; }
+bool WelcomeBack::credits(int32_t kind) { return kind == RewardKind::COIN || kind == RewardKind::LIFE; }
 
-void BoxReward::SetReward(const RewardList& list) {
+void BoxReward::ShowReward(const RewardList& list) {
   rewardDicts = list;
-  GameData& data = DataManager::GetGameData();
   for (size_t i = 0; i < list.size(); ++i) {
     const auto [kind, amount] = list[i];
     if (auto* picture = i < rewards.nodes.size() ? rewards.nodes[i].as<engine::Image>() : nullptr) {
       picture->setSprite(Rewards::kindSprite(kind));
       if (auto* num = picture->find<engine::Text>("num")) num->setText("x" + std::to_string(amount));
     }
-    if (credits(kind)) Rewards::credit(data, kind, amount);
   }
-  DataManager::SetGameData();
+  // The wallet saved the box before the chest shows it.
   DebugMgr::Log(node()->name() + ": credited");
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The chest popups that pay a fixed box: the map's scene chest
 // "Prefabs/boxReward" (coins, lives and wild cards) and the daily
-// welcome-back gift "Prefabs/welcomeBack" (coins and lives). They credit and
-// save the box when they are filled; the chest then opens by itself, the
-// pictures jump out, and the button closes it.
+// welcome-back gift "Prefabs/welcomeBack" (coins and lives). Their opener
+// credits the kinds each pays through the wallet before they show the box;
+// the chest then opens by itself, the pictures jump out, and the button
+// closes it.
 #include <cstdint>
 #include <functional>
 
@@ -24,14 +25,15 @@ class BoxReward : public engine::Component {
 
   void awake() override;
   void start() override;
-  // Shows "x" and the amount on picture i and credits the kinds this popup pays.
-  void SetReward(const RewardList& rewards);
+  // The kinds this chest pays: coins, lives and wild cards.
+  static bool credits(int32_t kind);
+  // Shows "x" and the amount on picture i (credited before: show only).
+  void ShowReward(const RewardList& rewards);
   void OpenBox();
   void closeClick();
   void setCallBack(std::function<void()> callback);
 
  protected:
-  virtual bool credits(int32_t kind) const;
   virtual int pictureCount() const { return 3; }
   virtual bool closesOnce() const { return true; }
 };
@@ -40,8 +42,11 @@ class WelcomeBack : public BoxReward {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/welcomeBack";
 
+ public:
+  // The kinds the gift pays: coins and lives.
+  static bool credits(int32_t kind);
+
  protected:
-  bool credits(int32_t kind) const override;
   int pictureCount() const override { return 2; }
   bool closesOnce() const override { return false; }
 };

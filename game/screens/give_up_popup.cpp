@@ -2,8 +2,9 @@
 
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/game_events.h"
 #include "game/screens/level_result_rules.h"
-#include "game/screens/result_saves.h"
+#include "game/screens/level_stats.h"
 #include "game/services/cloud_services.h"
 #include "game/services/sdk_api_tool_class.h"
 #include "game/services/stats_sdk.h"
@@ -31,13 +32,13 @@ void GiveUpPopup::continueClick() {
   isClick = true;
   AudioManger::getInstance().PlaySound("button");
   beforeGivingUp();
-  ResultSaves::missions();
-  ResultSaves::levelGivenUp();
+  LevelStats::levelGivenUp();
   if (ConstValue::curLevel >= LOSE_COUNT_FROM) {
     ConstValue::loseBackMain = true;
     ConstValue::loseCount += 1;
   }
   const int32_t level = DataManager::GetGameData().curlevel;
+  GameEvents::publish(events::LevelGivenUp{level});
   CloudServices::AnalyticsEvent("level_lose", "level", level);
 
   GameControl* gc = ConstValue::gameControl;

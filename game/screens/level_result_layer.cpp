@@ -8,8 +8,8 @@
 #include "game/frame/audio_manger.h"
 #include "game/frame/tween_clips.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/screens/level_result_rules.h"
-#include "game/screens/result_saves.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -109,10 +109,7 @@ void LevelResultLayer::payVideoCoins(int32_t coins, int flights, int32_t perLand
   if (auto* video = adBtn.as<engine::Button>()) video->setInteractable(false);
   Utils::hideScale(adBtn.get(), 0);
   after(0.5f, [this] { moveBtn(); });
-  GameData& data = DataManager::GetGameData();
-  data.coin = addedCoins(data.coin, coins);
-  ResultSaves::gameData();
-  ResultSaves::coinsEarned(coins);
+  Wallet::credit(Currency::Coin, coins, WalletSource::ResultVideo);
   AudioManger::getInstance().PlaySound("flyCoin");
 
   shownAfterVideo_ = addedCoins(total, coins);

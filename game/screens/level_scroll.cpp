@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
+#include "game/frame/game_events.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/map_path.h"
 #include "game/screens/map_scenes.h"
@@ -93,10 +94,8 @@ void LevelScroll::initData() {
       isJian = true;
     }
     engine::Scheduler::global().after(node(), 0.5f, [this] { playNextLv(); });
-  } else if (ConstValue::OpenDiamondGame && home) {
-    engine::Scheduler::global().after(node(), 0.5f, [home = engine::NodeRef(home->node())] {
-      if (home) ConstValue::main->FlyDiamonds();
-    });
+  } else {
+    engine::Scheduler::global().after(node(), 0.5f, [] { GameEvents::publish(events::MapShown{false}); });
   }
   if (home)
     if (auto* text = home->lvText.as<engine::Text>()) text->setText(std::to_string(curLevel + 1));

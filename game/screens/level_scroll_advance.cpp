@@ -7,6 +7,8 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/game_events.h"
+#include "game/frame/wallet.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
@@ -89,7 +91,7 @@ void LevelScroll::playNext() {
     for (int i = 0; i < std::min(n, 3); ++i) flyStar(i, STAR_GAP * static_cast<float>(i));
   engine::Scheduler::global().after(node(), starFlightWait(n, firstLevel), [this] {
     if (!ConstValue::isChamption && curLevel != startLv) moveTip();
-    if (ConstValue::OpenDiamondGame && main()) main()->FlyDiamonds();
+    GameEvents::publish(events::MapShown{true});
     squashStart();
   });
 }
@@ -178,7 +180,6 @@ void LevelScroll::getReward(int32_t k) {
   MainScene* home = main();
   engine::Node* layer = node()->parent();
   reparentKeepingPlace(icon, layer);
-  GameData& player = DataManager::GetGameData();
   const int32_t type = m_curRewardType;
   const float base = icon->scale().x;
   auto hide = [icon] { icon->setActive(false); };
@@ -187,8 +188,7 @@ void LevelScroll::getReward(int32_t k) {
     static const std::pair<int32_t, int32_t> PAID[] = {
         {RewardKind::COIN, 200}, {RewardKind::ADD5, 1}, {RewardKind::UNDO, 1}, {RewardKind::WILD, 1}, {RewardKind::LIFE, 1}};
     const auto [kind, amount] = PAID[type - 1];
-    Rewards::credit(player, kind, amount);
-    DataManager::SetGameData();
+    Wallet::creditReward(kind, amount, WalletSource::MapReward);
     AudioManger::getInstance().PlaySound("ui_gift");
     tween::sequence(icon)
         .append(tween::scaleTo(icon, 1.2f * base, 0.2f))
@@ -266,8 +266,7 @@ void LevelScroll::endOfAdvance() {
     AudioManger::getInstance().PlaySound("showpack");
     MainScene::openPopup("Prefabs/watchAd");
   }
-  home->TaskComplete();
-  if (!home->ShowRate()) home->showPack();
+  home->runEntry(HomeMoment::AfterWin);
 }
 
 void LevelScroll::unlockNextMap() {

@@ -1,10 +1,10 @@
 #include "game/screens/lose_layer.h"
 
 #include "engine/app.h"
-#include "game/features/missions/task_manager.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/game_events.h"
+#include "game/frame/wallet.h"
 #include "game/screens/level_result_rules.h"
-#include "game/screens/result_saves.h"
 #include "game/services/cloud_services.h"
 #include "game/services/sdk_api_tool_class.h"
 #include "game/state/const_value.h"
@@ -50,11 +50,8 @@ void LoseLayer::setLoseData(int32_t stars, int32_t matches) {
   bindParts();
   showLines(matches, COINS_PER_STAR * stars, 0);
   GameData& data = DataManager::GetGameData();
-  data.coin = addedCoins(data.coin, total);
-  ResultSaves::gameData();
-  ResultSaves::coinsEarned(total);
-  TaskManager::DOTask(10, 1, total);
-  ResultSaves::missions();
+  Wallet::credit(Currency::Coin, total, WalletSource::LevelLose);
+  GameEvents::publish(events::LevelLost{data.curlevel, total});
   popButtons(data.curlevel >= FIRST_LEVEL_WITH_VIDEO, 0.2f, 0.4f);
 }
 
@@ -67,7 +64,7 @@ void LoseLayer::SetDiamond(int32_t n) {
   showDiamondLine(n);
   TimeManger::GetTimeInfo().treasureData->diamondNum += n;
   ConstValue::GetDiamondNum = n;
-  ResultSaves::timeInfo();
+  TimeManger::SetTimeInfo();
 }
 
 void LoseLayer::retry() { collect("chest_open"); }

@@ -7,8 +7,9 @@
 #include "engine/scheduler.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/screens/main_scene.h"
+#include "game/screens/page_view.h"
 #include "game/services/debug_mgr.h"
-#include "game/state/time_manger.h"
+#include "game/state/const_value.h"
 
 MainGrade::MainGrade(MainScene& main, int32_t level) : mainScene(&main), curLevel(level) {}
 
@@ -17,10 +18,7 @@ void MainGrade::hideLockedButtons(int32_t level) {
     engine::NodeRef* button;
     bool locked;
   };
-  const Gate gates[] = {
-      {&mainScene->starCheckBtn, level < 3}, {&mainScene->harvestBtn, level <= 3}, {&mainScene->videoBtn, level <= 13},
-      {&mainScene->taskBtn, level <= 12},    {&mainScene->streakBtn, level <= 31},
-  };
+  const Gate gates[] = {{&mainScene->starCheckBtn, level < 3}, {&mainScene->streakBtn, level <= 31}};
   for (const Gate& gate : gates)
     if (*gate.button && gate.locked) (*gate.button)->setActive(false);
 }
@@ -31,39 +29,17 @@ bool MainGrade::showGrade() {
       if (gradeStep != 0) return false;
       showCoinStep();
       return true;
-    case 4:
-      if (gradeStep != 0) return false;
-      showGardenStep(1);
-      return true;
     case 9:
       if (gradeStep != 0) return false;
       showStarChestStep();
       return true;
-    case 13: {
-      TimeInfo& info = TimeManger::GetTimeInfo();
-      if (gradeStep == 0) {
-        // Done in an earlier visit: nothing to show, and the map frees the screen.
-        if (info.gradePaster) return false;
-        gradeStep = 1;
-        // The pack's popup shows the album step when it closes; without one it follows at once.
-        if (!mainScene->showFreePack()) showGrade();
-        return true;
-      }
-      if (gradeStep == 1) {
-        showAlbumStep();
-      } else if (gradeStep == 2) {
-        gradeStep = 3;
-        blocker(false);
-        destroyGrade();
-        info.welcomeDay = TimeManger::today();
-        info.gradePaster = true;
-        TimeManger::SetTimeInfo();
-      }
-      return true;
-    }
     default:
-      return false;
+      return showFeatureStep(TutorialMoment::AdvanceEnd);
   }
+}
+
+bool MainGrade::showFeatureStep(TutorialMoment moment) {
+  return FeatureHost::Instance().runTutorial(curLevel, moment, *this);
 }
 
 GradeCtrl* MainGrade::open() {
@@ -146,8 +122,16 @@ void MainGrade::putBack() {
   lifted_ = {};
 }
 
-void MainGrade::later(float seconds, void (MainGrade::*step)()) {
-  engine::Scheduler::global().after(mainScene->node(), seconds, [home = engine::ComponentRef<MainScene>(mainScene), step] {
-    if (home && home->mainGrade) (home->mainGrade.get()->*step)();
-  });
+void MainGrade::later(float seconds, std::function<void(HomeTutorial&)> step) {
+  engine::Scheduler::global().after(mainScene->node(), seconds, onTap(std::move(step)));
+}
+
+std::function<void()> MainGrade::onTap(std::function<void(HomeTutorial&)> step) {
+  return [home = engine::ComponentRef<MainScene>(mainScene), step = std::move(step)] {
+    if (home && home->mainGrade) step(*home->mainGrade);
+  };
+}
+
+void MainGrade::turnPage(int index) {
+  if (PageView* pager = ConstValue::pageView) pager->srollTo(index);
 }

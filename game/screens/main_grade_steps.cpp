@@ -1,44 +1,25 @@
-// MainGrade: each step's text, lit window and arrow, and what a tap on it
-// does. Fixed positions are the overlay's (the 720 x 1280 canvas); those
-// marked adjusted pass through getActualPoint; windows on a home button
-// follow the button.
+// MainGrade: the home screen's own steps (the starting coins at level 2,
+// the star chest at level 9): each step's text, lit window and arrow, and
+// what a tap on it does. Fixed positions are the overlay's (the 720 x 1280
+// canvas); windows on a home button follow the button.
 #include <functional>
 #include <memory>
 
 #include "engine/core/prefs.h"
-#include "game/features/harvest/harvest_layer.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/coin_flight.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/my_reward.h"
-#include "game/screens/page_view.h"
-#include "game/state/const_value.h"
-#include "game/state/data_manager.h"
-#include "game/state/reward_kinds.h"
 
 namespace {
 
 constexpr float GIFT_SHINE_Y = 150;
 constexpr engine::Vec2 SPARK_OFFSET{-11, -40};  // the coins' light at the top bar
-constexpr engine::Vec2 CARD_WINDOW{289, 311};
-constexpr engine::Vec2 TAB_WINDOW{280, 280};
-const engine::Vec2 ARROW_BELOW_LEFT{-145, -130};
 
-engine::Vec2 adjusted(float x, float y) { return GradeCtrl::getActualPoint({x, y}); }
-
-void turnPage(int page) {
-  if (PageView* pager = ConstValue::pageView) pager->srollTo(page);
-}
-
-// A tap handler that finds this visit's tutorial again when it runs.
-std::function<void()> onTap(MainScene* home, std::function<void(MainGrade&)> then) {
-  return [ref = engine::ComponentRef<MainScene>(home), then = std::move(then)] {
-    if (ref && ref->mainGrade) then(*ref->mainGrade);
-  };
-}
 
 }  // namespace
 
@@ -53,17 +34,15 @@ void MainGrade::showCoinStep() {
   }
   say(*tip, "Great！Here are 8000 coins for you! ", {0, -50});
   tip->SetHideJiantou();
-  tip->SetCanClick(onTap(mainScene, [](MainGrade& grade) { grade.destroyGrade(); }));
+  tip->SetCanClick(onTap([](HomeTutorial& grade) { grade.close(); }));
   Utils::createEffect("Prefabs/jinbiguang", tip->node(), {0, GIFT_SHINE_Y});
   AudioManger::getInstance().PlaySound("showpack");
 }
 
 void MainGrade::coinGift() {
   engine::Prefs::global().deleteKey(COIN_GIFT_OWED);
-  GameData& data = DataManager::GetGameData();
-  auto shown = std::make_shared<int32_t>(data.coin);
-  Rewards::credit(data, RewardKind::COIN, COIN_GIFT);
-  DataManager::SetGameData();
+  auto shown = std::make_shared<int32_t>(Wallet::balance(Currency::Coin));
+  Wallet::credit(Currency::Coin, COIN_GIFT, WalletSource::Tutorial);
   engine::Node* canvas = mainScene->node();
   AudioManger::getInstance().PlaySound("flyCoin");
   CoinFlight flight;
@@ -100,55 +79,6 @@ void MainGrade::showContinueStep() {
   lift(mainScene->startBtn);
 }
 
-// ----- level 4: the garden
-
-void MainGrade::showGardenStep(int sub) {
-  GradeCtrl* tip = open();
-  if (!tip) return;
-  switch (sub) {
-    case 1:
-      say(*tip, "Waho, You unlock the Rose Garden!", adjusted(0, -200));
-      point(*tip, adjusted(-292, -593), CARD_WINDOW, adjusted(-191, -417), 0);
-      blocker(true);
-      tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) {
-        grade.hideGrade();
-        grade.blocker(false);
-        turnPage(0);
-        if (HarvestLayer* garden = HarvestLayer::onHomePage(grade.mainScene->node())) garden->FirstOpen();
-        grade.later(0.5f, &MainGrade::gardenStep2);
-      }));
-      break;
-    case 2:
-      say(*tip, "Get coins reward!", adjusted(0, 50));
-      point(*tip, adjusted(0, -380), {396, 280}, adjusted(162, -220), 0);
-      tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) {
-        grade.hideGrade();
-        if (HarvestLayer* garden = HarvestLayer::onHomePage(grade.mainScene->node())) garden->collectClick();
-        grade.blocker(true);
-        grade.later(5.5f, &MainGrade::gardenStep3);
-      }));
-      break;
-    case 3:
-      say(*tip, "You can havest once an hour.", adjusted(0, 158));
-      point(*tip, adjusted(-233, -171), CARD_WINDOW, adjusted(-191, 0), 0);
-      tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) { grade.showGardenStep(4); }));
-      break;
-    default:
-      say(*tip, "Now, let's play the next level.", adjusted(0, -200));
-      point(*tip, adjusted(20, -573), {311, 311}, adjusted(100, -417), 0);
-      tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) {
-        grade.hideGrade();
-        grade.blocker(false);
-        turnPage(PageView::MAP_PAGE);
-      }));
-      break;
-  }
-}
-
-void MainGrade::gardenStep2() { showGardenStep(2); }
-
-void MainGrade::gardenStep3() { showGardenStep(3); }
-
 // ----- level 9: the star chest
 
 void MainGrade::showStarChestStep() {
@@ -158,82 +88,10 @@ void MainGrade::showStarChestStep() {
   say(*tip, "Your Star Chest is full!", {0, 80});
   const engine::Vec2 chest = onOverlay(mainScene->starCheckBtn);
   point(*tip, chest, {289, 298}, chest + engine::Vec2{-120, -180}, 1);
-  tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) { grade.mainScene->onStarRewardClick(); }));
+  tip->SetMaskClick(onTap([](HomeTutorial& grade) { static_cast<MainGrade&>(grade).mainScene->onStarRewardClick(); }));
 }
 
 void MainGrade::starChestOpened() {
-  destroyGrade();
-  blocker(false);
-  putBack();
-}
-
-// ----- level 13: the album and the daily missions
-
-void MainGrade::showAlbumStep() {
-  GradeCtrl* tip = open();
-  if (!tip) return;
-  say(*tip, "You get some pasters!", adjusted(0, -200));
-  point(*tip, adjusted(155, -573), TAB_WINDOW, adjusted(300, -417), 0);
-  blocker(true);
-  tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) {
-    grade.hideGrade();
-    grade.blocker(false);
-    turnPage(3);
-    grade.albumTabSelected();
-  }));
-}
-
-// The album tab's selection at level 13 finishes its step (and the album,
-// once it is built, plays its unlock with it).
-void MainGrade::albumTabSelected() { showGrade(); }
-
-void MainGrade::showGrade_13TaskBtn() {
-  blocker(true);
-  GradeCtrl* tip = open();
-  if (!tip) return;
-  say(*tip, "Complete daily tasks to earn stickers packs", {0, -10});
-  const engine::Vec2 button = onOverlay(mainScene->taskBtn);
-  point(*tip, button, TAB_WINDOW, button + ARROW_BELOW_LEFT, 1);
-  later(1.0f, &MainGrade::liftTaskButton);
-}
-
-void MainGrade::liftTaskButton() {
-  if (gradeStep == 4) lift(mainScene->taskBtn);
-}
-
-void MainGrade::taskButtonTapped() {
-  gradeStep = 5;
-  blocker(false);
-  destroyGrade();
-  putBack();
-}
-
-void MainGrade::showTaskComplete() {
-  GradeCtrl* tip = open();
-  if (!tip) return;
-  say(*tip, "Completed mission give you progress towards the sticker packs.", {0, -220});
-  point(*tip, {58, 220}, {802, 380}, {-38, 0}, 1);
-  tip->SetCanClick(nullptr);
-}
-
-// ----- level 21: the challenge mode
-
-void MainGrade::showGrade_ChallengeTaskBtn() {
-  blocker(true);
-  GradeCtrl* tip = open();
-  if (!tip) return;
-  say(*tip, "Well done! Challenging levels unlock.complete all to get more coins and prizes.", {0, -250});
-  const engine::Vec2 button = onOverlay(mainScene->challengeBtn);
-  point(*tip, button, {400, 400}, button + ARROW_BELOW_LEFT, 1);
-  tip->SetMaskClick(onTap(mainScene, [](MainGrade& grade) { grade.mainScene->JumpToChallenge(); }));
-  later(1.0f, &MainGrade::liftChallengeButton);
-}
-
-void MainGrade::liftChallengeButton() {
-  if (gradeTip) lift(mainScene->challengeBtn);
-}
-
-void MainGrade::leaveChallengeStep() {
   destroyGrade();
   blocker(false);
   putBack();

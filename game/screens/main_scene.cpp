@@ -6,8 +6,10 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/feature_host.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_grade.h"
 #include "game/screens/main_page.h"
@@ -50,27 +52,29 @@ engine::SceneDefinition MainScene::definition() {
 
 MainScene::MainScene() = default;
 
-MainScene::~MainScene() {
-  if (ConstValue::main == this) ConstValue::main = nullptr;
-}
+MainScene::~MainScene() { onDestroy(); }
 
 void MainScene::onDestroy() {
   if (ConstValue::main == this) ConstValue::main = nullptr;
+  if (RunState::values.homeScreen == this) RunState::values.homeScreen = nullptr;
 }
 
 void MainScene::awake() {
+  // The pager builds the pages around the map first: the screen's parts are on them.
+  if (engine::Node* pager = node()->find("PageView"))
+    if (auto* pages = pager->getComponent<PageView>()) pages->initPager();
   findParts();
   adapt();
   ConstValue::isGaming = false;
   ConstValue::gameControl = nullptr;
   ConstValue::main = this;
+  RunState::values.homeScreen = this;
   ConstValue::curLevel = DataManager::GetGameData().curlevel;
   if (engine::Node* coin = node()->find("topBg/coinBg/Image")) {
     const engine::Vec2 at = coin->worldPosition();
     ConstValue::coinPos = {at.x, at.y, 0};
   }
-  if (engine::Node* pager = node()->find("PageView"))
-    if (auto* pages = pager->getComponent<PageView>()) pages->initPager();
+  buildFeatureButtons();
   bindButtons();
   Utils::jumpInScene(loadImage.as<engine::Image>());
 }
@@ -113,16 +117,7 @@ void MainScene::findParts() {
   starCheckBtn = uiPart("starCheckBtn");
   starTxt = uiPart("starCheckBtn/starTxt");
   starBar = uiPart("starCheckBtn/starBar");
-  harvestBtn = uiPart("harvestBtn");
-  taskBtn = uiPart("taskBtn");
-  videoBtn = uiPart("videoBtn");
-  packBtn = uiPart("packBtn");
   streakBtn = uiPart("streakBtn");
-  diamondBtn = uiPart("diamondBtn");
-  thankingBtn = uiPart("thankingBtn");
-  challengeBtn = uiPart("challengeBtn");
-  btn_Pass = uiPart("btn_Pass");
-  text_Pass = uiPart("btn_Pass/Text");
   TeamPage = part("PageView/content/teamPage");
   pasterPage = part("PageView/content/albumPage");
 }
@@ -132,6 +127,8 @@ void MainScene::start() {
   initStarChest();
   mainGrade = std::make_unique<MainGrade>(*this, curLevel);
   mainGrade->hideLockedButtons(curLevel);
+  for (const HomeButton& button : FeatureHost::Instance().homeButtons())
+    if (engine::Node* made = featureButton(button.name); made && curLevel < button.unlockLevel) made->setActive(false);
   ConstValue::isShowDot = false;
   // The reference date is the run's local start date (taken here too when the
   // home screen opens without the start screen); the season pass and the
@@ -140,28 +137,13 @@ void MainScene::start() {
     ConstValue::netDateTime = engine::LocalClock::now();
     ConstValue::netDayOfYear = ConstValue::netDateTime.dayOfYear();
   }
-  InitPass();
-  InitTreasure();
-  InitThanking();
-  if (challengeBtn) challengeBtn->setActive(curLevel > 20);
   if (ConstValue::firstEnterMain) {
     // A configured time address may move the reference date to the network's.
     if (const std::string address = AppSettings::get(AppSettings::TIME_URL); !address.empty()) IServerTime(address);
-    ConstValue::firstEnterMain = false;
     DebugMgr::Log("firstEnterMain");
-    WelComeBack();
-    OpenWinStreak();
-    InitPack();
-    ShowThankingPack();
   }
-  if (ConstValue::loseBackMain) {
-    ConstValue::loseBackMain = false;
-    DebugMgr::Log("loseBackMain");
-    if (ConstValue::loseCount % 3 == 0) ShowPack();
-    ShowRemoveAdsPack2();
-  }
-  InitRemoveAdBtn();
-  resetDailyHelps();
+  if (ConstValue::loseBackMain) DebugMgr::Log("loseBackMain");
+  runEntrySequence();
   // The starting gift of a visit that was left before the coins were handed over.
   if (!ConstValue::playNext && mainGrade->owesCoinGift()) mainGrade->showGrade();
 }
@@ -173,7 +155,6 @@ void MainScene::initUi() {
   RefreshLife();
   RefreshName();
   RefreshMap();
-  if (packBtn) packBtn->setActive(TimeManger::GetTimeInfo().packTime1 >= 0);
   const TimeInfo& info = TimeManger::GetTimeInfo();
   if (streakBtn) {
     streakBtn->setActive(info.winCount >= 0);
@@ -225,22 +206,19 @@ void MainScene::onStartClick() {
     Utils::showTxt(LEVEL_MISSING_TOAST);
     return;
   }
-  GameData& data = DataManager::GetGameData();
-  if (data.life <= 0) {
+  if (Wallet::balance(Currency::Life) <= 0) {
     const int32_t price = startPrice(curLevel);
     DebugMgr::Log("cost" + std::to_string(price));
-    if (data.coin < price) {
+    if (!Wallet::spend(Currency::Coin, price, WalletSource::LevelStart)) {
       openPopup(FREE_PLAY_OFFER);
       return;
     }
-    data.coin -= price;
-    RefreshCoin(data.coin);
+    RefreshCoin(Wallet::balance(Currency::Coin));
   } else {
-    data.life -= 1;
+    Wallet::spend(Currency::Life, 1, WalletSource::LevelStart);
     RefreshLife();
   }
   isTouch = true;
-  DataManager::SetGameData();
   Utils::jumpOutScene(loadImage.as<engine::Image>(), "GameScene");
 }
 
@@ -282,12 +260,13 @@ void MainScene::RefreshMap() {
 }
 
 void MainScene::addStarChest(int32_t n) {
-  GameData& data = DataManager::GetGameData();
-  data.stars += n;
-  setText(starTxt, std::to_string(data.stars) + "/" + std::to_string(STAR_CHEST_SIZE));
-  if (auto* bar = starBar.as<engine::Image>()) bar->setFillAmount(static_cast<float>(data.stars) / STAR_CHEST_SIZE);
+  if (n > 0) Wallet::credit(Currency::Star, n, WalletSource::Chest);
+  if (n < 0) Wallet::spend(Currency::Star, -n, WalletSource::Chest);
+  const int32_t stars = Wallet::balance(Currency::Star);
+  setText(starTxt, std::to_string(stars) + "/" + std::to_string(STAR_CHEST_SIZE));
+  if (auto* bar = starBar.as<engine::Image>()) bar->setFillAmount(static_cast<float>(stars) / STAR_CHEST_SIZE);
   engine::Node* chest = starCheckBtn.get();
-  const bool full = data.stars >= STAR_CHEST_SIZE;
+  const bool full = stars >= STAR_CHEST_SIZE;
   setActive(chest, "open", full);
   setActive(chest, "star", !full);
   if (full && !isStarBoxFinish && chest) {
@@ -309,6 +288,20 @@ void MainScene::onStarRewardClick() {
 }
 
 engine::Node* MainScene::openPopup(const std::string& templateName) { return Utils::instantiateOnCanvas(templateName); }
+
+engine::Node* MainScene::featureButton(const std::string& name) {
+  auto it = featureButtons_.find(name);
+  return it == featureButtons_.end() ? nullptr : it->second.get();
+}
+
+HomeTutorial& MainScene::tutorial() { return *mainGrade; }
+
+void MainScene::refreshBalances() {
+  RefreshCoin(DataManager::GetGameData().coin);
+  RefreshLife();
+}
+
+void MainScene::changeScene(const std::string& scene) { Utils::jumpOutScene(loadImage.as<engine::Image>(), scene); }
 
 LevelScroll* MainScene::levelScroll() const {
   engine::Node* strip = node()->find("PageView/content/mapPage/mainUi/levelScroll");

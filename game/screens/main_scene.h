@@ -1,38 +1,37 @@
 #pragma once
 // The home screen "MainScene": the coin balance, the player's name and
 // avatar, the start button with the lives or the coin price of the next
-// level, the star chest and the feature buttons, over the five-page pager
-// whose middle page is the level map. On entry it decides which popups open;
-// after a won level the map's advance ends in its missions, rating and offer
+// level, the star chest, the win streak and the features' buttons (built
+// from the feature host), over the five-page pager whose middle page is the
+// level map. On entry it runs the entry order's checks (its own and the
+// features'); after a won level the map's advance ends in its after-win
 // checks. It owns the rule for starting a level: a stored life, else coins.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "game/frame/home_entry.h"
+#include "game/frame/home_screen.h"
 
 class MainGrade;
 class LevelScroll;
+struct HomeButton;
 
-class MainScene : public engine::Component {
+class MainScene : public engine::Component, public HomeScreen {
  public:
   static constexpr const char* NAME = "MainScene";
   static engine::SceneDefinition definition();
-  // Offer ids of the home pack button.
-  static constexpr int32_t WELCOME_PACK = 0;
-  static constexpr int32_t LIMITED_PACK = 1;
-  static constexpr int32_t REMOVEAD_PACK = 2;
-  static constexpr int32_t LUXURY_PACK = 3;
   static constexpr int32_t STAR_CHEST_SIZE = 20;
   static constexpr const char* CHEST_TWEEN = "ChestRepeatTween";
   // A level start without lives in the discounted window costs this share, in percent.
   static constexpr int32_t DISCOUNT_PERCENT = 85;
 
-  engine::NodeRef topBg, panel, loadImage, lvText, coinText, startBtn;
-  engine::NodeRef harvestBtn, videoBtn, packBtn, streakBtn, taskBtn, diamondBtn, thankingBtn, challengeBtn;
+  engine::NodeRef topBg, panel, loadImage, lvText, coinText, startBtn, streakBtn;
   engine::NodeRef nameText, iconImage, mainBg, starTxt, starBar, starCheckBtn, pasterPage, TeamPage;
-  engine::NodeRef btn_Pass, text_Pass;
   int32_t curLevel = 1;  // the map level shown
   std::unique_ptr<MainGrade> mainGrade;
   bool isStarBoxFinish = false;
@@ -64,48 +63,32 @@ class MainScene : public engine::Component {
   void addStarChest(int32_t n);
   void onStarRewardClick();
 
-  // ----- feature buttons (main_scene_buttons.cpp)
-  void onHarvestClick();
-  void TaskBtnClick();
-  void ShowTaskGrade();
+  // ----- buttons (main_scene_buttons.cpp)
   void OnLifeBtnClick();
-  void ShowWatchAdLayer();
-  void ShowGoldPassLayer();
-  void OnDiamondClick();
-  void OnThankingClick();
-  void JumpToChallenge();
   void OnMainBtnClick();
   // True when the pack's popup opened.
-  bool showFreePack();
+  bool showFreePack() override;
   void ShowNewName();
 
-  // ----- offers started from home (main_scene_offers.cpp)
-  void showLimitedPack();
-  void showWelcomePack();
-  void showBigPack();
-  void showRemoveAdPack();
-  void InitPack();
-  void ShowPack();
-  void showPack();
-  void ShowNextPack();
-  void ShowRemoveAdsPack2();
-  void InitRemoveAdBtn();
-
-  // ----- the other home checks (main_scene_checks.cpp)
-  void WelComeBack();
-  bool OpenTaskLayer();
-  void OpenWinStreak();
-  void TaskComplete();
-  bool CheckMission();
+  // ----- the entry order (main_scene_checks.cpp)
+  // The entry order's steps of this entry (the first of the run, back from a
+  // lost level, or neither), in their order.
+  void runEntrySequence();
+  // The entry order's steps of one moment (the end of the advance, the network date).
+  void runEntry(HomeMoment moment);
+  bool WelComeBack();
+  bool OpenWinStreak();
   bool ShowRate();
-  void InitThanking();
-  void ShowThankingPack();
-  void FlyDiamonds();
-  void InitPass();
-  void InitTreasure();
   // Reads the run's reference date from the "Date" header of `address`.
   void IServerTime(const std::string& address);
-  void resetDailyHelps();
+
+  // ----- HomeScreen
+  engine::Node* canvasNode() override { return node(); }
+  engine::Node* featureButton(const std::string& name) override;
+  engine::Node* startButton() override { return startBtn.get(); }
+  HomeTutorial& tutorial() override;
+  void refreshBalances() override;
+  void changeScene(const std::string& scene) override;
 
   // Builds a popup template on this screen's Canvas; null (logged once) when it is missing.
   static engine::Node* openPopup(const std::string& templateName);
@@ -113,15 +96,18 @@ class MainScene : public engine::Component {
 
  private:
   void findParts();
+  // The features' buttons on the map page, in their slots, bound to their taps.
+  void buildFeatureButtons();
+  engine::Node* addFeatureButton(const HomeButton& button, engine::Node* mainUi);
+  // The steps whose moment `applies` holds, in their order: the screen's own, then the features'.
+  void runSteps(const std::function<bool(HomeMoment)>& applies);
+  // A step of the entry order the screen fills itself; true when it opened a popup.
+  bool runOwnStep(HomeEntry step);
   // The panels' adaptation to the canvas: the pager, the bars, the map page.
   void adapt();
   uint64_t resizesSeen_ = 0;
   void bindButtons();
-  void startOffer(int32_t packId);
-  // Opens the day's offer by the rotation of showpacktime (started = its countdown begins).
-  void openRotatingOffer(bool startCountdown);
-  // The thanking pack's day count from its start date, by the reference date.
-  int thankingDays() const;
+  std::map<std::string, engine::NodeRef> featureButtons_;
   // Whether the next level can be started: its level file and the map's data are readable.
   bool nextLevelReady(std::string& why) const;
 };

@@ -1,21 +1,49 @@
-// MainScene: the feature buttons. Each opens its feature's template by name;
-// a feature that is not part of the build yet has no template, which is
-// logged once and opens nothing.
+// MainScene: its own buttons, and the features' buttons it builds from the
+// feature host into their slots on the map page. A button whose template is
+// missing is logged once and left out.
 #include "engine/app.h"
+#include "engine/resources.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/feature_host.h"
 #include "game/frame/utils.h"
 #include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/team_relogin.h"
+#include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 
 namespace {
 
-constexpr const char* HARVEST_TEMPLATE = "Prefabs/harvest";
-constexpr const char* MISSIONS_TEMPLATE = "Prefabs/page4";
+constexpr const char* MAP_UI = "PageView/content/mapPage/mainUi";
 
 void playButton() { AudioManger::getInstance().PlaySound("button"); }
+
+// The slots' places on the map page: two columns beside the map strip and
+// the two corners beside the start button.
+engine::Vec2 slotPosition(HomeSlot slot) {
+  switch (slot) {
+    case HomeSlot::Left1:
+      return {-292, 288};
+    case HomeSlot::Left2:
+      return {-292, 172};
+    case HomeSlot::Left3:
+      return {-292, 56};
+    case HomeSlot::Right1:
+      return {292, 418};
+    case HomeSlot::Right2:
+      return {292, 288};
+    case HomeSlot::Right3:
+      return {292, 172};
+    case HomeSlot::Right4:
+      return {292, 56};
+    case HomeSlot::BottomLeft:
+      return {-288, -372};
+    case HomeSlot::BottomRight:
+      break;
+  }
+  return {288, -372};
+}
 
 }  // namespace
 
@@ -25,11 +53,9 @@ void MainScene::bindButtons() {
     void (MainScene::*handler)();
   };
   const Binding bindings[] = {
-      {&startBtn, &MainScene::onStartClick},       {&starCheckBtn, &MainScene::onStarRewardClick},
-      {&harvestBtn, &MainScene::onHarvestClick},   {&taskBtn, &MainScene::TaskBtnClick},
-      {&videoBtn, &MainScene::ShowWatchAdLayer},   {&btn_Pass, &MainScene::ShowGoldPassLayer},
-      {&diamondBtn, &MainScene::OnDiamondClick},   {&thankingBtn, &MainScene::OnThankingClick},
-      {&challengeBtn, &MainScene::JumpToChallenge}, {&iconImage, &MainScene::OnLifeBtnClick},
+      {&startBtn, &MainScene::onStartClick},
+      {&starCheckBtn, &MainScene::onStarRewardClick},
+      {&iconImage, &MainScene::OnLifeBtnClick},
   };
   // The home tab also takes the tutorial on (its page turn is the pager's).
   if (auto* homeTab = node()->find<engine::Button>("bottomBg/tab2"))
@@ -45,61 +71,37 @@ void MainScene::bindButtons() {
   }
 }
 
-void MainScene::onHarvestClick() {
-  playButton();
-  openPopup(HARVEST_TEMPLATE);
+void MainScene::buildFeatureButtons() {
+  engine::Node* ui = node()->find(MAP_UI);
+  if (!ui) return;
+  for (const HomeButton& button : FeatureHost::Instance().homeButtons())
+    if (engine::Node* made = addFeatureButton(button, ui)) featureButtons_[button.name] = made;
 }
 
-void MainScene::TaskBtnClick() {
-  playButton();
-  if (curLevel == 13 && mainGrade && mainGrade->gradeStep == 4) mainGrade->taskButtonTapped();
-  openPopup(MISSIONS_TEMPLATE);
+engine::Node* MainScene::addFeatureButton(const HomeButton& button, engine::Node* ui) {
+  std::unique_ptr<engine::Node> made = engine::Resources::global().instantiate(button.templateName);
+  if (!made) return nullptr;
+  made->setName(button.name);
+  made->setPosition(slotPosition(button.slot));
+  if (button.visible) made->setActive(button.visible());
+  if (engine::Node* dot = made->find("dot"); dot && button.badge) dot->setActive(button.badge());
+  engine::Node* added = ui->addChild(std::move(made));
+  // Under the start button and the flying stars, as the map page draws them.
+  if (engine::Node* start = startBtn.get(); start && start->parent() == ui) added->setSiblingIndex(start->siblingIndex());
+  if (auto* tap = dynamic_cast<engine::Button*>(added); tap && button.onTap)
+    tap->addClickListener([self = engine::ComponentRef<MainScene>(this), onTap = button.onTap] {
+      if (MainScene* home = self.get()) onTap(*home);
+    });
+  return added;
 }
-
-void MainScene::ShowTaskGrade() { openPopup(MISSIONS_TEMPLATE); }
 
 void MainScene::OnLifeBtnClick() {
   playButton();
   openPopup("team/name_seting");
 }
 
-void MainScene::ShowWatchAdLayer() {
-  playButton();
-  openPopup("Prefabs/watchAd2");
-}
-
-void MainScene::ShowGoldPassLayer() {
-  playButton();
-  openPopup("Season/GoldPass");
-  if (engine::Node* dot = btn_Pass ? btn_Pass->find("dot") : nullptr) dot->setActive(false);
-}
-
-void MainScene::OnDiamondClick() {
-  playButton();
-  if (curLevel <= 40) {
-    Utils::showTxt("Reach level 41 to Unlock!");
-    return;
-  }
-  openPopup("Treasure/Treasure");
-}
-
-void MainScene::OnThankingClick() {
-  playButton();
-  openPopup("package/ChristmasPack");
-}
-
-void MainScene::JumpToChallenge() {
-  if (curLevel == 21 && mainGrade) mainGrade->leaveChallengeStep();
-  auto& scenes = engine::App::current().scenes();
-  if (!scenes.has("ChallengeLevel")) {
-    Utils::showTxt("Coming soon!");
-    return;
-  }
-  Utils::jumpOutScene(loadImage.as<engine::Image>(), "ChallengeLevel");
-}
-
 void MainScene::OnMainBtnClick() {
-  if (curLevel == 13 && mainGrade && mainGrade->gradeStep == 3) mainGrade->showGrade_13TaskBtn();
+  if (mainGrade) mainGrade->showFeatureStep(TutorialMoment::HomeTab);
 }
 
 bool MainScene::showFreePack() {

@@ -1,38 +1,26 @@
-// MainScene: the checks of the entry and of the end of the map's advance:
-// welcome-back gift, missions, win streak, rating, holiday pack, treasure
-// diamonds, season pass, treasure event, the network date and daily helps.
+// MainScene: the entry order (its own steps and the features', see
+// home_entry.h), the welcome-back gift, the win streak, the rating request
+// and the network date.
 #include <cstdio>
 #include <cstring>
 
 #include "engine/component_ref.h"
 #include "engine/http.h"
-#include "engine/core/prefs.h"
-#include "engine/resources.h"
-#include "engine/scheduler.h"
-#include "engine/tween.h"
-#include "engine/widgets.h"
-#include "game/features/missions/task_manager.h"
 #include "game/frame/audio_manger.h"
-#include "game/frame/utils.h"
+#include "game/frame/feature_host.h"
 #include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/reward_popups.h"
 #include "game/screens/win_streak.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
-#include "game/state/data_manager.h"
 #include "game/state/reward_kinds.h"
 #include "game/state/time_manger.h"
 #include "game/table/rules/game_config.h"
 
 namespace {
 
-constexpr int THANKING_DAYS = 30;
-constexpr int TREASURE_DAYS = 28;
-
-void setLabel(engine::Node* parent, const char* path, const std::string& text) {
-  if (auto* label = parent ? parent->find<engine::Text>(path) : nullptr) label->setText(text);
-}
+constexpr int32_t FIRST_WELCOME_LEVEL = 14;
 
 // "Mon, 02 Mar 2026 10:00:00 GMT" (the HTTP date form); false for anything else.
 bool parseHttpDate(const std::string& text, engine::DateTime& out) {
@@ -52,150 +40,87 @@ bool parseHttpDate(const std::string& text, engine::DateTime& out) {
 
 }  // namespace
 
-void MainScene::WelComeBack() {
-  if (curLevel < 14) return;
-  TimeInfo& info = TimeManger::GetTimeInfo();
-  if (info.welcomeDay != TimeManger::today()) {
-    RewardPopups::OpenWelcomeBack({{RewardKind::COIN, GameConfig::getWildByLv(curLevel)}, {RewardKind::LIFE, 2}});
-    info.welcomeDay = TimeManger::today();
-    TimeManger::SetTimeInfo();
-  }
-  OpenTaskLayer();
+void MainScene::runEntrySequence() {
+  // This entry's moments; the flags are the run's, cleared as they are read.
+  const bool firstOfRun = ConstValue::firstEnterMain;
+  const bool loseBack = ConstValue::loseBackMain;
+  ConstValue::firstEnterMain = false;
+  ConstValue::loseBackMain = false;
+  runSteps([firstOfRun, loseBack](HomeMoment moment) {
+    switch (moment) {
+      case HomeMoment::FirstOfRun:
+        return firstOfRun;
+      case HomeMoment::LoseBack:
+        return loseBack;
+      case HomeMoment::AfterWin:
+        return false;
+      case HomeMoment::Dated:
+      case HomeMoment::Every:
+        break;
+    }
+    return true;
+  });
 }
 
-bool MainScene::OpenTaskLayer() {
-  if (TimeManger::GetTimeInfo().taskDay == TimeManger::today()) {
-    TaskManager::GetTaskList();
-    return false;
+void MainScene::runEntry(HomeMoment moment) {
+  runSteps([moment](HomeMoment step) { return step == moment; });
+}
+
+void MainScene::runSteps(const std::function<bool(HomeMoment)>& applies) {
+  const FeatureHost& host = FeatureHost::Instance();
+  bool previousOpened = false;
+  for (const HomeEntryRow& row : HOME_ENTRY_ORDER) {
+    if (!applies(row.moment)) continue;
+    if (row.unlessPreviousOpened && previousOpened) {
+      previousOpened = false;
+      continue;
+    }
+    const bool own = runOwnStep(row.step);
+    previousOpened = host.runEntryCheck(row.step, *this) || own;
   }
-  TaskBtnClick();
+}
+
+bool MainScene::runOwnStep(HomeEntry step) {
+  switch (step) {
+    case HomeEntry::WelcomeBack:
+      return WelComeBack();
+    case HomeEntry::WinStreak:
+      return OpenWinStreak();
+    case HomeEntry::Rating:
+      return ShowRate();
+    default:
+      return false;
+  }
+}
+
+bool MainScene::WelComeBack() {
+  if (curLevel < FIRST_WELCOME_LEVEL) return false;
+  TimeInfo& info = TimeManger::GetTimeInfo();
+  if (info.welcomeDay == TimeManger::today()) return false;
+  RewardPopups::OpenWelcomeBack({{RewardKind::COIN, GameConfig::getWildByLv(curLevel)}, {RewardKind::LIFE, 2}});
+  info.welcomeDay = TimeManger::today();
+  TimeManger::SetTimeInfo();
   return true;
 }
 
-void MainScene::OpenWinStreak() {
+bool MainScene::OpenWinStreak() {
   TimeInfo& info = TimeManger::GetTimeInfo();
-  if (curLevel <= ConstValue::OpenStreakLv || info.winCount >= 0) return;
+  if (curLevel <= ConstValue::OpenStreakLv || info.winCount >= 0) return false;
   AudioManger::getInstance().PlaySound("showpack");
   info.winCount = 0;
   TimeManger::SetTimeInfo();
   if (streakBtn) streakBtn->setActive(true);
   openPopup(WinStreak::TEMPLATE);
+  return true;
 }
-
-void MainScene::TaskComplete() {
-  if (curLevel > 13 && CheckMission()) openPopup("Prefabs/page4");
-}
-
-bool MainScene::CheckMission() { return TaskManager::HasReadyMission(); }
 
 bool MainScene::ShowRate() {
   if (TimeManger::GetTimeInfo().isRate || curLevel <= 20 || curLevel % 20 != 1) return false;
-  // At level 21 the challenge mode's tutorial follows the request.
-  if (curLevel != 21) return RewardPopups::OpenRate();
+  // The popup's close hands over to a feature's tutorial step of this level
+  // (the challenge mode's at level 21).
   return RewardPopups::OpenRate([self = engine::ComponentRef<MainScene>(this)] {
-    if (self && self->mainGrade) self->mainGrade->showGrade_ChallengeTaskBtn();
+    if (self && self->mainGrade) self->mainGrade->showFeatureStep(TutorialMoment::RatingClosed);
   });
-}
-
-int MainScene::thankingDays() const { return Utils::ContnueTime(engine::LocalClock::now(), 2022, 12, 5); }
-
-void MainScene::InitThanking() {
-  const int days = thankingDays();
-  engine::Node* button = thankingBtn.get();
-  if (!button) return;
-  if (days < 0 || days >= THANKING_DAYS || curLevel < 25) {
-    button->setActive(false);
-    return;
-  }
-  button->setActive(true);
-  setLabel(button, "Text", std::to_string(THANKING_DAYS - days) + " days");
-}
-
-void MainScene::ShowThankingPack() {
-  const int days = thankingDays();
-  if (days >= 0 && days < THANKING_DAYS && curLevel > 24) OnThankingClick();
-}
-
-void MainScene::FlyDiamonds() {
-  const int32_t count = ConstValue::GetDiamondNum;
-  ConstValue::GetDiamondNum = 0;
-  engine::Node* target = diamondBtn.get();
-  if (count <= 0 || !target || !startBtn) return;
-  const engine::Vec2 from = startBtn->worldPosition() + engine::Vec2{0, 250};
-  const engine::Vec2 to = target->worldPosition();
-  for (int32_t i = 0; i < count; ++i) {
-    engine::Node* gem = openPopup("Prefabs/diamond");
-    if (!gem) return;
-    gem->setWorldPosition(from);
-    gem->setAlpha(0);
-    const engine::Vec2 local = gem->parent()->toLocal(to);
-    engine::tween::sequence(gem)
-        .appendInterval(0.1f * static_cast<float>(i))
-        .append(engine::tween::fadeTo(gem, 1, 0.1f))
-        .append(engine::tween::jumpTo(gem, local, 50, 1, 0.6f))
-        .appendCallback([gem, to] {
-          AudioManger::getInstance().PlaySound("gem");
-          if (engine::Node* spark = openPopup("Particals/carrot")) spark->setWorldPosition(to);
-        })
-        .append(engine::tween::fadeTo(gem, 0, 0.1f))
-        .appendCallback([gem] { gem->destroy(); });
-  }
-}
-
-void MainScene::InitPass() {
-  if (ConstValue::curLevel <= ConstValue::OpenPassLv) return;
-  TimeInfo& info = TimeManger::GetTimeInfo();
-  const int month = ConstValue::netDateTime.month();
-  if (month != info.startMonth) {
-    info.startMonth = month;
-    if (info.passLv > 0 || info.buyGoldPass) {
-      TimeManger::ResetPassStatus();
-      info.passFirstOpen = false;
-    }
-    TimeManger::SetTimeInfo();
-    return;
-  }
-  if (btn_Pass) btn_Pass->setActive(true);
-  ConstValue::OpenPassSwitch = true;
-  // The badge for a claimable level needs the season's configuration; it
-  // comes with the season pass screen.
-  if (ConstValue::playNext) {
-    info.passPlayCount = 0;
-    AudioManger::getInstance().PlaySound("ui_get_jp");
-    engine::Scheduler::global().after(node(), 2.0f, [] { AudioManger::getInstance().PlaySound("ui_get_jp2"); });
-  }
-}
-
-void MainScene::InitTreasure() {
-  TimeInfo& info = TimeManger::GetTimeInfo();
-  TreasureData& treasure = *info.treasureData;
-  engine::Prefs& prefs = engine::Prefs::global();
-  const int days = Utils::ContnueTime(ConstValue::netDateTime, 2022, 1, 1);
-  const bool firstCheck = !prefs.hasKey("new_active");
-  if (firstCheck || days < 0 || days >= TREASURE_DAYS) {
-    if (firstCheck) prefs.setInt("new_active", 1);
-    if (diamondBtn) diamondBtn->setActive(false);
-    ConstValue::OpenDiamondGame = false;
-    if (!treasure.isOver && treasure.diamondNum > 0) {
-      prefs.setInt("grade_gem", 0);
-      openPopup(firstCheck ? "Treasure/TreasureEnd" : "Treasure/TreasureEnd2");
-    }
-    return;
-  }
-  if (curLevel < 20) {
-    if (diamondBtn) diamondBtn->setActive(false);
-    ConstValue::OpenDiamondGame = false;
-    return;
-  }
-  if (diamondBtn) diamondBtn->setActive(true);
-  if (curLevel > 40) {
-    treasure.isOver = false;
-    ConstValue::OpenDiamondGame = true;
-    setLabel(diamondBtn.get(), "Text", std::to_string(TREASURE_DAYS - days) + " days");
-  } else {
-    if (diamondBtn) engine::tween::killTweensOf(diamondBtn.get());
-    ConstValue::OpenDiamondGame = false;
-  }
 }
 
 void MainScene::IServerTime(const std::string& address) {
@@ -216,17 +141,6 @@ void MainScene::IServerTime(const std::string& address) {
     DebugMgr::Log(" DATE : " + date.toString());
     ConstValue::netDateTime = date;
     ConstValue::netDayOfYear = date.dayOfYear();
-    InitPass();
-    InitTreasure();
-    InitThanking();
+    runEntry(HomeMoment::Dated);
   });
-}
-
-void MainScene::resetDailyHelps() {
-  TimeInfo& info = TimeManger::GetTimeInfo();
-  if (info.teamHelpsTime == TimeManger::today()) return;
-  DataManager::GetGameData().todayHelps = 0;
-  DataManager::SetGameData();
-  info.teamHelpsTime = TimeManger::today();
-  TimeManger::SetTimeInfo();
 }

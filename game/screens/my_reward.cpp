@@ -9,6 +9,7 @@
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
 #include "game/screens/main_scene.h"
+#include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/game_control.h"
@@ -71,7 +72,7 @@ void MyReward::start() { AudioManger::getInstance().PlaySound("reward"); }
 
 void MyReward::SetReceive(std::function<void()> callback) { receiveCb = std::move(callback); }
 
-void MyReward::SetReward(const RewardList& rewards) {
+void MyReward::ShowReward(const RewardList& rewards) {
   rewardDicts = rewards;
   count = static_cast<int32_t>(rewards.size());
   for (int i = 0; i < count; ++i) {
@@ -87,13 +88,11 @@ void MyReward::SetReward(const RewardList& rewards) {
       label->setText("+" + (kind == RewardKind::COIN ? Utils::FormatMoney(amount) : std::to_string(amount)));
     Utils::popScale(entry, ENTRY_STEP * static_cast<float>(i));
     rewardLists.emplace_back(entry);
-    SaveData(kind, amount);
   }
   if (claimBtn) Utils::popScale(claimBtn.get(), ENTRY_STEP * static_cast<float>(count));
-  DataManager::SetGameData();
+  // The wallet saved the rewards before the popup shows them.
+  DebugMgr::Log(node()->name() + ": credited");
 }
-
-void MyReward::SaveData(int32_t kind, int32_t amount) { Rewards::credit(DataManager::GetGameData(), kind, amount); }
 
 void MyReward::close() {
   if (isclaim) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The reward popup "Prefabs/reward" that nearly every feature pays through:
 // one entry per reward, popping in one after the other, and a claim button.
-// The rewards are credited and saved as the popup is filled; the claim sends
+// The rewards were credited and saved before it opened; the claim sends
 // the entries up to the counters, coins as a flight of ten that counts the
 // home screen's balance up, and closes the popup when the flight is home.
 #include <cstdint>
@@ -33,9 +33,8 @@ class MyReward : public engine::Component, public RewardPopup {
 
   void awake() override;
   void start() override;
-  void SetReward(const RewardList& rewards) override;
+  void ShowReward(const RewardList& rewards) override;
   void SetReceive(std::function<void()> callback) override;
-  void SaveData(int32_t kind, int32_t amount);
   // The claim: once only.
   void close();
   // Coins from `position` (this popup's space) into the home screen's counter.

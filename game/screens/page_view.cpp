@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/app.h"
+#include "engine/resources.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/event_manager.h"
+#include "game/frame/feature_host.h"
 #include "game/screens/main_scene.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
@@ -14,6 +17,17 @@
 namespace {
 
 constexpr float PORTRAIT_RATIO = 720.0f / 1280.0f;
+
+// A placeholder page takes its tab's label and icon.
+void titleLikeItsTab(engine::Node& page, engine::Node* tab) {
+  if (!tab) return;
+  auto* title = page.find<engine::Text>("card/ribbon/Text");
+  auto* label = tab->find<engine::Text>("Text");
+  if (title && label) title->setText(label->text());
+  auto* icon = page.find<engine::Image>("card/icon");
+  auto* tabIcon = tab->find<engine::Image>("icon");
+  if (icon && tabIcon) icon->setSprite(tabIcon->sprite());
+}
 
 }  // namespace
 
@@ -24,9 +38,27 @@ engine::Node* PageView::tab(int index) const {
   return bar ? bar->find("tab" + std::to_string(index)) : nullptr;
 }
 
+void PageView::buildPages() {
+  engine::ScrollView* pager = view();
+  engine::Node* content = pager ? pager->content() : nullptr;
+  if (!content) return;
+  for (int i = 0; i < PAGES; ++i) {
+    if (i == MAP_PAGE) continue;
+    const PagerPage* page = FeatureHost::Instance().pageAt(i);
+    std::unique_ptr<engine::Node> made = engine::Resources::global().instantiate(page ? page->templateName : PLACEHOLDER);
+    // A page that cannot be built still holds its place in the strip.
+    if (!made) made = std::make_unique<engine::Node>(PAGE_NAMES[i]);
+    made->setName(PAGE_NAMES[i]);
+    if (!page) titleLikeItsTab(*made, tab(i));
+    engine::Node* added = content->addChild(std::move(made));
+    added->setSiblingIndex(i);
+  }
+}
+
 void PageView::initPager() {
   ConstValue::pageView = this;
   rect = node();
+  buildPages();
   layout();
   for (int i = 0; i < PAGES; ++i) {
     engine::Node* button = tab(i);

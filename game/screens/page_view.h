@@ -1,8 +1,10 @@
 #pragma once
 // The home screen's five-page pager: harvest, team, the level map (the start
-// page), the sticker album and the shop. A drag moves it by at most one page
-// and it glides to the nearest page in 0.25 s; the tab buttons below jump to
-// a page. The team tab carries the "RefreshTeam" badge.
+// page), the sticker album and the shop. The map page is the home screen's
+// own; the others are the features' (FeatureHost::page), or a placeholder
+// titled like its tab until a feature fills it. A drag moves it by at most
+// one page and it glides to the nearest page in 0.25 s; the tab buttons below
+// jump to a page. The team tab carries the "RefreshTeam" badge.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,8 +38,12 @@ class PageView : public engine::Component {
   std::vector<engine::NodeRef> selectBtns;
   std::vector<std::string> spr_team_dot = {"ui/dot_red", "ui/dot_gift"};
 
-  // "When created": the layout, the tabs and the drag handlers. The home
-  // screen calls it once the pager and its tab bar are in the tree.
+  static constexpr const char* PLACEHOLDER = "Pages/soonPage";
+  // The pages' node names, by index.
+  static constexpr const char* PAGE_NAMES[PAGES] = {"harvestPage", "teamPage", "mapPage", "albumPage", "shopPage"};
+
+  // "When created": the pages, the layout, the tabs and the drag handlers. The
+  // home screen calls it once the pager and its tab bar are in the tree.
   void initPager();
   // The pager's and the pages' sizes and the page positions for the canvas.
   void layout();
@@ -55,6 +61,8 @@ class PageView : public engine::Component {
   int pageAfterDrag(float from, float position) const;
 
  private:
+  // The pages around the map page, in their order.
+  void buildPages();
   engine::ScrollView* view() const;
   engine::Node* tab(int index) const;
   void onDragEnd();

@@ -6,7 +6,6 @@
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/level_result_rules.h"
-#include "game/screens/result_saves.h"
 #include "game/state/time_manger.h"
 
 void QuitStreak::enter() {
@@ -26,5 +25,5 @@ void QuitStreak::enter() {
 void QuitStreak::beforeGivingUp() {
   TimeInfo& info = TimeManger::GetTimeInfo();
   info.winCount = streakAfterGiveUp(info.winCount);
-  ResultSaves::timeInfo();
+  TimeManger::SetTimeInfo();
 }

@@ -7,28 +7,30 @@
 #include "game/screens/rate_layer.h"
 #include "game/screens/star_reward.h"
 #include "game/services/debug_mgr.h"
-#include "game/state/data_manager.h"
+#include "game/frame/wallet.h"
 
 void RewardPopups::OpenStarChest() { Utils::instantiateOnCanvas(StarReward::TEMPLATE); }
 
 void RewardPopups::OpenBoxReward(const RewardList& box, std::function<void()> onClose) {
+  payChest(box, &BoxReward::credits);
   engine::Node* popup = Utils::instantiateOnCanvas(BoxReward::TEMPLATE);
   auto* chest = popup ? popup->getComponent<BoxReward>() : nullptr;
   if (!chest) {
-    payWithoutPopup(box);
+    DebugMgr::LogError("reward popup missing: its box was paid without it");
     if (onClose) onClose();
     return;
   }
   chest->setCallBack(std::move(onClose));
-  chest->SetReward(box);
+  chest->ShowReward(box);
 }
 
 void RewardPopups::OpenWelcomeBack(const RewardList& gift) {
+  payChest(gift, &WelcomeBack::credits);
   engine::Node* popup = Utils::instantiateOnCanvas(WelcomeBack::TEMPLATE);
   if (auto* chest = popup ? popup->getComponent<WelcomeBack>() : nullptr)
-    chest->SetReward(gift);
+    chest->ShowReward(gift);
   else
-    payWithoutPopup(gift);
+    DebugMgr::LogError("reward popup missing: the gift was paid without it");
 }
 
 bool RewardPopups::OpenRate(std::function<void()> action) {
@@ -39,8 +41,9 @@ bool RewardPopups::OpenRate(std::function<void()> action) {
 
 void RewardPopups::OpenHowTo() { Utils::instantiateOnCanvas(HowTo::TEMPLATE); }
 
-void RewardPopups::payWithoutPopup(const RewardList& box) {
-  DebugMgr::LogError("reward popup missing: its box is paid without it");
-  Rewards::creditAll(DataManager::GetGameData(), box);
-  DataManager::SetGameData();
+void RewardPopups::payChest(const RewardList& box, bool (*pays)(int32_t kind)) {
+  RewardList paid;
+  for (const auto& entry : box)
+    if (pays(entry.first)) paid.push_back(entry);
+  Wallet::creditAll(paid, WalletSource::Chest);
 }

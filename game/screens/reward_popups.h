@@ -18,6 +18,6 @@ class RewardPopups {
   static void OpenHowTo();
 
  private:
-  // Credits a box whose popup could not open, and saves it.
-  static void payWithoutPopup(const RewardList& box);
+  // Credits the entries of a box its chest pays, before the chest shows it.
+  static void payChest(const RewardList& box, bool (*pays)(int32_t kind));
 };

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/resources.h"
-#include "game/features/harvest/harvest_layer.h"
 #include "game/frame/frame_components.h"
 #include "game/screens/box_reward.h"
 #include "game/screens/how_to.h"
@@ -42,7 +41,6 @@ void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<WelcomeBack>(resources, "WelcomeBack");
   registerPlainComponent<RateLayer>(resources, "RateLayer");
   registerPlainComponent<HowTo>(resources, "HowTo");
-  registerPlainComponent<HarvestLayer>(resources, "HarvestLayer");
   registerPlainComponent<StatisticsLayer>(resources, "StatisticsLayer");
   resources.registerComponent("StreakTimer", [](const nlohmann::ordered_json& p) {
     auto timer = std::make_unique<StreakTimer>();

@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/screens/main_scene.h"
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
@@ -81,19 +82,15 @@ void StarReward::OpenBox() {
   Utils::createEffect("Particals/particles 1", root, {-2, -155});
   buttonLook(claimSp, "Collect", false);
   if (okBtn) Utils::popScale(okBtn.get(), BUTTON_DELAY);
-  GameData& data = DataManager::GetGameData();
-  Rewards::credit(data, RewardKind::COIN, COINS);
-  Rewards::credit(data, RewardKind::LIFE, 1);
-  Rewards::credit(data, RewardKind::ADD5, 1);
+  Wallet::creditAll({{RewardKind::COIN, COINS}, {RewardKind::LIFE, 1}, {RewardKind::ADD5, 1}}, WalletSource::Chest);
   ChestPopup::refreshHome();
   // The video's second opening is free: it takes no stars.
   if (status != 3) {
     if (MainScene* home = ConstValue::main)
       home->addStarChest(-STARS);
     else
-      data.stars -= STARS;
+      Wallet::spend(Currency::Star, STARS, WalletSource::Chest);
   }
-  DataManager::SetGameData();
   DebugMgr::Log(node()->name() + ": credited");
   ChestPopup::play(box.get(), "openBox02");
   rewards.jumpOut(node());

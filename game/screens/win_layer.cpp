@@ -6,14 +6,15 @@
 
 #include "engine/widgets.h"
 #include "game/MyTeam/team_manager.h"
-#include "game/features/challenge/challenge_data.h"
-#include "game/features/missions/task_manager.h"
+#include "game/state/challenge_data.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/game_events.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/tween_clips.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/screens/level_result_rules.h"
-#include "game/screens/result_saves.h"
+#include "game/screens/level_stats.h"
 #include "game/screens/win_streak.h"
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
@@ -71,6 +72,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   const int32_t n = winStars(stars);
   ConstValue::starNum = n;
   GameData& data = DataManager::GetGameData();
+  const int32_t played = ConstValue::isChallenge ? data.challengeLevel : data.curlevel;
   int32_t clearBonus = 0;
   if (ConstValue::isChallenge) {
     data.challengeLevel += 1;
@@ -88,15 +90,9 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
     ConstValue::curLevel = data.curlevel;
     reportTeamLevel(data.curlevel);
   }
-  data.coin = addedCoins(data.coin, total);
-  ResultSaves::gameData();
-  ResultSaves::levelWon(total);
-
-  TaskManager::DOTask(7, 1, n);
-  TaskManager::DOTask(8, 1, 1);
-  if (stars == 3) TaskManager::DOTask(9, 1, 1);
-  TaskManager::DOTask(10, 1, total);
-  ResultSaves::missions();
+  Wallet::credit(Currency::Coin, total, WalletSource::LevelWin);
+  LevelStats::levelWon();
+  GameEvents::publish(events::LevelWon{played, n, stars == 3, total});
 
   playIntro(n);
   if (stars != 3 && !ConstValue::isChallenge)
@@ -107,7 +103,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   TimeInfo& info = TimeManger::GetTimeInfo();
   if (!ConstValue::isChallenge && data.curlevel > ConstValue::OpenStreakLv) info.winCount = WinStreak::stepAfterWin(info.winCount);
   if (ConstValue::OpenPassSwitch) info.passExp += PASS_EXP_PER_WIN;
-  ResultSaves::timeInfo();
+  TimeManger::SetTimeInfo();
 
   const float collectAt = 1.8f + 0.2f * static_cast<float>(n);
   popButtons(data.curlevel >= FIRST_LEVEL_WITH_VIDEO, collectAt, collectAt + 0.2f);

@@ -8,6 +8,8 @@ void CloudServices::AnalyticsEvent(const std::string& name, const std::string& p
 
 void CloudServices::initServices() { DebugMgr::Log("cloud services: started (none connected on this platform)"); }
 
+void CloudServices::MarkDirty() { RunState::values.cloudDirty = true; }
+
 void CloudServices::CloudSaveData() {
   if (!socialLogin) return;
   DebugMgr::Log("cloud save: no cloud database on this platform");

@@ -14,5 +14,7 @@ class CloudServices {
   // on this platform yet, so nothing is uploaded.
   static void CloudSaveData();
   static inline bool& socialLogin = RunState::values.socialLogin;  // uploads are on
+  // A record the cloud copy holds changed since the last upload (the wallet's changes).
+  static void MarkDirty();
   static void AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue);
 };

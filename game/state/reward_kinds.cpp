@@ -33,16 +33,15 @@ int32_t* field(GameData& data, int32_t kind) {
   }
 }
 
+int32_t clampedBalance(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+}
+
 bool credit(GameData& data, int32_t kind, int32_t amount) {
   int32_t* balance = field(data, kind);
   if (!balance) return false;
-  const int64_t sum = int64_t{*balance} + amount;
-  *balance = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+  *balance = clampedBalance(int64_t{*balance} + amount);
   return true;
-}
-
-void creditAll(GameData& data, const RewardList& rewards) {
-  for (const auto& [kind, amount] : rewards) credit(data, kind, amount);
 }
 
 std::string kindSprite(int32_t kind) { return "Reward/tool" + std::to_string(kind + 1); }

@@ -28,8 +28,8 @@ int32_t* field(GameData& data, int32_t kind);
 // Adds `amount` of `kind` to the record (held at the largest balance rather
 // than overflowing); false for a kind that credits nothing.
 bool credit(GameData& data, int32_t kind, int32_t amount);
-// Credits every entry of the list (the caller saves).
-void creditAll(GameData& data, const RewardList& rewards);
+// A balance after a change: held in 0..INT32_MAX rather than wrapping.
+int32_t clampedBalance(int64_t value);
 // The picture of a kind: "Reward/tool1" for coins up to "Reward/tool9" (a
 // kind's picture is its code's).
 std::string kindSprite(int32_t kind);

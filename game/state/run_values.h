@@ -21,6 +21,7 @@ class GameControl;
 class MainScene;
 class PageView;
 class ChallengeData;
+class HomeScreen;
 
 // A point in world space (the coin counter's position).
 struct Vec3 {
@@ -79,11 +80,13 @@ struct RunValues {
   bool dryRun = false;
 
   // ----- the frame and the services
+  HomeScreen* homeScreen = nullptr;  // HomeScreen::current(): the home screen that is up
   bool isLaoding = false;    // Utils: a scene change faded out; the next scene fades in
   bool isLoadAding = false;  // Utils: a toast is on screen
   bool isDebugMode = false;  // DebugMgr
   int32_t interstitialsAsked = 0;  // AdsManager
   bool socialLogin = false;        // CloudServices: uploads are on
+  bool cloudDirty = false;         // CloudServices: the records changed since the last upload
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
   std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address

@@ -23,7 +23,7 @@
 #include "game/table/rules/table_model.h"
 
 class GameGrade;
-class ChallengeMgr;
+class LevelTarget;
 class GameData;
 
 class GameControl : public engine::Component {
@@ -226,7 +226,8 @@ class GameControl : public engine::Component {
   int32_t alreadyShowAd = 0;
   bool hasShowDrawCardTip = false;
   int32_t diamondNum = 0;
-  ChallengeMgr* challengeMgr = nullptr;
+  // The level's own target on this screen (the challenge levels' tracker), if any.
+  LevelTarget* challengeMgr = nullptr;
   engine::NodeRef adbox, dotBg, hitReward, hitRewardBg, coinAddObj, comboBar;
   std::vector<engine::NodeRef> hitDotList;
 
@@ -279,17 +280,17 @@ class GameControl : public engine::Component {
   // `from`; `onTop`: over everything (+2).
   void flyUnderPile(const std::vector<CardId>& added, engine::Vec2 from, bool onTop, std::function<void()> done);
 
-  // ----- calls out to the features, all in game_control_hooks.cpp
+  // ----- what the table tells the rest of the game, all in game_control_reports.cpp
   void reportLevelStart();
   void reportLevelWon();
   void reportCardCleared(const TableCard& card);
   void reportMatch();
   void reportStreakBroken();
+  void reportBooster(Booster kind);
+  void reportComboMeterFilled();
   void openPreLevelOffer();
   bool challengeTargetComplete() const;
   void reportChallengeLevel(const char* outcome);
-  void reportTask(int32_t task);
-  void reportUndo();
 
   EngineRuleRandom ruleRandom_{engine::Random::rules()};
   std::unique_ptr<TableModel> model_;

@@ -1,13 +1,13 @@
 // GameControl: paying for a booster press (an owned booster, else coins at
 // the level's rising price, else the coin shop), the buttons' faces, the
-// balance, and the shop and pack offers a press can open. A paid press is
-// saved before anything of its effect is shown, so a crash can neither lose
-// the coins nor give the booster twice.
+// balance, and the shop and pack offers a press can open. A paid press goes
+// through the wallet, which saves before anything of its effect is shown, so
+// a crash can neither lose the coins nor give the booster twice.
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/services/cloud_services.h"
-#include "game/state/data_manager.h"
 #include "game/table/game_control.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct BoosterSlot {
   int32_t& paidUses;
   int32_t startCost;
   bool free;
-  int32_t GameData::*saved;  // the owned count in the save
+  Currency owner;  // the owned boosters in the wallet
   engine::Node* button;
   const char* event;
 };
@@ -26,15 +26,15 @@ struct BoosterSlot {
 BoosterSlot slotOf(GameControl& gc, Booster kind) {
   switch (kind) {
     case Booster::Undo:
-      return {gc.toolUndoNum, gc.useUndo_num, gc.undoStartCost, gc.freeUndo, &GameData::tool_back, gc.undoBtn.get(),
+      return {gc.toolUndoNum, gc.useUndo_num, gc.undoStartCost, gc.freeUndo, Currency::Undo, gc.undoBtn.get(),
               "usedboost_undo"};
     case Booster::Wild:
-      return {gc.toolWildNum, gc.useWild_num, gc.wildStartCost, gc.freeWild, &GameData::tool_wild, gc.wildBtn.get(),
+      return {gc.toolWildNum, gc.useWild_num, gc.wildStartCost, gc.freeWild, Currency::Wild, gc.wildBtn.get(),
               "usedboost_wild"};
     case Booster::Add5:
       break;
   }
-  return {gc.toolAdd5Num, gc.useAdd5_num, gc.add5StartCost, gc.freeAdd5, &GameData::tool_add5, gc.add5Btn.get(),
+  return {gc.toolAdd5Num, gc.useAdd5_num, gc.add5StartCost, gc.freeAdd5, Currency::Add5, gc.add5Btn.get(),
           "usedboost_add5"};
 }
 
@@ -55,19 +55,16 @@ void GameControl::bindBoosterButtons() {
 bool GameControl::payBooster(Booster kind) {
   BoosterSlot slot = slotOf(*this, kind);
   CloudServices::AnalyticsEvent(slot.event, "level", curLevel);
-  GameData& data = gameData();
   const int32_t price = boosterPrice(kind, slot.startCost, slot.paidUses);
   switch (::payBooster(kind, slot.startCost, slot.owned, coinNum, slot.paidUses)) {
     case BoosterPayment::TooPoor:
       showShop();
       return false;
     case BoosterPayment::Owned:
-      data.*slot.saved = slot.owned;
-      DataManager::SetGameData();
+      Wallet::spend(slot.owner, 1, WalletSource::Booster);
       break;
     case BoosterPayment::Coins:
-      data.coin = coinNum;
-      DataManager::SetGameData();
+      Wallet::spend(Currency::Coin, price, WalletSource::Booster);
       coinsSpent += price;
       RefreshCoin();
       break;

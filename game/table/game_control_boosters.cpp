@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t TASK_UNDO = 12;
 constexpr float UNDO_DRAW_FLIGHT = 0.4f;
 constexpr float UNDO_PLAY_FLIGHT = 0.6f;
 
@@ -46,7 +45,6 @@ void GameControl::onUndoClick() {
   if (!model_->canUndo() || clickNum > 0) return;
   if (!freeUndo && !payBooster(Booster::Undo)) return;
   boostersUsed[boosterIndex(Booster::Undo)] += 1;
-  reportTask(TASK_UNDO);
   AudioManger::getInstance().PlaySound("undo", 1);
   Card* card = view(model_->undoList().back());
   if (card) card->node()->setAsLastSibling();
@@ -57,7 +55,7 @@ void GameControl::onUndoClick() {
     undoDraw(*card, undone, pileWasEmpty);
   else if (card)
     undoPlay(*card, undone);
-  reportUndo();
+  reportBooster(Booster::Undo);
   if (Card* current = curCard()) current->node()->setActive(true);
   if (!model_->canUndo() && undoBtn) undoBtn->setActive(false);
 }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr float DOT_STEP = 25.6f;
 constexpr float REWARD_PAUSE = 0.9f;
-constexpr int32_t TASK_METER_REWARD = 11;
 constexpr int32_t WILD_TIP_FROM_LEVEL = 8;
 constexpr int32_t METER_COINS_FLYING = 10;
 const engine::Vec2 METER_COINS_FROM{-20, 540};
@@ -138,7 +137,7 @@ void GameControl::giveComboReward(int32_t type) {
         });
   }
   hitDotList.clear();
-  reportTask(TASK_METER_REWARD);
+  reportComboMeterFilled();
   comboRewardsPending += 1;
   engine::Node* icon = hitReward ? hitReward.get() : node();
   engine::tween::sequence(icon)

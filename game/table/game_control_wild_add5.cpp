@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t TASK_WILD = 5;
-constexpr int32_t TASK_ADD5 = 13;
 constexpr int32_t PACK_ADD5 = 1;
 constexpr int32_t PACK_WILD = 2;
 constexpr int32_t PACK_FROM_LEVEL = 11;
@@ -51,7 +49,7 @@ void GameControl::onWildClick() {
   boostersUsed[boosterIndex(Booster::Wild)] += 1;
   clickWildBtn += 1;
   if (clickWildBtn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_WILD);
-  reportTask(TASK_WILD);
+  reportBooster(Booster::Wild);
   play("buy_wild");
   if (panel) panel->setActive(true);
   if (wildBtn) wildBtn->setActive(false);
@@ -104,7 +102,7 @@ void GameControl::onAdd5CardClick() {
   boostersUsed[boosterIndex(Booster::Add5)] += 1;
   clickAdd5Btn += 1;
   if (clickAdd5Btn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_ADD5);
-  reportTask(TASK_ADD5);
+  reportBooster(Booster::Add5);
   if (add5Btn) add5Btn->setActive(false);
   if (exitGame) exitGame->setActive(false);
   GameData& data = gameData();

@@ -175,6 +175,59 @@ TEST_F(ResourcesTest, MalformedTemplatesGiveNullAndAReason) {
   EXPECT_EQ(res.instantiate("bad"), nullptr);
 }
 
+// A node that uses another template stands for its root, with its own fields on top.
+TEST_F(ResourcesTest, ATemplateUsesAnotherWithItsOwnFieldsOnTop) {
+  first.write("templates/Pages/card.json", R"({"type": "Image", "pos": [1, 2], "size": [50, 60],
+      "children": [{"name": "Text", "type": "Text", "text": "inside"}]})");
+  first.write("templates/Frame.json", R"({"children": [
+      {"use": "Pages/card", "pos": [10, 20]},
+      {"use": "Pages/card", "name": "second", "active": false}]})");
+  auto frame = res.instantiate("Frame");
+  ASSERT_NE(frame, nullptr);
+  Node* card = frame->find("card");
+  ASSERT_NE(dynamic_cast<Image*>(card), nullptr) << "named after the used template, of its type";
+  EXPECT_EQ(card->position(), Vec2(10, 20));
+  EXPECT_EQ(card->size(), Vec2(50, 60));
+  EXPECT_EQ(frame->find<Text>("card/Text")->text(), "inside");
+  ASSERT_NE(frame->find("second"), nullptr);
+  EXPECT_FALSE(frame->find("second")->active());
+  EXPECT_EQ(frame->find("second")->position(), Vec2(1, 2));
+}
+
+TEST_F(ResourcesTest, AUseThatIsMissingOrCircularGivesNullAndAReason) {
+  struct Case {
+    const char* file;
+    const char* json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"templates/a.json", R"({"children": [{"use": "nowhere"}]})", "no template \"nowhere\" to use"},
+      {"templates/b.json", R"({"use": 3})", "\"use\" must name a template"},
+      {"templates/c.json", R"({"children": [{"use": "d"}]})", "includes itself"},
+  };
+  first.write("templates/d.json", R"({"children": [{"use": "c"}]})");
+  for (const Case& c : cases) {
+    first.write(c.file, c.json);
+    const std::string name = std::string(c.file).substr(10, 1);
+    EXPECT_EQ(res.instantiate(name), nullptr) << c.json;
+    EXPECT_NE(log::lastLine().find(c.reason), std::string::npos) << log::lastLine();
+  }
+}
+
+// A feature's templates live in a folder of its own, under the names the game opens them by.
+TEST_F(ResourcesTest, TemplatesAreFoundInTheFoldersAdded) {
+  second.write("templates/garden/Prefabs/harvest.json", R"({"name": "garden"})");
+  EXPECT_EQ(res.instantiate("Prefabs/harvest"), nullptr);
+  res.clearCache();
+  res.addTemplateFolder("garden");
+  auto node = res.instantiate("Prefabs/harvest");
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->name(), "garden");
+  first.write("templates/Prefabs/harvest.json", R"({"name": "common"})");
+  res.clearCache();
+  EXPECT_EQ(res.instantiate("Prefabs/harvest")->name(), "common") << "templates/ itself comes first";
+}
+
 TEST_F(ResourcesTest, AnUnregisteredComponentIsSkippedNotFatal) {
   auto node = res.build(nlohmann::ordered_json::parse(R"({"components": [{"type": "Nobody"}]})"), "t2");
   ASSERT_NE(node, nullptr);

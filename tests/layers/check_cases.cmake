@@ -18,7 +18,7 @@ set(cases
   "game/MyTeam/protocol/bad.cpp|#include \"game/state/nrbf_schema.h\"|FAIL"
   "game/MyTeam/protocol/good.cpp|#include \"game/MyTeam/protocol/team_records.h\"|PASS"
   "game/table/card.cpp|#include \"game/features/missions/task_manager.h\"|FAIL"
-  "game/table/game_control_hooks.cpp|#include \"game/features/missions/task_manager.h\"|PASS"
+  "game/table/game_control_reports.cpp|#include \"game/features/missions/task_manager.h\"|FAIL"
   "game/table/rules/table_model.cpp|#include \"engine/random.h\"|FAIL"
   "game/table/rules/table_model.cpp|#include \"game/frame/utils.h\"|FAIL"
   "game/table/card.cpp|#include \"game/screens/demo_scene.h\"|FAIL"

@@ -7,6 +7,8 @@
 
 class HarvestLayer : public engine::Component {
  public:
+  static constexpr const char* POPUP = "Prefabs/harvest";
+
   // The tutorial's first look at the garden: the collect button alone, in the middle.
   void FirstOpen();
   // Collects a ripe garden.

@@ -1,6 +1,6 @@
 #include "game/features/missions/task_manager.h"
 
-void TaskManager::DOTask(int32_t /*type*/, int32_t /*kind*/, int32_t /*count*/) {}
+void TaskManager::DOTask(int32_t /*id*/, int32_t /*without*/, int32_t /*num*/) {}
 
 bool TaskManager::GetTaskList() { return false; }
 

@@ -166,7 +166,7 @@ TEST_F(MainSceneTest, TheFirstHomeOfANewDayResetsTheHelpsGiven) {
   openHome();
   EXPECT_EQ(player().todayHelps, 0);
   EXPECT_EQ(timers().teamHelpsTime, TimeManger::today());
-  EXPECT_TRUE(ConstValue::main->challengeBtn->active()) << "the challenge opens above level 20";
+  EXPECT_TRUE(ConstValue::main->featureButton("challengeBtn")->active()) << "the challenge opens above level 20";
 }
 
 TEST_F(MainSceneTest, ANewPlayerGetsADisplayNameAndTheAvatarOfTheRecord) {

@@ -1,0 +1,32 @@
+#include "game/features/offers/register_offers.h"
+
+#include "game/features/offers/home_offers.h"
+#include "game/frame/feature_host.h"
+#include "game/state/const_value.h"
+#include "game/state/time_manger.h"
+
+void registerOffers(FeatureHost& host) {
+  host.templates("offers");
+  host.homeButton({.name = HomeOffers::PACK_BUTTON,
+                   .templateName = "Home/packBtn",
+                   .slot = HomeSlot::Right1,
+                   .visible = [] { return TimeManger::GetTimeInfo().packTime1 >= 0; }});
+  host.homeButton({.name = HomeOffers::HOLIDAY_BUTTON,
+                   .templateName = "Home/thankingBtn",
+                   .slot = HomeSlot::Right4,
+                   .onTap = [](HomeScreen&) { HomeOffers::OnThankingClick(); }});
+  host.entryCheck(HomeEntry::HolidayButton, [](HomeScreen&) {
+    HomeOffers::InitThanking();
+    return false;
+  });
+  host.entryCheck(HomeEntry::DailyOffer, [](HomeScreen&) { return HomeOffers::InitPack(); });
+  host.entryCheck(HomeEntry::HolidayPack, [](HomeScreen&) { return HomeOffers::ShowThankingPack(); });
+  // Every third loss of a run brings an offer.
+  host.entryCheck(HomeEntry::LoseOffer, [](HomeScreen&) { return ConstValue::loseCount % 3 == 0 && HomeOffers::ShowPack(); });
+  host.entryCheck(HomeEntry::RemoveAdsOffer, [](HomeScreen&) { return HomeOffers::ShowRemoveAdsPack2(); });
+  host.entryCheck(HomeEntry::RemoveAdsButton, [](HomeScreen&) {
+    HomeOffers::InitRemoveAdBtn();
+    return false;
+  });
+  host.entryCheck(HomeEntry::AfterWinOffer, [](HomeScreen&) { return HomeOffers::showPack(); });
+}

@@ -1,0 +1,21 @@
+#include "game/features/treasure/register_treasure.h"
+
+#include "game/features/treasure/treasure_home.h"
+#include "game/frame/feature_host.h"
+#include "game/frame/home_screen.h"
+#include "game/state/const_value.h"
+
+void registerTreasure(FeatureHost& host) {
+  host.templates("treasure");
+  host.homeButton({.name = TreasureHome::BUTTON,
+                   .templateName = "Home/diamondBtn",
+                   .slot = HomeSlot::Right3,
+                   .onTap = [](HomeScreen&) { TreasureHome::OnDiamondClick(); }});
+  host.entryCheck(HomeEntry::TreasureCheck, [](HomeScreen&) {
+    TreasureHome::InitTreasure();
+    return false;
+  });
+  host.on<events::MapShown>([](const events::MapShown&) {
+    if (HomeScreen* home = HomeScreen::current(); home && ConstValue::OpenDiamondGame) TreasureHome::FlyDiamonds(*home);
+  });
+}

@@ -1,0 +1,25 @@
+#include "game/features/videos/register_videos.h"
+
+#include "game/features/videos/game_ad3_card.h"
+#include "game/frame/audio_manger.h"
+#include "game/frame/feature_host.h"
+#include "game/frame/utils.h"
+
+namespace {
+
+constexpr int32_t UNLOCK_LEVEL = 14;
+
+}  // namespace
+
+void registerVideos(FeatureHost& host) {
+  host.templates("videos");
+  host.homeButton({.name = "videoBtn",
+                   .templateName = "Home/videoBtn",
+                   .slot = HomeSlot::Left3,
+                   .unlockLevel = UNLOCK_LEVEL,
+                   .onTap = [](HomeScreen&) {
+                     AudioManger::getInstance().PlaySound("button");
+                     Utils::instantiateOnCanvas("Prefabs/watchAd2");
+                   }});
+  host.preLevelOffer(&GameAd3Card::open);
+}

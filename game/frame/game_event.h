@@ -1,0 +1,75 @@
+#pragma once
+// What happens in play that features count: the table's moves and boosters,
+// the level results, coins earned and videos watched. The table and the
+// result popups publish them through GameEvents; the daily missions, the
+// challenge tracker and every later feature subscribe, so no publisher knows
+// who listens.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace events {
+
+// The boosters, in the order of their buttons.
+enum class BoosterKind { Undo = 0, Wild = 1, Add5 = 2 };
+
+// A tableau card left the table by a play, with its special kind (0 ordinary), suit (1-4) and rank.
+struct CardCleared {
+  int32_t kind = 0;
+  int32_t suit = 0;
+  int32_t rank = 0;
+};
+// A play matched: the card that became the current card.
+struct CardMatched {
+  int32_t kind = 0;
+  int32_t suit = 0;
+  int32_t rank = 0;
+};
+// A draw from the pile ended the run of matches.
+struct StreakBroken {};
+// A booster took effect (paid, owned or free).
+struct BoosterUsed {
+  BoosterKind booster = BoosterKind::Undo;
+};
+// The combo meter filled and paid its reward.
+struct ComboMeterFilled {};
+struct LevelStarted {
+  int32_t level = 0;
+};
+// The win popup paid: `stars` as it counts them (at least 1), `threeStars`
+// when the level itself earned three, `coins` the total it credited.
+struct LevelWon {
+  int32_t level = 0;
+  int32_t stars = 0;
+  bool threeStars = false;
+  int32_t coins = 0;
+};
+// The lose popup paid the coins the level won.
+struct LevelLost {
+  int32_t level = 0;
+  int32_t coins = 0;
+};
+// The player gave the level up on a quit popup.
+struct LevelGivenUp {
+  int32_t level = 0;
+};
+// Coins went into the wallet (`source` names where they came from).
+struct CoinsEarned {
+  int32_t coins = 0;
+  std::string source;
+};
+// The home screen's map has its level in place: after a won level's stars
+// flew to the chest, or a moment after an entry without a win.
+struct MapShown {
+  bool afterWin = false;
+};
+// A rewarded video was watched to its end (`placement` names the offer).
+struct VideoWatched {
+  std::string placement;
+};
+
+}  // namespace events
+
+using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
+                               events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
+                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched>;

@@ -1,0 +1,58 @@
+// GameControl: what the card table tells the rest of the game. Analytics and
+// the statistics service hear of the level's start and win; every feature
+// hears of the moves through GameEvents; a level's own target (the challenge
+// levels') is asked through the LevelTarget on the screen, and the pre-level
+// video offer through the feature host. No feature is named here.
+#include "game/frame/feature_host.h"
+#include "game/frame/game_events.h"
+#include "game/frame/level_target.h"
+#include "game/services/cloud_services.h"
+#include "game/services/stats_sdk.h"
+#include "game/state/game_data.h"
+#include "game/table/game_control.h"
+
+void GameControl::reportLevelStart() {
+  CloudServices::AnalyticsEvent("level_start", "level", curLevel);
+  StatsSdk::StartLevel(curLevel);
+  GameEvents::publish(events::LevelStarted{curLevel});
+}
+
+void GameControl::reportLevelWon() {
+  CloudServices::AnalyticsEvent("level_success", "level", curLevel);
+  StatsSdk::FinishLevel(curLevel);
+}
+
+void GameControl::reportCardCleared(const TableCard& card) {
+  GameEvents::publish(events::CardCleared{card.specialType, card.color, card.point});
+}
+
+void GameControl::reportMatch() {
+  const TableCard& current = model_->card(model_->current());
+  GameEvents::publish(events::CardMatched{current.specialType, current.color, current.point});
+}
+
+void GameControl::reportStreakBroken() { GameEvents::publish(events::StreakBroken{}); }
+
+void GameControl::reportBooster(Booster kind) {
+  GameEvents::publish(events::BoosterUsed{static_cast<events::BoosterKind>(boosterIndex(kind))});
+}
+
+void GameControl::reportComboMeterFilled() { GameEvents::publish(events::ComboMeterFilled{}); }
+
+bool GameControl::challengeTargetComplete() const { return challengeMgr && challengeMgr->targetComplete(); }
+
+void GameControl::reportChallengeLevel(const char* outcome) {
+  CloudServices::AnalyticsEvent("challenge_level", outcome, gameData().challengeLevel);
+}
+
+void GameControl::openPreLevelOffer() {
+  const engine::ComponentRef<GameControl> self(this);
+  FeatureHost::Instance().openPreLevelOffer(
+      node(),
+      [self](int32_t type) {
+        if (GameControl* gc = self.get()) gc->WatchBringVideo(type);
+      },
+      [self] {
+        if (GameControl* gc = self.get()) gc->BringTools();
+      });
+}
