@@ -3,7 +3,7 @@
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/swallow_touch.h"
@@ -62,7 +62,7 @@ void BaseUI::HideUiAni(engine::Node* body, float delay, float toScale) {
 void BaseUI::OnCloseEvent() {
   if (isClosing) return;
   isClosing = true;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   if (enableUiAni)
     HideUiAni(bg.get(), 0, scale);
   else

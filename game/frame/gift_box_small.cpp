@@ -6,7 +6,7 @@
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
 
@@ -55,7 +55,7 @@ void GiftBoxSmall::OnShowKuang() {
   if (shown_) return;
   shown_ = true;
   DebugMgr::Log("OnShowKuang");
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   Utils::popScale(kuangObj.get(), 0);
   engine::Scheduler::global().after(node(), READY_AFTER, [this] {
     isShow = true;

@@ -6,7 +6,7 @@
 
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/screen_adapt.h"
 #include "game/services/debug_mgr.h"
 
@@ -169,7 +169,7 @@ void GradeCtrl::PanelClick() {
   const std::function<void()> callback = std::move(call);
   call = nullptr;
   if (callback) callback();
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   node()->destroy();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/data_manager.h"
@@ -56,7 +56,7 @@ void BoxReward::start() {
 }
 
 void BoxReward::OpenBox() {
-  AudioManger::getInstance().PlaySound("box_open");
+  playCue("box_open");
   if (okBtn) Utils::popScale(okBtn.get(), BUTTON_DELAY);
   ChestPopup::refreshHome();
   ChestPopup::play(box.get(), "openBox01");
@@ -66,7 +66,7 @@ void BoxReward::OpenBox() {
 void BoxReward::closeClick() {
   if (closesOnce() && isClaim) return;
   isClaim = true;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   for (size_t i = 0; i < rewards.nodes.size(); ++i)
     Utils::hideScale(rewards.nodes[i].get(), 0.2f + 0.1f * static_cast<float>(i));
   Utils::hideScale(box.get(), 0.4f);

@@ -2,7 +2,7 @@
 
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/tween_clips.h"
 #include "game/frame/utils.h"
@@ -37,7 +37,7 @@ void ChestPictures::jumpOut(engine::Node* owner) const {
     engine::Scheduler::global().after(owner, FIRST_DELAY + STEP * static_cast<float>(i), [ref = nodes[i], place, mouth = mouth] {
           engine::Node* p = ref.get();
           if (!p) return;
-          AudioManger::getInstance().PlaySound("chest_card");
+          playCue("chest_card");
           p->setPosition(mouth);
           Utils::popScale(p, 0);
           tween::jumpTo(p, place, JUMP_HEIGHT, 1, JUMP_TIME).ease(engine::Ease::Linear);

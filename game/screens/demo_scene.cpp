@@ -7,8 +7,8 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
 #include "game/frame/base_ui.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/services/fps_display.h"
 
@@ -70,7 +70,7 @@ void addTweens(engine::Node& canvas) {
   caption->setPosition(0, 4);
   tween::scaleTo(play, 1.08f, 0.6f).ease(engine::Ease::InOutSine).loops(-1, engine::LoopType::Yoyo);
   play->addClickListener([] {
-    AudioManger::getInstance().PlaySound("button");
+    playCue("button");
     Utils::showTxt("The game screens are on their way!");
   });
 }

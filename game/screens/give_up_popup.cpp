@@ -1,7 +1,7 @@
 #include "game/screens/give_up_popup.h"
 
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/game_events.h"
 #include "game/screens/level_result_rules.h"
 #include "game/screens/level_stats.h"
@@ -30,7 +30,7 @@ void GiveUpPopup::start() {
 void GiveUpPopup::continueClick() {
   if (isClick) return;
   isClick = true;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   beforeGivingUp();
   LevelStats::levelGivenUp();
   if (ConstValue::curLevel >= LOSE_COUNT_FROM) {
@@ -56,6 +56,6 @@ void GiveUpPopup::continueClick() {
 
 void GiveUpPopup::closeClick() {
   if (isClick) return;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   node()->destroy();
 }

@@ -1,7 +1,7 @@
 #include "game/screens/how_to.h"
 
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 
@@ -15,6 +15,6 @@ void HowTo::awake() {
 void HowTo::start() { Utils::popScale(node()->find("bg"), 0, ScreenAdapt::factor()); }
 
 void HowTo::closeClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   node()->destroy();
 }

@@ -5,7 +5,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/tween_clips.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
@@ -83,7 +83,7 @@ bool LevelResultLayer::collect(const char* cue) {
   if (isClick) return false;
   isClick = true;
   if (TweenClips* box = chest()) box->play(CHEST_OPEN);
-  AudioManger::getInstance().PlaySound(cue);
+  playCue(cue);
   after(0.8f, [this] { winGuang(); });
   after(2.2f, [this] { jump(); });
   return true;
@@ -110,7 +110,7 @@ void LevelResultLayer::payVideoCoins(int32_t coins, int flights, int32_t perLand
   Utils::hideScale(adBtn.get(), 0);
   after(0.5f, [this] { moveBtn(); });
   Wallet::credit(Currency::Coin, coins, WalletSource::ResultVideo);
-  AudioManger::getInstance().PlaySound("flyCoin");
+  playCue("flyCoin");
 
   shownAfterVideo_ = addedCoins(total, coins);
   engine::Node* layout = node()->find("bg");

@@ -6,7 +6,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/game_events.h"
 #include "game/frame/wallet.h"
 #include "game/screens/level_scroll.h"
@@ -65,7 +65,7 @@ bool LevelScroll::showWinStreak() {
   TimeInfo& info = TimeManger::GetTimeInfo();
   if (info.winCount < 0) {
     // The first win past the streak's level starts a period.
-    AudioManger::getInstance().PlaySound("showpack");
+    playCue("showpack");
     info.winStreakTime = TimeManger::nowStamp();
     info.winCount = 0;
     TimeManger::SetTimeInfo();
@@ -108,7 +108,7 @@ void LevelScroll::flyStar(int index, float delay) {
   const std::string cue = "popup_star" + std::to_string(index + 1);
   tween::sequence(star)
       .appendInterval(delay)
-      .appendCallback([cue] { AudioManger::getInstance().PlaySound(cue); })
+      .appendCallback([cue] { playCue(cue); })
       .append(tween::scaleTo(star, 1.2f, 0.2f))
       .append(tween::scaleTo(star, 1.0f, 0.2f))
       .appendInterval(0.3f)
@@ -124,7 +124,7 @@ void LevelScroll::flyStar(int index, float delay) {
 }
 
 void LevelScroll::starCheckShake() {
-  AudioManger::getInstance().PlaySound("starhit");
+  playCue("starhit");
   if (engine::Node* chest = starBtn.get()) {
     tween::sequence(chest)
         .append(tween::scaleTo(chest, 0.9f, 0.1f))
@@ -155,7 +155,7 @@ void LevelScroll::squashStart() {
 }
 
 void LevelScroll::moveTip() {
-  AudioManger::getInstance().PlaySound("fire_end");
+  playCue("fire_end");
   const int32_t k = curLevel - startLv;
   engine::Node* target = k >= 0 && k < static_cast<int32_t>(btnLists.size()) ? btnLists[static_cast<size_t>(k)].get() : nullptr;
   engine::Node* marker = lvTip.get();
@@ -189,7 +189,7 @@ void LevelScroll::getReward(int32_t k) {
         {RewardKind::COIN, 200}, {RewardKind::ADD5, 1}, {RewardKind::UNDO, 1}, {RewardKind::WILD, 1}, {RewardKind::LIFE, 1}};
     const auto [kind, amount] = PAID[type - 1];
     Wallet::creditReward(kind, amount, WalletSource::MapReward);
-    AudioManger::getInstance().PlaySound("ui_gift");
+    playCue("ui_gift");
     tween::sequence(icon)
         .append(tween::scaleTo(icon, 1.2f * base, 0.2f))
         .append(tween::scaleTo(icon, base, 0.2f))
@@ -206,7 +206,7 @@ void LevelScroll::getReward(int32_t k) {
   }
   if (type == 6 || type == CHEST_REWARD) {
     if (type == 6) {
-      AudioManger::getInstance().PlaySound("showpack");
+      playCue("showpack");
       MainScene::openPopup("Prefabs/spin");
     }
     tween::sequence(icon)
@@ -222,7 +222,7 @@ void LevelScroll::getReward(int32_t k) {
     return;
   }
   if (type == 7) {
-    AudioManger::getInstance().PlaySound("ui_gift");
+    playCue("ui_gift");
     tween::sequence(icon)
         .append(tween::scaleTo(icon, 1.2f * base, 0.5f))
         .append(tween::scaleTo(icon, base, 0.3f))
@@ -260,17 +260,17 @@ void LevelScroll::endOfAdvance() {
   if (m_curRewardType == CHEST_REWARD) return;
   // Rewards 100 and up open the video offers.
   if (m_curRewardType == 100) {
-    AudioManger::getInstance().PlaySound("showpack");
+    playCue("showpack");
     MainScene::openPopup("Prefabs/watchAd2");
   } else if (m_curRewardType > 100) {
-    AudioManger::getInstance().PlaySound("showpack");
+    playCue("showpack");
     MainScene::openPopup("Prefabs/watchAd");
   }
   home->runEntry(HomeMoment::AfterWin);
 }
 
 void LevelScroll::unlockNextMap() {
-  AudioManger::getInstance().PlaySound("magic_complete");
+  playCue("magic_complete");
   TimeInfo& info = TimeManger::GetTimeInfo();
   info.mapIndex += 1;
   TimeManger::SetTimeInfo();

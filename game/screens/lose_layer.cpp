@@ -1,7 +1,7 @@
 #include "game/screens/lose_layer.h"
 
 #include "engine/app.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/game_events.h"
 #include "game/frame/wallet.h"
 #include "game/screens/level_result_rules.h"
@@ -29,7 +29,7 @@ void LoseLayer::bindOwnParts() {
 void LoseLayer::start() {
   bindParts();
   fitScreen();
-  AudioManger::getInstance().PlaySound("level_lose");
+  playCue("level_lose");
 }
 
 void LoseLayer::fitScreen() {
@@ -72,7 +72,7 @@ void LoseLayer::retry() { collect("chest_open"); }
 void LoseLayer::adsClick() {
   // Once collected the popup is on its way out: a video now would pay into a closing screen.
   if (isClick) return;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   SDKApiToolClass::showRewardedAds(this);
   report("video_lose_click");
 }

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/prefs.h"
-#include "game/frame/audio_manger.h"
 #include "game/frame/coin_flight.h"
+#include "game/frame/cue.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
@@ -19,7 +19,6 @@ namespace {
 
 constexpr float GIFT_SHINE_Y = 150;
 constexpr engine::Vec2 SPARK_OFFSET{-11, -40};  // the coins' light at the top bar
-
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void MainGrade::showCoinStep() {
   tip->SetHideJiantou();
   tip->SetCanClick(onTap([](HomeTutorial& grade) { grade.close(); }));
   Utils::createEffect("Prefabs/jinbiguang", tip->node(), {0, GIFT_SHINE_Y});
-  AudioManger::getInstance().PlaySound("showpack");
+  playCue("showpack");
 }
 
 void MainGrade::coinGift() {
@@ -44,7 +43,7 @@ void MainGrade::coinGift() {
   auto shown = std::make_shared<int32_t>(Wallet::balance(Currency::Coin));
   Wallet::credit(Currency::Coin, COIN_GIFT, WalletSource::Tutorial);
   engine::Node* canvas = mainScene->node();
-  AudioManger::getInstance().PlaySound("flyCoin");
+  playCue("flyCoin");
   CoinFlight flight;
   flight.from = {0, GIFT_SHINE_Y};
   if (engine::Node* counter = canvas->find("topBg/coinBg/Image")) flight.to = canvas->toLocal(counter->worldPosition());

@@ -5,7 +5,7 @@
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
@@ -198,7 +198,7 @@ bool MainScene::nextLevelReady(std::string& why) const {
 
 void MainScene::onStartClick() {
   if (isTouch) return;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   std::string why;
   if (!nextLevelReady(why)) {
     // Nothing is spent: the player stays on the map with the toast.
@@ -282,7 +282,7 @@ void MainScene::addStarChest(int32_t n) {
 }
 
 void MainScene::onStarRewardClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   RewardPopups::OpenStarChest();
   if (curLevel == 9 && mainGrade) mainGrade->starChestOpened();
 }

@@ -4,7 +4,7 @@
 #include "engine/app.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/utils.h"
 #include "game/screens/main_grade.h"
@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* MAP_UI = "PageView/content/mapPage/mainUi";
-
-void playButton() { AudioManger::getInstance().PlaySound("button"); }
 
 // The slots' places on the map page: two columns beside the map strip and
 // the two corners beside the start button.
@@ -96,7 +94,7 @@ engine::Node* MainScene::addFeatureButton(const HomeButton& button, engine::Node
 }
 
 void MainScene::OnLifeBtnClick() {
-  playButton();
+  playCue("button");
   openPopup("team/name_seting");
 }
 
@@ -105,7 +103,7 @@ void MainScene::OnMainBtnClick() {
 }
 
 bool MainScene::showFreePack() {
-  AudioManger::getInstance().PlaySound("showpack");
+  playCue("showpack");
   return openPopup("package/startPasterPack") != nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/component_ref.h"
 #include "engine/http.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
@@ -106,7 +106,7 @@ bool MainScene::WelComeBack() {
 bool MainScene::OpenWinStreak() {
   TimeInfo& info = TimeManger::GetTimeInfo();
   if (curLevel <= ConstValue::OpenStreakLv || info.winCount >= 0) return false;
-  AudioManger::getInstance().PlaySound("showpack");
+  playCue("showpack");
   info.winCount = 0;
   TimeManger::SetTimeInfo();
   if (streakBtn) streakBtn->setActive(true);

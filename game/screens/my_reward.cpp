@@ -6,7 +6,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/screens/main_scene.h"
 #include "game/services/debug_mgr.h"
@@ -68,7 +68,7 @@ void MyReward::awake() {
   }
 }
 
-void MyReward::start() { AudioManger::getInstance().PlaySound("reward"); }
+void MyReward::start() { playCue("reward"); }
 
 void MyReward::SetReceive(std::function<void()> callback) { receiveCb = std::move(callback); }
 
@@ -97,7 +97,7 @@ void MyReward::ShowReward(const RewardList& rewards) {
 void MyReward::close() {
   if (isclaim) return;
   isclaim = true;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   for (int i = 0; i < count; ++i) sendUp(rewardLists[static_cast<size_t>(i)].get(), i);
   if (claimBtn) Utils::hideScale(claimBtn.get(), 0);
   if (flights_ == 0)
@@ -143,7 +143,7 @@ engine::Vec2 MyReward::toCanvas(engine::Vec2 local) const {
 }
 
 CoinFlight MyReward::flightFrom(engine::Vec2 position, engine::Node& canvas) const {
-  AudioManger::getInstance().PlaySound("flyCoin");
+  playCue("flyCoin");
   CoinFlight flight;
   flight.effect = coinTemplate;
   flight.from = toCanvas(position);

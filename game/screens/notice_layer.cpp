@@ -1,9 +1,9 @@
 #include "game/screens/notice_layer.h"
 
-#include "engine/open_url.h"
 #include "engine/core/prefs.h"
+#include "engine/open_url.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/screens/start_scene.h"
 #include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
@@ -24,7 +24,7 @@ void NoticeLayer::start() {
 }
 
 void NoticeLayer::accept() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   engine::Prefs::global().setInt(StartScene::AGREE_PRIVACY, 1);
   // The popup goes first: the action may change the scene.
   auto action = std::move(m_action);
@@ -33,7 +33,7 @@ void NoticeLayer::accept() {
 }
 
 void NoticeLayer::privacy() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   const std::string url = AppSettings::get(AppSettings::PRIVACY_URL);
   if (url.empty()) {
     DebugMgr::LogError("privacy page: no address is set (\"" + std::string(AppSettings::PRIVACY_URL) + "\")");

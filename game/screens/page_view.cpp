@@ -7,7 +7,7 @@
 #include "engine/app.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/feature_host.h"
 #include "game/screens/main_scene.h"
@@ -129,7 +129,7 @@ void PageView::update(float dt) {
 }
 
 void PageView::gotoPageView(int index) {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   srollTo(index);
 }
 

@@ -1,7 +1,7 @@
 #include "game/screens/rate_layer.h"
 
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/services/stats_sdk.h"
@@ -21,19 +21,19 @@ void RateLayer::awake() {
 
 void RateLayer::start() {
   Utils::popScale(node()->find("bg"), 0, ScreenAdapt::factor());
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
 }
 
 void RateLayer::goodRate() {
   TimeManger::GetTimeInfo().isRate = true;
   TimeManger::SetTimeInfo();
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   StatsSdk::openAPPinMarket();
   close();
 }
 
 void RateLayer::badRate() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   close();
 }
 

@@ -1,10 +1,11 @@
 #include "game/screens/setting_ctrl.h"
 
+#include "engine/core/prefs.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/scene_music.h"
 #include "game/frame/utils.h"
 #include "game/screens/how_to.h"
@@ -13,8 +14,6 @@
 #include "game/table/game_control.h"
 
 namespace {
-
-void playButton() { AudioManger::getInstance().PlaySound("button"); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void SettingCtrl::showLook(const engine::NodeRef& button, const std::array<std::
 }
 
 void SettingCtrl::settingClick() {
-  playButton();
+  playCue("button");
   if (isClick) return;
   if (isShow)
     closeMenu();
@@ -127,7 +126,7 @@ void SettingCtrl::closeMenu() {
 }
 
 void SettingCtrl::OnBlackLayerClick() {
-  playButton();
+  playCue("button");
   if (isClick) return;
   closeMenu();
   isShow = false;
@@ -135,7 +134,7 @@ void SettingCtrl::OnBlackLayerClick() {
 }
 
 void SettingCtrl::OnMusicClick() {
-  playButton();
+  playCue("button");
   isMusic = !isMusic;
   AudioManger::getInstance().isMusic = isMusic;
   engine::Prefs::global().setInt("is_music", isMusic ? 1 : 0);
@@ -149,7 +148,7 @@ void SettingCtrl::OnMusicClick() {
 }
 
 void SettingCtrl::OnSoundClick() {
-  playButton();  // before the change: turning sound off still clicks
+  playCue("button");  // before the change: turning sound off still clicks
   isSound = !isSound;
   AudioManger::getInstance().isSound = isSound;
   engine::Prefs::global().setInt("is_sound", isSound ? 1 : 0);
@@ -157,7 +156,7 @@ void SettingCtrl::OnSoundClick() {
 }
 
 void SettingCtrl::OnQuitClick() {
-  playButton();
+  playCue("button");
   GameControl* game = ConstValue::gameControl;
   // A cleared board is already on its way to the results.
   if (!game || game->boardCleared()) return;
@@ -165,13 +164,13 @@ void SettingCtrl::OnQuitClick() {
 }
 
 void SettingCtrl::OnQuit2Click() {
-  playButton();
+  playCue("button");
   engine::Node* canvas = node()->parent();
   Utils::jumpOutScene(canvas ? canvas->find<engine::Image>("loadImage") : nullptr, "StartScene");
 }
 
 void SettingCtrl::backToStartScene() {
-  playButton();
+  playCue("button");
   Utils::jumpOutScene(nullptr, "StartScene");
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
 #include "game/screens/main_scene.h"
@@ -68,7 +68,7 @@ void StarReward::setStarBox() {
   if (okBtn) okBtn->setActive(false);
   dropAndOpen();
   status = 1;
-  AudioManger::getInstance().PlaySound("chest_land");
+  playCue("chest_land");
 }
 
 void StarReward::dropAndOpen() {
@@ -111,7 +111,7 @@ void StarReward::buttonLook(const std::string& sprite, const char* label, bool v
 }
 
 void StarReward::closeClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   if (status == 2) {
     CloudServices::AnalyticsEvent("video_starReward_click", "level", level());
     SDKApiToolClass::showRewardedAds(this);
@@ -129,7 +129,7 @@ void StarReward::showAdReward() {
     const float at = 0.2f * static_cast<float>(i);
     engine::Scheduler::global().after(node(), at, [ref = rewards.nodes[i]] {
       if (!ref) return;
-      AudioManger::getInstance().PlaySound("collect");
+      playCue("collect");
       Utils::createEffect("Particals/cardBagLizi", ref->parent(), ref->position());
     });
     tween::fadeGroupTo(picture, 0, 0.2f).delay(at + 0.2f);
@@ -163,10 +163,10 @@ void StarReward::videoClick() {
     if (*part) (*part)->setActive(false);
   dropAndOpen();
   status = 3;
-  AudioManger::getInstance().PlaySound("chest_land");
+  playCue("chest_land");
 }
 
 void StarReward::OnClose() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   node()->destroy();
 }

@@ -6,7 +6,7 @@
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/map_scenes.h"
@@ -168,7 +168,7 @@ void StartScene::showPlay(bool shown) {
 }
 
 void StartScene::OnPlayClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   auto* fade = loadImage.as<engine::Image>();
   if (fade) {
     fade->setActive(true);

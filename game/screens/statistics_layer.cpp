@@ -1,7 +1,7 @@
 #include "game/screens/statistics_layer.h"
 
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/player_stats.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
@@ -43,6 +43,6 @@ void StatisticsLayer::Refresh() {
 }
 
 void StatisticsLayer::closeClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   node()->destroy();
 }

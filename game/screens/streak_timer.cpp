@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/state/time_manger.h"
 
@@ -84,6 +84,6 @@ void StreakTimer::stopTicking() {
 }
 
 void StreakTimer::OnClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   Utils::instantiateOnCanvas(POPUP);
 }

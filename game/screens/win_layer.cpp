@@ -6,8 +6,7 @@
 
 #include "engine/widgets.h"
 #include "game/MyTeam/team_manager.h"
-#include "game/state/challenge_data.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/game_events.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/tween_clips.h"
@@ -19,6 +18,7 @@
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/sdk_api_tool_class.h"
+#include "game/state/challenge_data.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -32,10 +32,7 @@ constexpr std::array<engine::Vec2, 3> STAR_SLOTS = {{{-154.5f, 364}, {-9.5f, 399
 constexpr std::array<float, 3> STAR_TIMES = {1.5f, 1.8f, 2.0f};
 constexpr int32_t FIRST_LEVEL_WITH_VIDEO = 11;  // the coins video is offered above level 10
 constexpr int32_t FIRST_TEAM_LEVEL = 20;
-constexpr int32_t PASS_EXP_PER_WIN = 3;
 constexpr int32_t COIN_FLIGHTS = 6;
-
-void play(const char* cue, float volume = 1) { AudioManger::getInstance().PlaySound(cue, volume); }
 
 void report(const char* event) { CloudServices::AnalyticsEvent(event, "level", DataManager::GetGameData().curlevel); }
 
@@ -54,8 +51,8 @@ void WinLayer::start() {
   bindParts();
   if (ScreenAdapt::isNarrow())
     if (engine::Node* bg = node()->find("bg")) bg->setScale(ScreenAdapt::factor());
-  play("win2", 0.6f);
-  after(1.0f, [] { play("Collect3Stars"); });
+  playCue("win2", 0.6f);
+  after(1.0f, [] { playCue("Collect3Stars"); });
   adNum = GameConfig::getCostByLv(DataManager::GetGameData().curlevel) / 2;
   if (auto* text = adText.as<engine::Text>()) text->setText("+" + std::to_string(adNum));
 }
@@ -150,7 +147,7 @@ void WinLayer::popStar(int number) { Utils::PopScale4(node()->find("bg/star" + s
 void WinLayer::popExtraBtn() {
   if (isClick || !extraBtn) return;
   Utils::popScale(extraBtn.get(), 0, 1);
-  play("streaks1");
+  playCue("streaks1");
   Utils::createEffect("lizi/star", extraBtn.get(), {0, 0});
 }
 
@@ -178,7 +175,7 @@ void WinLayer::continueClick() {
 void WinLayer::adsClick() {
   if (isClick) return;
   isExtraStar = false;
-  play("button");
+  playCue("button");
   SDKApiToolClass::showRewardedAds(this);
   report("video_win_click");
 }
@@ -186,7 +183,7 @@ void WinLayer::adsClick() {
 void WinLayer::OnExtraStarEvent() {
   if (isClick) return;
   isExtraStar = true;
-  play("button");
+  playCue("button");
   SDKApiToolClass::showRewardedAds(this);
 }
 
@@ -216,7 +213,7 @@ void WinLayer::AddStar() {
   isPlayAd = true;
   if (extraBtn) extraBtn->setActive(false);
   stopIntro();
-  play("Collect1Star");
+  playCue("Collect1Star");
   if (before < 2)
     after(0.1f, [this] {
       popStar(2);

@@ -5,7 +5,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/state/time_manger.h"
@@ -106,7 +106,7 @@ void WinStreak::reveal(int32_t step, bool animated) {
   if (!marker) return;
   if (animated) {
     Utils::createEffect(GLOW, node(), node()->toLocal(marker->worldPosition()));
-    AudioManger::getInstance().PlaySound("streaks1");
+    playCue("streaks1");
   }
   marker->setActive(true);
   const std::optional<int32_t> milestone = milestoneOf(step);
@@ -144,7 +144,7 @@ void WinStreak::CloseClick() { close(); }
 void WinStreak::close() {
   if (closed_) return;
   closed_ = true;
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   node()->destroy();
   if (auto then = std::move(callBack)) then();
 }

@@ -3,7 +3,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/services/cloud_services.h"
 #include "game/state/const_value.h"
@@ -30,7 +30,7 @@ void AdBox::start() {
 }
 
 void AdBox::Click() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   CloudServices::AnalyticsEvent("video_adbox_click", "level", DataManager::GetGameData().curlevel);
   SDKApiToolClass::showRewardedAds(this);
 }

@@ -3,14 +3,14 @@
 #include "engine/app.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
-#include "game/table/rules/game_config.h"
 #include "game/table/game_grade.h"
+#include "game/table/rules/game_config.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void GameControl::findScreenParts() {
   bindBoosterButtons();
   findLevelEndParts();
   if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([self = engine::ComponentRef<GameControl>(this)] {
-      AudioManger::getInstance().PlaySound("button");
+      playCue("button");
       if (GameControl* gc = self.get()) gc->ExitGame();
     });
 }

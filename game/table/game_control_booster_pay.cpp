@@ -4,7 +4,7 @@
 // through the wallet, which saves before anything of its effect is shown, so
 // a crash can neither lose the coins nor give the booster twice.
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
 #include "game/services/cloud_services.h"
@@ -95,11 +95,11 @@ void GameControl::RefreshCoin() {
 }
 
 void GameControl::showShop() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   Utils::instantiateOnCanvas("Prefabs/shoplayer");
 }
 
 void GameControl::ShowPack(int32_t index) {
-  AudioManger::getInstance().PlaySound("showpack");
+  playCue("showpack");
   Utils::instantiateOnCanvas(index == 1 ? "package/5cards" : "package/wildcard");
 }

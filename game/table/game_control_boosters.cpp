@@ -2,11 +2,11 @@
 // and the free-use tips of the boosters.
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/state/data_manager.h"
-#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
+#include "game/table/rules/card_kinds.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void GameControl::addUndoList(Card* card) {
 
 void GameControl::onUndoListGrew() {
   if (model_->undoList().size() != 2) return;
-  AudioManger::getInstance().PlaySound("show5card", 1);
+  playCue("show5card", 1);
   if (!undoBtn) return;
   undoBtn->setActive(true);
   if (gameData().freeUndo) {
@@ -45,7 +45,7 @@ void GameControl::onUndoClick() {
   if (!model_->canUndo() || clickNum > 0) return;
   if (!freeUndo && !payBooster(Booster::Undo)) return;
   boostersUsed[boosterIndex(Booster::Undo)] += 1;
-  AudioManger::getInstance().PlaySound("undo", 1);
+  playCue("undo", 1);
   Card* card = view(model_->undoList().back());
   if (card) card->node()->setAsLastSibling();
   const bool pileWasEmpty = model_->pile().empty();

@@ -3,14 +3,12 @@
 // the card stays on the table as an ordinary one, and the current card falls
 // back to the one before it (or a fresh card from the pile).
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/table/game_control.h"
 
 namespace {
 
 namespace tween = engine::tween;
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 // The thrown card rises tipping back, spins onto the chain, knocks it aside
 // and flies off the board, or, when nothing could take its place, back to
@@ -20,7 +18,7 @@ void throwAtChain(GameControl& gc, Card& thrown, Card& chained, bool comesBack) 
   tween::killTweensOf(t, true);  // a flight still under way lands at once
   t->setActive(true);
   t->setAsLastSibling();
-  play("throw");
+  playCue("throw");
   const engine::Vec2 chain = chained.node()->position();
   auto seq = tween::sequence(t);
   seq.append(tween::scaleTo(t, 1.2f, 0.3f));
@@ -31,7 +29,7 @@ void throwAtChain(GameControl& gc, Card& thrown, Card& chained, bool comesBack) 
   seq.append(tween::moveTo(t, {chain.x + 80, chain.y}, 0.2f));
   seq.join(tween::rotateBy(t, 288, 0.2f));
   seq.appendCallback([link = engine::ComponentRef<Card>(&chained)] {
-    play("tielian");
+    playCue("tielian");
     if (Card* c = link.get()) c->playChain("break");
   });
   if (comesBack) {

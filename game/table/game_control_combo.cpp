@@ -9,7 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/table/fly_dot.h"
 #include "game/table/game_control.h"
@@ -22,8 +22,6 @@ constexpr float REWARD_PAUSE = 0.9f;
 constexpr int32_t WILD_TIP_FROM_LEVEL = 8;
 constexpr int32_t METER_COINS_FLYING = 10;
 const engine::Vec2 METER_COINS_FROM{-20, 540};
-
-void play(const std::string& cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 engine::Random& fx() { return engine::Random::effects(); }
 
@@ -73,7 +71,7 @@ void GameControl::onHit(const PlayResult& played) {
   if (played.meterReward >= 0) model_->startNextMeter(gameGrade ? &gameGrade->gradeStep : nullptr);
   reportMatch();
   const int m = played.streak;
-  play(m <= 10 ? "match_card" + std::to_string(m) : "match_card_fire" + std::to_string((m - 1) % 18 + 1));
+  playCue(m <= 10 ? "match_card" + std::to_string(m) : "match_card_fire" + std::to_string((m - 1) % 18 + 1));
   addGold(m);
   Card* current = curCard();
   if (current) getHitCoin(current->node()->position(), m);
@@ -147,7 +145,7 @@ void GameControl::giveComboReward(int32_t type) {
         GameControl* gc = self.get();
         if (!gc) return;
         gc->comboRewardsPending -= 1;
-        play(REWARD_CUES[std::clamp(type, 0, 2)]);
+        playCue(REWARD_CUES[std::clamp(type, 0, 2)]);
         if (type == 0)
           gc->addWildCard();
         else if (type == 1)
@@ -209,7 +207,7 @@ void GameControl::addGold(int32_t streak) {
       });
     }
   }
-  engine::Scheduler::global().after(node(), 0.35f, [streak] { play(streak < 4 ? "add_gold" : "add_gold_more3"); });
+  engine::Scheduler::global().after(node(), 0.35f, [streak] { playCue(streak < 4 ? "add_gold" : "add_gold_more3"); });
 }
 
 void GameControl::getHitCoin(engine::Vec2 at, int32_t count) { flyCoins(board(), at, count, CoinBurst{}); }
@@ -220,7 +218,7 @@ void GameControl::addCoin() {
 }
 
 void GameControl::addCoinCard(engine::Vec2 at) {
-  play("tielian");
+  playCue("tielian");
   flyCoins(board(), at, 20,
            CoinBurst{.delayMin = 0.1f, .delayMax = 0.4f, .growTime = 0.4f, .heightMin = 500, .heightMax = 750,
                      .yMin = -850, .yMax = -650, .jitter = {15, 10}});
@@ -238,7 +236,7 @@ void GameControl::ShowWildTip(int32_t index) {
         .append(engine::tween::rotateTo(button, 10, 0.2f))
         .append(engine::tween::rotateTo(button, 0, 0.2f))
         .join(engine::tween::scaleTo(button, 1.0f, 0.2f));
-    play("streak22");
+    playCue("streak22");
   });
 }
 

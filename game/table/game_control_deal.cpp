@@ -7,20 +7,19 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
-#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/pile_layout.h"
+#include "game/table/rules/card_kinds.h"
 #include "game/table/rules/pre_level_step.h"
 
 namespace {
 
 constexpr float DEAL_STEP = 0.05f;
 const engine::Vec2 DEAL_START{0, -800};
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 }  // namespace
 
@@ -113,7 +112,7 @@ void GameControl::checkFlipCard() {
   auto& scheduler = engine::Scheduler::global();
   scheduler.after(node(), tableau * DEAL_STEP + 0.4f, [dealSound, dealClip] {
     AudioManger::stopIfPlaying(dealSound, dealClip);
-    play("appear_draw_card");
+    playCue("appear_draw_card");
   });
 
   const float x = pile * DEAL_STEP + tableau * DEAL_STEP + 0.4f;
@@ -124,7 +123,7 @@ void GameControl::checkFlipCard() {
     ++a;
     scheduler.after(card->node(), x + static_cast<float>(a) * 0.1f, [ref = engine::ComponentRef<Card>(card)] {
       if (Card* c = ref.get()) {
-        play("flip");
+        playCue("flip");
         c->canClick = true;  // before the flip: a card collected as it turns takes taps away again
         c->flipCard();
       }
@@ -134,7 +133,7 @@ void GameControl::checkFlipCard() {
     GameControl* gc = self.get();
     if (!gc || gc->model_->pile().empty()) return;
     gc->drawFlipCard(gc->model_->openingDraw());
-    play("flip");
+    playCue("flip");
     engine::Scheduler::global().after(gc->node(), 0.4f, [self] {
       if (GameControl* live = self.get()) live->afterDeal();
     });
@@ -142,7 +141,7 @@ void GameControl::checkFlipCard() {
 }
 
 void GameControl::afterDeal() {
-  play("show5card");
+  playCue("show5card");
   if (curLevel > 4 && wildBtn) {
     wildBtn->setActive(true);
     if (curLevel > 5 || gameData().freeWild) {

@@ -7,7 +7,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
@@ -20,8 +20,6 @@ constexpr int32_t AD_BOX_FROM_LEVEL = 15;
 constexpr size_t AD_BOX_PILE = 6;  // the draw that leaves five cards
 const engine::Vec2 AD_BOX_PLACE{-305, -474};
 const engine::Vec2 TOOLS_FROM{0, 0};
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 // A banner template on the board, drawn over the cards.
 engine::Node* openBanner(engine::Node* board, const char* name) {
@@ -70,7 +68,7 @@ bool GameControl::BringTools() {
   const StreakTools tools = streakToolsFor(wins);
   engine::Node* banner = openBanner(board(), "Prefabs/bringToolBg");
   if (banner) playBannerAnimation(banner, tools.animation);
-  play("bring_start_en");
+  playCue("bring_start_en");
   auto& scheduler = engine::Scheduler::global();
   const engine::ComponentRef<GameControl> self(this);
   scheduler.after(node(), 0.9f, [self, wins] {
@@ -123,7 +121,7 @@ void GameControl::removeOut(Card& card, float delay) {
       .appendCallback([ref = engine::NodeRef(root)] {
         if (!ref) return;
         Utils::createEffect("Particals/zhuaheng", ref->parent(), ref->position());
-        play("remove");
+        playCue("remove");
       })
       .appendInterval(0.4f)
       .appendCallback([self, ref = engine::ComponentRef<Card>(&card)] {
@@ -179,7 +177,7 @@ void GameControl::showAdBox() {
   if (curLevel < AD_BOX_FROM_LEVEL || model_->pile().size() != AD_BOX_PILE || alreadyShowAd != 0 || !adbox) return;
   alreadyShowAd = 1;
   const float s = gameNode ? gameNode->scale().x : 1.0f;
-  play("adbox");
+  playCue("adbox");
   engine::Node* box = adbox.get();
   Utils::createEffect("Particals/glow1", box->parent(), box->position());
   box->setActive(true);

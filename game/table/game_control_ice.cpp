@@ -5,7 +5,7 @@
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/tween_clips.h"
 #include "game/table/game_control.h"
 
@@ -17,8 +17,6 @@ constexpr float BEAT_TO_BREAK = 0.5f;  // from its arrival to the ice breaking
 constexpr float EFFECT_LIFE = 0.6f;    // the break's effects, after the break
 const engine::Vec2 HAMMER_AT_ICE{110, 80};
 const engine::Vec2 SPLINTERS_AT_ICE{10, -50};
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void GameControl::hummerCard(engine::Vec2 from) {
   Card* ice = view(target);
   if (!ice) return;
   if (panel) panel->setActive(true);
-  play("hammer");
+  playCue("hammer");
   const engine::Vec2 at = ice->node()->position();
   auto effect = [this](const char* name, engine::Vec2 place) -> engine::Node* {
     std::unique_ptr<engine::Node> made = engine::Resources::global().instantiate(name);
@@ -66,7 +64,7 @@ void GameControl::hummerCard(engine::Vec2 from) {
   scheduler.after(node(), HAMMER_WAIT + HAMMER_FLIGHT + BEAT_TO_BREAK,
                   [this, hammer, at, effect, target] {
                     if (panel) panel->setActive(false);
-                    play("icebreak");
+                    playCue("icebreak");
                     const engine::NodeRef shards = effect("Prefabs/iceCard", at);
                     const engine::NodeRef splinters = effect("Prefabs/icebreak", at + SPLINTERS_AT_ICE);
                     engine::Scheduler::global().after(node(), EFFECT_LIFE, [hammer, shards, splinters] {

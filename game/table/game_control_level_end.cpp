@@ -9,7 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/result_popups.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
@@ -34,8 +34,6 @@ constexpr const char* BURST = "Particals/dis";
 constexpr float FIREWORK_TOP = 300;
 constexpr float FIREWORK_FLIGHT = 0.6f;
 constexpr float DIMMED = 0.5f;
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 // Opens a popup of the level's end on the screen and finds its face; without
 // it (a missing template) the error is logged and `otherwise` runs instead,
@@ -115,9 +113,9 @@ void GameControl::showWin() {
   for (engine::NodeRef* button : {&wildBtn, &add5Btn, &exitGame, &undoBtn})
     if (*button) (*button)->setActive(false);
 
-  play("fire_end");
+  playCue("fire_end");
   if (Card* current = curCard()) burnCard(*current);
-  play("fire_end");
+  playCue("fire_end");
   model_->addWinBonus();
   updataScore(0.2f);
 
@@ -130,7 +128,7 @@ void GameControl::showWin() {
     engine::Scheduler::global().after(node(), at, [self, i, id = pile[static_cast<size_t>(i)]] {
       GameControl* gc = self.get();
       if (!gc) return;
-      play("fire_end");
+      playCue("fire_end");
       gc->model_->burnPileCard(i);
       gc->updataScore(0.2f);
       if (Card* card = gc->view(id)) gc->burnCard(*card);
@@ -156,7 +154,7 @@ void GameControl::burnCard(Card& card) {
 }
 
 void GameControl::showLogo() {
-  play("levelcomplete");
+  playCue("levelcomplete");
   const engine::ComponentRef<GameControl> self(this);
   engine::Scheduler::global().after(node(), 0.1f, [self] {
     if (GameControl* gc = self.get()) gc->fireword1();

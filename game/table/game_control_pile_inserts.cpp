@@ -8,18 +8,16 @@
 
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
-#include "game/table/rules/card_kinds.h"
+#include "game/frame/cue.h"
 #include "game/table/game_control.h"
 #include "game/table/pile_layout.h"
+#include "game/table/rules/card_kinds.h"
 
 namespace {
 
 constexpr int ORDER_ON_TOP = 100;
 const engine::Vec2 REWARD_START{8, 500};
 const engine::Vec2 BOARD_CENTRE{0, 0};
-
-void play(const std::string& cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 void spin(engine::Node* n, float seconds) {
   engine::tween::rotateBy(n, 360, seconds).ease(engine::Ease::Linear).onComplete([ref = engine::NodeRef(n)] {
@@ -71,7 +69,7 @@ void GameControl::flyIntoPile(const InsertResult& inserted, engine::Vec2 from, I
     orderAt = 1.0f;
     landing = 1.2f;
   } else {
-    play("card_flip_1");
+    playCue("card_flip_1");
     auto fly = engine::tween::sequence(root);
     fly.append(engine::tween::scaleTo(root, 1.3f, 0.2f));
     fly.append(engine::tween::jumpTo(root, target, 250, 1, 0.8f).ease(engine::Ease::OutQuad));
@@ -162,7 +160,7 @@ void GameControl::flyUnderPile(const std::vector<CardId>& added, engine::Vec2 fr
           Card* c = ref.get();
           if (!gc || !c) return;
           engine::Node* n = c->node();
-          play("card_flip_" + std::to_string(i + 1));
+          playCue("card_flip_" + std::to_string(i + 1));
           n->setActive(true);
           if (onTop) n->setAsLastSibling();
           engine::tween::rotateBy(n, 360, 0.5f).ease(engine::Ease::Linear).onComplete([ref, onTop, settled] {
@@ -187,7 +185,7 @@ void GameControl::Bring2Card(engine::Vec2 from) {
   int order = ORDER_ON_TOP;
   if (!wasEmpty)
     if (Card* bottom = view(pile.front())) order = std::max(0, bottom->node()->siblingIndex() - 1);
-  play("card_flip_1");
+  playCue("card_flip_1");
   const std::vector<CardId> added = model_->insertUnderPile(2);
   for (size_t i = 0; i < added.size(); ++i) {
     Card* card = createCardView(added[i]);
@@ -201,7 +199,7 @@ void GameControl::Bring2Card(engine::Vec2 from) {
     auto fly = engine::tween::sequence(root);
     fly.append(engine::tween::scaleTo(root, 1.3f, 0.2f));
     fly.appendInterval(0.1f * fi);
-    fly.appendCallback([i] { play("card_flip_" + std::to_string(i + 1)); });
+    fly.appendCallback([i] { playCue("card_flip_" + std::to_string(i + 1)); });
     fly.append(engine::tween::jumpTo(root, {x0, curPosY}, 250, 1, 0.8f).ease(engine::Ease::OutQuad));
     fly.join(engine::tween::scaleTo(root, 1.0f, 0.8f));
     fly.join(engine::tween::rotateBy(root, 360, 0.8f).ease(engine::Ease::Linear));

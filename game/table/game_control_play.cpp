@@ -4,19 +4,17 @@
 
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/state/game_data.h"
-#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
+#include "game/table/rules/card_kinds.h"
 
 namespace {
 
 constexpr float PLAY_FLIGHT = 0.6f;
 constexpr float FLIP_DELAY = 0.2f;  // a covered card turns this long after its last cover leaves
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 // Turns the card upright with a spin: a short turn forward when it leans
 // past half a turn, otherwise a full turn away from the board's centre line.
@@ -50,12 +48,12 @@ Card* GameControl::GetCanPickCard() { return view(model_->firstPlayable()); }
 void GameControl::onDrawCardClick(Card& tapped) {
   if (!model_->canDraw()) {
     // A wild current card must be covered by a played card before the pile can be used.
-    play("nopick");
+    playCue("nopick");
     tapped.showTipAction2();
     return;
   }
   if (checkGameCanPick(true)) {
-    play("miss");
+    playCue("miss");
     if (GuideSwitch) {
       showGreadeTip();
       return;
@@ -65,14 +63,14 @@ void GameControl::onDrawCardClick(Card& tapped) {
     hideGreadeTip();
     gameGrade->hideGrade();
   }
-  play("flip");
+  playCue("flip");
   tapped.flipToCurrent();
   checkUpOrDown();
 }
 
 void GameControl::onGameCardClick(Card& tapped) {
   if (!model_->canPlay(tapped.id())) {
-    play("nopick");
+    playCue("nopick");
     tapped.showNoPickAction();
     tapped.Show70levelTip();
     if (GuideSwitch) {
@@ -202,7 +200,7 @@ void GameControl::drawFlipCard(const DrawResult& drawn) {
 
 void GameControl::showNoCard() {
   if (addCarding > 0) return;
-  play("show5card");
+  playCue("show5card");
   if (add5Btn) add5Btn->setActive(true);
   if (!gameData().freeAdd5) {
     showAdd5Tip();

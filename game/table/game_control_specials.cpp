@@ -4,11 +4,11 @@
 #include "engine/core/prefs.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/state/const_value.h"
-#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
+#include "game/table/rules/card_kinds.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void GameControl::EarnMoney(int32_t /*key*/, engine::Node* balloon) {
   balloon->setActive(true);
   auto flight = engine::tween::sequence(balloon);
   flight.append(engine::tween::moveTo(balloon, target, BALLOON_FLIGHT));
-  flight.appendCallback([] { AudioManger::getInstance().PlaySound("gem", 1); });
+  flight.appendCallback([] { playCue("gem", 1); });
   flight.append(engine::tween::fadeGroupTo(balloon, 0, 0.2f));
   flight.appendCallback([self = engine::ComponentRef<GameControl>(this), marker = engine::NodeRef(balloon)] {
     if (GameControl* gc = self.get()) {

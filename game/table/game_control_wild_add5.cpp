@@ -3,12 +3,12 @@
 // press and the end of their free tutorial use.
 #include "engine/scheduler.h"
 #include "engine/tween.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/state/data_manager.h"
-#include "game/table/rules/card_kinds.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
+#include "game/table/rules/card_kinds.h"
 
 namespace {
 
@@ -16,8 +16,6 @@ constexpr int32_t PACK_ADD5 = 1;
 constexpr int32_t PACK_WILD = 2;
 constexpr int32_t PACK_FROM_LEVEL = 11;
 constexpr float WILD_START_X = 278;
-
-void play(const char* cue) { AudioManger::getInstance().PlaySound(cue, 1); }
 
 // The button comes back and slides up into its place.
 void slideIn(engine::Node* button) {
@@ -34,7 +32,7 @@ void GameControl::onWildClick() {
   const Card* current = curCard();
   if (current && current->m_specialType() == CardSpecial::Wild) {
     // A wild card must be covered before another can help.
-    play("nopick");
+    playCue("nopick");
     if (engine::Node* button = wildBtn.get()) {
       engine::tween::killTweensOf(button, true);
       const engine::Vec2 home = button->position();
@@ -50,7 +48,7 @@ void GameControl::onWildClick() {
   clickWildBtn += 1;
   if (clickWildBtn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_WILD);
   reportBooster(Booster::Wild);
-  play("buy_wild");
+  playCue("buy_wild");
   if (panel) panel->setActive(true);
   if (wildBtn) wildBtn->setActive(false);
 
@@ -78,7 +76,7 @@ void GameControl::onWildClick() {
         if (!gc) return;
         slideIn(gc->wildBtn.get());
         if (effectRef) effectRef->destroy();
-        play("show5card");
+        playCue("show5card");
         if (gc->panel) gc->panel->setActive(false);
         if (gc->freeWild) {
           gc->GuideSwitch = true;
@@ -131,7 +129,7 @@ void GameControl::onAdd5CardClick() {
       Card* c = ref.get();
       if (!gc || !c) return;
       engine::Node* n = c->node();
-      play("add_card");
+      playCue("add_card");
       n->setActive(true);
       engine::tween::rotateBy(n, 360, 0.4f).ease(engine::Ease::Linear).onComplete([ref] {
         if (ref) ref->node()->setRotation(0);

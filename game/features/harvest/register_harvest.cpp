@@ -2,7 +2,7 @@
 
 #include "game/features/harvest/harvest_layer.h"
 #include "game/features/harvest/harvest_tutorial.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/utils.h"
 
@@ -21,7 +21,7 @@ void registerHarvest(FeatureHost& host) {
                    .slot = HomeSlot::Left1,
                    .unlockLevel = UNLOCK_LEVEL,
                    .onTap = [](HomeScreen&) {
-                     AudioManger::getInstance().PlaySound("button");
+                     playCue("button");
                      Utils::instantiateOnCanvas(HarvestLayer::POPUP);
                    }});
   host.tutorial({HarvestTutorial::LEVEL, TutorialMoment::AdvanceEnd, &HarvestTutorial::showGrade});

@@ -2,7 +2,7 @@
 
 #include "game/features/missions/missions_tutorial.h"
 #include "game/features/missions/task_manager.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/home_tutorial.h"
 #include "game/frame/utils.h"
@@ -17,7 +17,7 @@ constexpr int32_t FIRST_DAILY_LEVEL = 14;
 }  // namespace
 
 void MissionsHome::TaskBtnClick(HomeScreen& home) {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   HomeTutorial& tutorial = home.tutorial();
   if (tutorial.level() == MissionsTutorial::LEVEL && tutorial.step() == MissionsTutorial::BUTTON_STEP)
     MissionsTutorial::taskButtonTapped(tutorial);

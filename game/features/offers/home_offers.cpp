@@ -4,7 +4,7 @@
 
 #include "engine/widgets.h"
 #include "game/features/offers/pack_mangager.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/utils.h"
 #include "game/state/const_value.h"
@@ -144,6 +144,6 @@ bool HomeOffers::ShowThankingPack() {
 }
 
 void HomeOffers::OnThankingClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   Utils::instantiateOnCanvas("package/ChristmasPack");
 }

@@ -1,7 +1,7 @@
 #include "game/features/pass/pass_home.h"
 
 #include "engine/scheduler.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/utils.h"
 #include "game/state/const_value.h"
@@ -36,13 +36,13 @@ void PassHome::InitPass() {
   // comes with the season pass screen.
   if (ConstValue::playNext) {
     info.passPlayCount = 0;
-    AudioManger::getInstance().PlaySound("ui_get_jp");
-    if (pass) engine::Scheduler::global().after(pass, 2.0f, [] { AudioManger::getInstance().PlaySound("ui_get_jp2"); });
+    playCue("ui_get_jp");
+    if (pass) engine::Scheduler::global().after(pass, 2.0f, [] { playCue("ui_get_jp2"); });
   }
 }
 
 void PassHome::ShowGoldPassLayer() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   Utils::instantiateOnCanvas("Season/GoldPass");
   if (engine::Node* dot = button() ? button()->find("dot") : nullptr) dot->setActive(false);
 }

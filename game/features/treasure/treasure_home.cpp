@@ -5,7 +5,7 @@
 #include "engine/core/prefs.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/utils.h"
 #include "game/state/const_value.h"
@@ -61,7 +61,7 @@ void TreasureHome::InitTreasure() {
 }
 
 void TreasureHome::OnDiamondClick() {
-  AudioManger::getInstance().PlaySound("button");
+  playCue("button");
   if (ConstValue::curLevel < FIRST_EVENT_LEVEL) {
     Utils::showTxt("Reach level 41 to Unlock!");
     return;
@@ -88,7 +88,7 @@ void TreasureHome::FlyDiamonds(HomeScreen& home) {
         .append(engine::tween::fadeTo(gem, 1, 0.1f))
         .append(engine::tween::jumpTo(gem, local, 50, 1, 0.6f))
         .appendCallback([to] {
-          AudioManger::getInstance().PlaySound("gem");
+          playCue("gem");
           if (engine::Node* spark = Utils::instantiateOnCanvas("Particals/carrot")) spark->setWorldPosition(to);
         })
         .append(engine::tween::fadeTo(gem, 0, 0.1f))

@@ -1,7 +1,7 @@
 #include "game/features/videos/register_videos.h"
 
 #include "game/features/videos/game_ad3_card.h"
-#include "game/frame/audio_manger.h"
+#include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/utils.h"
 
@@ -18,7 +18,7 @@ void registerVideos(FeatureHost& host) {
                    .slot = HomeSlot::Left3,
                    .unlockLevel = UNLOCK_LEVEL,
                    .onTap = [](HomeScreen&) {
-                     AudioManger::getInstance().PlaySound("button");
+                     playCue("button");
                      Utils::instantiateOnCanvas("Prefabs/watchAd2");
                    }});
   host.preLevelOffer(&GameAd3Card::open);
