@@ -22,6 +22,9 @@ namespace tween = engine::tween;
 constexpr engine::Vec2 COIN_FROM{155, -426};  // the video button
 constexpr engine::Vec2 COIN_TO{265, -265};    // the total line's coin
 constexpr float COIN_SIZE = 0.8f;
+// The features' lines stand left of the box, opposite the balloons' line.
+constexpr engine::Vec2 FEATURE_LINES_FROM{-215, 60};
+constexpr engine::Vec2 FEATURE_LINE_STEP{0, -60};
 
 void setText(const engine::NodeRef& node, const std::string& text) {
   if (auto* label = node.as<engine::Text>()) label->setText(text);
@@ -139,6 +142,22 @@ void LevelResultLayer::landCoin(int32_t perLanding, bool last) {
   Utils::createEffect("Particals/carrot", node()->find("bg"), COIN_TO);
   shown_ = last ? shownAfterVideo_ : addedCoins(shown_, perLanding);
   setText(TextTotal, Utils::FormatMoney(shown_));
+}
+
+void LevelResultLayer::showFeatureLines(const LevelResult& result) {
+  engine::Node* bg = node()->find("bg");
+  if (!bg) return;
+  int row = 0;
+  for (const ResultLine& line : FeatureHost::Instance().resultLines()) {
+    if (!(result.won ? line.onWin : line.onLose) || !line.text) continue;
+    const std::optional<std::string> text = line.text(result);
+    if (!text) continue;
+    engine::Node* made =
+        Utils::createEffect(line.templateName, bg, FEATURE_LINES_FROM + FEATURE_LINE_STEP * static_cast<float>(row));
+    if (!made) continue;
+    if (auto* label = made->find<engine::Text>("Text")) label->setText(*text);
+    row += 1;
+  }
 }
 
 void LevelResultLayer::showDiamondLine(int32_t n) {

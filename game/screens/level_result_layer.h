@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/node.h"
+#include "game/frame/feature_host.h"
 #include "game/services/sdk_api_tool_class.h"
 
 class TweenClips;
@@ -49,6 +50,8 @@ class LevelResultLayer : public engine::Component, public iCabkll {
   void payVideoCoins(int32_t coins, int flights, int32_t perLanding);
   // Shows "+n" on the diamond line.
   void showDiamondLine(int32_t n);
+  // The features' lines of this popup (FeatureHost::resultLine), one below the other beside the box.
+  void showFeatureLines(const LevelResult& result);
   void createWinLizi();
   void moveBtn();
   // Runs `fn` after `seconds`, while the popup lives.

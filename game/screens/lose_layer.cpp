@@ -52,6 +52,7 @@ void LoseLayer::setLoseData(int32_t stars, int32_t matches) {
   GameData& data = DataManager::GetGameData();
   Wallet::credit(Currency::Coin, total, WalletSource::LevelLose);
   GameEvents::publish(events::LevelLost{data.curlevel, total});
+  showFeatureLines({.won = false, .level = data.curlevel, .stars = stars, .coins = total});
   popButtons(data.curlevel >= FIRST_LEVEL_WITH_VIDEO, 0.2f, 0.4f);
 }
 

@@ -90,6 +90,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   Wallet::credit(Currency::Coin, total, WalletSource::LevelWin);
   LevelStats::levelWon();
   GameEvents::publish(events::LevelWon{played, n, stars == 3, total});
+  showFeatureLines({.won = true, .level = played, .stars = n, .coins = total});
 
   playIntro(n);
   if (stars != 3 && !ConstValue::isChallenge)
@@ -99,7 +100,6 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
 
   TimeInfo& info = TimeManger::GetTimeInfo();
   if (!ConstValue::isChallenge && data.curlevel > ConstValue::OpenStreakLv) info.winCount = WinStreak::stepAfterWin(info.winCount);
-  if (ConstValue::OpenPassSwitch) info.passExp += PASS_EXP_PER_WIN;
   TimeManger::SetTimeInfo();
 
   const float collectAt = 1.8f + 0.2f * static_cast<float>(n);
