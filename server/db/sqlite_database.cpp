@@ -1,26 +1,50 @@
 #include "server/db/sqlite_database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <condition_variable>
 #include <map>
+#include <thread>
 
 namespace db {
 namespace {
 
-constexpr int BUSY_TIMEOUT_MS = 5000;
+// How often a running server looks whether its file is still at its path.
+constexpr std::chrono::milliseconds WATCH_EVERY{200};
 
-// `rc` is an extended result code.
-Error::Kind kindOf(int rc) {
+// `rc` is an extended result code; `systemErrno` the last error of the OS.
+Error::Kind kindOf(int rc, int systemErrno) {
   int primary = rc & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Error::Kind::Transient;
   if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) return Error::Kind::Unique;
+  if (primary == SQLITE_FULL) return Error::Kind::Full;
+  // A write cut short by a quota or a file size limit is a full disk too.
+  if (primary == SQLITE_IOERR && (systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EFBIG))
+    return Error::Kind::Full;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Error::Kind::Corrupt;
+  if (primary == SQLITE_CANTOPEN) return Error::Kind::Gone;
   return Error::Kind::Other;
 }
 
 Error failure(sqlite3* handle, int rc, std::string_view what) {
   std::string message = "sqlite: " + std::string(what) + ": ";
   message += handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
-  return Error(kindOf(rc), message);
+  return Error(kindOf(rc, handle ? sqlite3_system_errno(handle) : 0), message);
+}
+
+// Which file a path names: device and inode.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
 }
 
 // A prepared statement with the position of each of its $n parameters.
@@ -31,16 +55,18 @@ struct Prepared {
 
 class SqliteConnection final : public Connection {
  public:
-  explicit SqliteConnection(const std::string& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &handle_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Makes the file only with `create`: a file deleted under a running
+  // server must not come back empty.
+  SqliteConnection(const std::string& path, bool create) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &handle_, flags, nullptr);
     if (rc != SQLITE_OK) {
       Error error = failure(handle_, rc, "cannot open " + path);
       sqlite3_close(handle_);
       handle_ = nullptr;
       throw error;
     }
-    sqlite3_busy_timeout(handle_, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(handle_, static_cast<int>(WAIT_LIMIT.count()));
     script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
   }
   ~SqliteConnection() override {
@@ -78,8 +104,12 @@ class SqliteConnection final : public Connection {
     if (rc != SQLITE_OK) {
       std::string what = message ? message : sqlite3_errstr(rc);
       sqlite3_free(message);
-      throw Error(kindOf(sqlite3_extended_errcode(handle_)), "sqlite: " + what);
+      throw Error(kindOf(sqlite3_extended_errcode(handle_), sqlite3_system_errno(handle_)), "sqlite: " + what);
     }
+  }
+
+  void waitAtMost(std::chrono::milliseconds limit) override {
+    sqlite3_busy_timeout(handle_, static_cast<int>(limit.count()));
   }
 
  private:
@@ -156,30 +186,78 @@ class SqliteConnection final : public Connection {
 
 class SqliteDatabase final : public Database {
  public:
-  SqliteDatabase(std::string path, size_t poolSize) : Database(poolSize), path_(std::move(path)) {}
+  SqliteDatabase(std::string path, size_t poolSize, FileIdentity identity)
+      : Database(poolSize), path_(std::move(path)), identity_(identity), watcher_([this] { watch(); }) {}
+  ~SqliteDatabase() override {
+    {
+      std::lock_guard lock(watchMutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    watcher_.join();
+  }
 
   std::string_view dialect() const override { return "sqlite"; }
   std::string_view identityColumn() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }
 
  protected:
-  std::unique_ptr<Connection> connect() override { return std::make_unique<SqliteConnection>(path_); }
+  // A new connection must open the very file the server started on, not
+  // one put in its place.
+  std::unique_ptr<Connection> connect() override {
+    checkStillThere();
+    auto connection = std::make_unique<SqliteConnection>(path_, false);
+    checkStillThere();
+    return connection;
+  }
   std::string_view beginText(Access access) const override {
     return access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN";
   }
   // BEGIN IMMEDIATE already holds the file's only write lock.
   void lockForMigration(Connection&) override {}
-  std::mutex* writerLock() override { return &writers_; }
+  std::timed_mutex* writerLock() override { return &writers_; }
+  void checkStillThere() override {
+    std::optional<FileIdentity> now = identityOf(path_);
+    if (now == identity_) return;
+    throw Error(Error::Kind::Gone,
+                "sqlite: " + path_ + (now ? " was replaced by another file" : " was deleted") + " under the server");
+  }
 
  private:
+  // Notices a deleted or replaced file even while no request comes.
+  void watch() {
+    std::unique_lock lock(watchMutex_);
+    while (!wake_.wait_for(lock, WATCH_EVERY, [&] { return stopping_; })) {
+      try {
+        checkStillThere();
+      } catch (const Error& e) {
+        noteTrouble(e);
+        return;
+      }
+    }
+  }
+
   std::string path_;
-  std::mutex writers_;
+  FileIdentity identity_;
+  std::timed_mutex writers_;
+  std::mutex watchMutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread watcher_;
 };
 
 }  // namespace
 
-std::unique_ptr<Database> openSqlite(const std::string& path, size_t poolSize) {
+std::unique_ptr<Database> openSqlite(const std::string& path, size_t poolSize, bool create) {
   if (path.empty()) throw Error(Error::Kind::Other, "sqlite: no file name given (sqlite:FILE)");
-  return std::make_unique<SqliteDatabase>(path, poolSize);
+  if (!identityOf(path)) {
+    if (!create)
+      throw Error(Error::Kind::Gone, "sqlite: there is no database at " + path +
+                                         " (start with --create-db to make a new one)");
+    SqliteConnection made(path, true);
+  }
+  std::optional<FileIdentity> identity = identityOf(path);
+  if (!identity) throw Error(Error::Kind::Gone, "sqlite: " + path + " vanished as it was opened");
+  return std::make_unique<SqliteDatabase>(path, poolSize, *identity);
 }
 
 }  // namespace db
