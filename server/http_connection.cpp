@@ -84,14 +84,14 @@ void HttpConnection::read() {
 }
 
 std::optional<std::pair<int, std::string>> HttpConnection::headerProblem() {
-  if (!parser_->is_header_done()) {
-    // Beast keeps the header in the buffer until it is whole: the request line is its start.
+  if (!lineChecked_) {
+    // Beast takes the request line only once it is whole: until then the buffer starts with it.
     std::string_view seen(static_cast<const char*>(buffer_.data().data()), buffer_.size());
-    if (seen.size() > limits_.requestLineBytes && seen.substr(0, limits_.requestLineBytes + 2).find('\n') == std::string_view::npos)
+    lineChecked_ = seen.substr(0, limits_.requestLineBytes + 2).find('\n') != std::string_view::npos;
+    if (!lineChecked_ && seen.size() > limits_.requestLineBytes)
       return std::pair(414, "the request line is longer than " + kilobytes(limits_.requestLineBytes));
-    return std::nullopt;
   }
-  if (headerChecked_) return std::nullopt;
+  if (!parser_->is_header_done() || headerChecked_) return std::nullopt;
   headerChecked_ = true;
   const auto& header = parser_->get();
   if (static_cast<size_t>(std::distance(header.begin(), header.end())) > limits_.headerCount)
@@ -111,9 +111,14 @@ void HttpConnection::parse() {
     parser_->header_limit(static_cast<uint32_t>(limits_.headerBytes));
     parser_->body_limit(limits_.bodyBytes);
     parser_->eager(true);
+    lineChecked_ = false;
     headerChecked_ = false;
   }
   while (buffer_.size() > 0 && !parser_->is_done()) {
+    if (auto problem = headerProblem()) {
+      refuse(problem->first, problem->second);
+      return;
+    }
     error_code ec;
     size_t used = parser_->put(buffer_.data(), ec);
     buffer_.consume(used);

@@ -73,6 +73,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::string peer_;
   boost::beast::flat_buffer buffer_;
   std::optional<Parser> parser_;
+  bool lineChecked_ = false;    // the request line is whole and within its limit
   bool headerChecked_ = false;
   bool requestStarted_ = false;  // a byte of the next request has come
   bool busy_ = false;            // an answer is being made or written

@@ -54,8 +54,10 @@ struct HttpServer::Impl final : ConnectionHost {
   asio::thread_pool workers;
   asio::thread_pool probes{1};  // the health check, never behind requests waiting for the database
   asio::io_context io;
-  tcp::acceptor acceptor{io};
-  asio::steady_timer acceptPause{io};
+  // Accepting and stopping take turns on one strand: the acceptor is not for two threads at once.
+  asio::strand<asio::io_context::executor_type> acceptStrand{io.get_executor()};
+  tcp::acceptor acceptor{acceptStrand};
+  asio::steady_timer acceptPause{acceptStrand};
 
   Impl(const TeamService& s, const Clock& c, HttpServerOptions o)
       : service(s), clock(c), options(std::move(o)), workers(options.threads ? options.threads : 1) {}
@@ -112,7 +114,7 @@ struct HttpServer::Impl final : ConnectionHost {
 
   void accept() {
     acceptor.async_accept(asio::make_strand(io), [this](error_code ec, tcp::socket socket) {
-      if (!acceptor.is_open()) return;
+      if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
       if (ec) {
         if (ec != asio::error::connection_aborted) logServerError("accept: " + ec.message());
         acceptPause.expires_after(ACCEPT_PAUSE);
@@ -162,7 +164,7 @@ struct HttpServer::Impl final : ConnectionHost {
   }
 
   void stop() {
-    asio::post(io, [this] {
+    asio::post(acceptStrand, [this] {
       error_code ignored;
       acceptor.close(ignored);
       acceptPause.cancel();

@@ -21,7 +21,10 @@ constexpr Sql PROBE_WRITE{"probe_write", "UPDATE schema_version SET version = ve
 
 bool retried(Error::Kind kind) { return kind == Error::Kind::Transient || kind == Error::Kind::Unreachable; }
 bool lasting(Error::Kind kind) { return kind == Error::Kind::Gone || kind == Error::Kind::Corrupt; }
-bool trouble(Error::Kind kind) { return kind != Error::Kind::Unique && kind != Error::Kind::Transient; }
+// Not the database's trouble: a taken key, a passing clash, a mistake of ours (Other, logged with its request).
+bool trouble(Error::Kind kind) {
+  return kind != Error::Kind::Unique && kind != Error::Kind::Transient && kind != Error::Kind::Other;
+}
 
 std::chrono::milliseconds leftUntil(SteadyClock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
@@ -227,6 +230,7 @@ std::optional<Trouble> Database::probe() {
     }
     // Only a committed write can show that a full disk has room again.
     bool commit = known && known->kind == Error::Kind::Full;
+    if (commit && !roomLeft()) return known;
     runProbe(*probeConnection_, commit);
     if (commit) checkStillThere();
   } catch (const Error& e) {

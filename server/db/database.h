@@ -133,6 +133,8 @@ class Database {
   // after every commit, so a write that may have missed the disk is never
   // acknowledged.
   virtual void checkStillThere() {}
+  // False while the database plainly has no room to grow (where that can be seen).
+  virtual bool roomLeft() { return true; }
   // Logs a trouble when it is new; gone and corrupt stay for good.
   void noteTrouble(const Error& error);
 

@@ -1,9 +1,10 @@
 #include "server/db/sqlite_database.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
-#include <cerrno>
 #include <condition_variable>
 #include <map>
 #include <thread>
@@ -14,24 +15,42 @@ namespace {
 // How often a running server looks whether its file is still at its path.
 constexpr std::chrono::milliseconds WATCH_EVERY{200};
 
-// `rc` is an extended result code; `systemErrno` the last error of the OS.
-Error::Kind kindOf(int rc, int systemErrno) {
+constexpr off_t ROOM_NEEDED = 1 << 20;
+
+// Whether the database at `path` has run out of room: one of its files at
+// the file size limit (which SQLite reports as a mere I/O error), or less
+// than ROOM_NEEDED left on its disk.
+bool outOfRoom(const std::string& path) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+      struct stat info {};
+      if (::stat((path + suffix).c_str(), &info) == 0 &&
+          static_cast<rlim_t>(info.st_size) + ROOM_NEEDED / 16 >= limit.rlim_cur)
+        return true;
+    }
+  }
+  std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 &&
+         static_cast<off_t>(disk.f_bavail) * static_cast<off_t>(disk.f_frsize) < ROOM_NEEDED;
+}
+
+// `rc` is an extended result code.
+Error::Kind kindOf(int rc, const std::string& path) {
   int primary = rc & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Error::Kind::Transient;
   if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) return Error::Kind::Unique;
-  if (primary == SQLITE_FULL) return Error::Kind::Full;
-  // A write cut short by a quota or a file size limit is a full disk too.
-  if (primary == SQLITE_IOERR && (systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EFBIG))
-    return Error::Kind::Full;
+  if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && outOfRoom(path))) return Error::Kind::Full;
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Error::Kind::Corrupt;
   if (primary == SQLITE_CANTOPEN) return Error::Kind::Gone;
   return Error::Kind::Other;
 }
 
-Error failure(sqlite3* handle, int rc, std::string_view what) {
+Error failure(sqlite3* handle, int rc, std::string_view what, const std::string& path) {
   std::string message = "sqlite: " + std::string(what) + ": ";
   message += handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
-  return Error(kindOf(rc, handle ? sqlite3_system_errno(handle) : 0), message);
+  return Error(kindOf(rc, path), message);
 }
 
 // Which file a path names: device and inode.
@@ -57,11 +76,11 @@ class SqliteConnection final : public Connection {
  public:
   // Makes the file only with `create`: a file deleted under a running
   // server must not come back empty.
-  SqliteConnection(const std::string& path, bool create) {
+  SqliteConnection(const std::string& path, bool create) : path_(path) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &handle_, flags, nullptr);
     if (rc != SQLITE_OK) {
-      Error error = failure(handle_, rc, "cannot open " + path);
+      Error error = failure(handle_, rc, "cannot open " + path, path_);
       sqlite3_close(handle_);
       handle_ = nullptr;
       throw error;
@@ -104,7 +123,7 @@ class SqliteConnection final : public Connection {
     if (rc != SQLITE_OK) {
       std::string what = message ? message : sqlite3_errstr(rc);
       sqlite3_free(message);
-      throw Error(kindOf(sqlite3_extended_errcode(handle_), sqlite3_system_errno(handle_)), "sqlite: " + what);
+      throw Error(kindOf(sqlite3_extended_errcode(handle_), path_), "sqlite: " + what);
     }
   }
 
@@ -114,7 +133,7 @@ class SqliteConnection final : public Connection {
 
  private:
   [[noreturn]] void fail(sqlite3_stmt* statement, const Sql& sql) {
-    Error error = failure(handle_, sqlite3_extended_errcode(handle_), sql.name);
+    Error error = failure(handle_, sqlite3_extended_errcode(handle_), sql.name, path_);
     sqlite3_reset(statement);
     throw error;
   }
@@ -133,7 +152,7 @@ class SqliteConnection final : public Connection {
       else if (auto* text = std::get_if<std::string>(&value))
         rc = sqlite3_bind_text(statement, position, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
       else rc = sqlite3_bind_null(statement, position);
-      if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name);
+      if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name, path_);
     }
     return statement;
   }
@@ -144,7 +163,7 @@ class SqliteConnection final : public Connection {
     Prepared prepared;
     int rc = sqlite3_prepare_v3(handle_, sql.text.data(), static_cast<int>(sql.text.size()),
                                 SQLITE_PREPARE_PERSISTENT, &prepared.statement, nullptr);
-    if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name);
+    if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name, path_);
     int count = sqlite3_bind_parameter_count(prepared.statement);
     for (int position = 1; position <= count; ++position) {
       const char* name = sqlite3_bind_parameter_name(prepared.statement, position);
@@ -180,6 +199,7 @@ class SqliteConnection final : public Connection {
     return Row(std::move(cells));
   }
 
+  std::string path_;
   sqlite3* handle_ = nullptr;
   std::map<std::string, Prepared, std::less<>> prepared_;
 };
@@ -215,6 +235,7 @@ class SqliteDatabase final : public Database {
   // BEGIN IMMEDIATE already holds the file's only write lock.
   void lockForMigration(Connection&) override {}
   std::timed_mutex* writerLock() override { return &writers_; }
+  bool roomLeft() override { return !outOfRoom(path_); }
   void checkStillThere() override {
     std::optional<FileIdentity> now = identityOf(path_);
     if (now == identity_) return;
