@@ -23,6 +23,7 @@ struct Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   bool finished = false;  // response complete, waiting for poll() to deliver it
+  size_t maxBody = Http::MAX_BODY_BYTES;
   bool tooLarge = false;
   HttpResponse response;
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -37,7 +38,7 @@ struct Transfer {
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   size_t bytes = size * count;
-  if (transfer->response.body.size() + bytes > Http::MAX_BODY_BYTES) {
+  if (transfer->response.body.size() + bytes > transfer->maxBody) {
     transfer->tooLarge = true;
     return 0;  // anything but `bytes` aborts the transfer
   }
@@ -158,7 +159,7 @@ struct Http::Impl {
     if (!response.ok) {
       response.body.clear();
       if (transfer->tooLarge)
-        response.error = "answer larger than " + std::to_string(MAX_BODY_BYTES) + " bytes";
+        response.error = "answer larger than " + std::to_string(transfer->maxBody) + " bytes";
       else
         response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
       log::warning("http " + transfer->what + " failed: " + response.error);
@@ -189,6 +190,7 @@ uint64_t Http::send(Node* owner, HttpRequest request, Callback done) {
   transfer->hasOwner = owner != nullptr;
   transfer->owner = NodeRef(owner);
   transfer->done = std::move(done);
+  if (request.maxBodyBytes > 0) transfer->maxBody = std::min(request.maxBodyBytes, MAX_BODY_BYTES);
 
   std::string problem = refusal(request);
   if (problem.empty()) problem = state.configure(*transfer, request);

@@ -19,6 +19,7 @@ struct HttpRequest {
   std::map<std::string, std::string> headers;
   std::string body;
   float timeoutSeconds = 10;   // the whole transfer; 0 or less means the default 10
+  size_t maxBodyBytes = 0;     // a larger answer is an error; 0 means Http::MAX_BODY_BYTES
 };
 
 struct HttpResponse {
@@ -34,7 +35,7 @@ struct HttpResponse {
 // (the team server's "token") never travel to another host.
 class Http {
  public:
-  static constexpr size_t MAX_BODY_BYTES = 16 << 20;  // a larger answer is an error
+  static constexpr size_t MAX_BODY_BYTES = 16 << 20;  // a larger answer is an error, unless a request sets less
 
   Http();
   ~Http();

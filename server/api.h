@@ -12,6 +12,7 @@ struct ApiRequest {
   std::map<std::string, std::string> query;  // decoded
   std::optional<std::string> token;          // the "token" header, if sent
   std::string body;
+  std::string client;  // the client's address (client_address.h); "" when unknown
 };
 
 struct ApiResponse {

@@ -1,125 +1,220 @@
 #include "server/http_server.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
-#include <chrono>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
 #include "game/MyTeam/protocol/team_json.h"
-#include "server/reply.h"
+#include "server/http_connection.h"
+#include "server/server_log.h"
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+// A failed accept (no file descriptors left) is tried again after this pause, not in a busy loop.
+constexpr std::chrono::milliseconds ACCEPT_PAUSE{50};
 
-// What the request handler tells the access log, which httplib calls next on the same thread.
-struct Pending {
-  bool started = false;
-  SteadyClock::time_point start;
-  int32_t code = 0;
-  int64_t userId = 0;
-};
-thread_local Pending pending;
-
-constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
-
-std::string statusText(int status) {
-  switch (status) {
-    case 400: return "bad request";
-    case 404: return "no such path";
-    case 413: return "the body is larger than 16 KB";
-    default: return "HTTP error " + std::to_string(status);
-  }
+const std::string& overloadedText() {
+  static const std::string text =
+      answerText(httpRefusal(503, "too many connections: try again later", true), false, true);
+  return text;
 }
 
-ApiRequest apiRequest(const httplib::Request& req) {
-  ApiRequest request;
-  request.method = req.method;
-  request.path = req.path;
-  for (const auto& [name, value] : req.params) request.query.emplace(name, value);  // the first of repeats
-  if (req.has_header("token")) request.token = req.get_header_value("token");
-  request.body = req.body;
-  return request;
+// What /health answers.
+HttpAnswer healthAnswer(const std::optional<db::Trouble>& trouble) {
+  if (!trouble) return HttpAnswer{200, R"({"status":"ok"})", false};
+  MyTeam::Json body = {{"status", "unavailable"}, {"reason", db::troubleName(trouble->kind)}};
+  return HttpAnswer{503, MyTeam::toText(body), false};
 }
-
-// httplib listens with a backlog of 5: a burst of new connections would wait
-// for SYN retries. Listening again on the bound socket widens the queue.
-class WideServer : public httplib::Server {
- public:
-  void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
-};
 
 }  // namespace
 
-struct HttpServer::Impl {
+struct HttpServer::Impl final : ConnectionHost {
   const TeamService& service;
   const Clock& clock;
   HttpServerOptions options;
-  WideServer server;
 
-  Impl(const TeamService& s, const Clock& c, HttpServerOptions o) : service(s), clock(c), options(std::move(o)) {
-    size_t threads = options.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_payload_max_length(MAX_BODY_BYTES);
-    server.set_keep_alive_max_count(1000);
-    // An idle kept-alive connection holds a worker (and delays a graceful stop) this long.
-    server.set_keep_alive_timeout(2);
-    server.set_tcp_nodelay(true);
-    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-      pending = Pending{true, SteadyClock::now()};
-      return httplib::Server::HandlerResponse::Unhandled;
-    });
-    auto serve = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
-    server.Get(".*", serve);
-    server.Post(".*", serve);
-    // Errors httplib answers itself (413, 404 for other methods, 400 for broken HTTP) get an envelope too.
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response& res) {
-          if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-          pending.code = res.status;
-          res.set_content(envelopeText(Reply{res.status, statusText(res.status), nullptr}), JSON_TYPE);
-          return httplib::Server::HandlerResponse::Handled;
-        }));
-    server.set_logger([this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
+  std::mutex mutex;  // guards what follows, up to the I/O objects
+  bool stopping = false;
+  size_t open = 0;
+  std::unordered_map<std::string, size_t> perAddress;  // by addressKey
+  std::unordered_map<const HttpConnection*, std::weak_ptr<HttpConnection>> live;
+
+  // Declared last: destroyed first, while the counts above still stand.
+  asio::thread_pool workers;
+  asio::thread_pool probes{1};  // the health check, never behind requests waiting for the database
+  asio::io_context io;
+  // Accepting and stopping take turns on one strand: the acceptor is not for two threads at once.
+  asio::strand<asio::io_context::executor_type> acceptStrand{io.get_executor()};
+  tcp::acceptor acceptor{acceptStrand};
+  asio::steady_timer acceptPause{acceptStrand};
+
+  Impl(const TeamService& s, const Clock& c, HttpServerOptions o)
+      : service(s), clock(c), options(std::move(o)), workers(options.threads ? options.threads : 1) {}
+
+  const HttpLimits& limits() const override { return options.limits; }
+
+  void serve(const std::string& peer, IncomingRequest request, std::function<void(HttpAnswer)> done) override {
+    bool health = decodeTarget(request.target).path == "/health";
+    auto run = [this, peer, request = std::move(request), done = std::move(done)] { done(answer(peer, request)); };
+    if (health) asio::post(probes, std::move(run));
+    else asio::post(workers, std::move(run));
   }
 
-  void handle(const httplib::Request& req, httplib::Response& res) {
-    if (req.path == "/health") {
-      bool up = req.method == "GET" && service.healthy();
-      res.status = up ? 200 : 503;
-      res.set_content(up ? R"({"status":"ok"})" : R"({"status":"unavailable"})", JSON_TYPE);
-      return;
-    }
-    ApiResponse response = service.handle(apiRequest(req));
-    pending.code = response.code;
-    pending.userId = response.userId;
-    res.status = response.status;
-    res.set_content(response.body, JSON_TYPE);
-  }
-
-  void log(const httplib::Request& req, const httplib::Response& res) {
+  void refused(const std::string& peer, const IncomingRequest& request, int status) override {
     if (!options.accessLog) return;
-    AccessEntry entry{req.remote_addr, req.method, req.path, res.status, pending.code, pending.userId};
-    if (pending.started)
-      entry.millis = std::chrono::duration<double, std::milli>(SteadyClock::now() - pending.start).count();
+    AccessEntry entry{peer, request.method, decodeTarget(request.target).path, status, status, 0};
     options.accessLog->write(entry, clock.nowMillis());
-    pending = Pending{};
+  }
+
+  void released(const HttpConnection* connection, const std::string& peer) override {
+    std::lock_guard lock(mutex);
+    live.erase(connection);
+    --open;
+    auto it = perAddress.find(addressKey(peer));
+    if (it != perAddress.end() && --it->second == 0) perAddress.erase(it);
+  }
+
+  HttpAnswer answer(const std::string& peer, const IncomingRequest& request) {
+    auto start = SteadyClock::now();
+    Target target = decodeTarget(request.target);
+    std::string client = options.proxies.clientOf(peer, request.forwardedFor);
+    HttpAnswer answer;
+    int32_t code = 0;
+    int64_t userId = 0;
+    if (target.path == "/health") {
+      if (request.method == "GET" || request.method == "HEAD") answer = healthAnswer(service.trouble());
+      else answer = httpRefusal(405, "use GET or HEAD here", false);
+      code = answer.status == 200 ? 0 : answer.status;
+    } else {
+      ApiRequest api{request.method == "HEAD" ? "GET" : request.method, target.path, std::move(target.query),
+                     request.token, request.body, client};
+      ApiResponse response = service.handle(api);
+      answer = HttpAnswer{response.status, std::move(response.body), false};
+      code = response.code;
+      userId = response.userId;
+    }
+    if (options.accessLog) {
+      AccessEntry entry{client, request.method, target.path, answer.status, code, userId};
+      entry.millis = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+      options.accessLog->write(entry, clock.nowMillis());
+    }
+    return answer;
+  }
+
+  void accept() {
+    acceptor.async_accept(asio::make_strand(io), [this](error_code ec, tcp::socket socket) {
+      if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+      if (ec) {
+        if (ec != asio::error::connection_aborted) logServerError("accept: " + ec.message());
+        acceptPause.expires_after(ACCEPT_PAUSE);
+        acceptPause.async_wait([this](error_code) { accept(); });
+        return;
+      }
+      admit(std::move(socket));
+      accept();
+    });
+  }
+
+  void admit(tcp::socket socket) {
+    error_code ec;
+    tcp::endpoint remote = socket.remote_endpoint(ec);
+    if (ec) return;  // gone already
+    socket.set_option(tcp::no_delay(true), ec);
+    std::string peer = remote.address().to_string();
+    std::string key = addressKey(peer);
+    {
+      std::lock_guard lock(mutex);
+      bool counted = !options.proxies.trusts(peer);
+      if (stopping || open >= options.limits.connections ||
+          (counted && perAddress[key] >= options.limits.connectionsPerAddress)) {
+        if (perAddress[key] == 0) perAddress.erase(key);
+        refuseConnection(std::move(socket));
+        return;
+      }
+      ++open;
+      ++perAddress[key];
+    }
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), *this, peer);
+    {
+      std::lock_guard lock(mutex);
+      live.emplace(connection.get(), connection);
+    }
+    connection->start();
+  }
+
+  // Over a limit: told so at once and closed, never queued.
+  void refuseConnection(tcp::socket socket) {
+    auto held = std::make_shared<tcp::socket>(std::move(socket));
+    asio::async_write(*held, asio::buffer(overloadedText()), [held](error_code, size_t) {
+      error_code ignored;
+      held->shutdown(tcp::socket::shutdown_both, ignored);
+      held->close(ignored);
+    });
+  }
+
+  void stop() {
+    asio::post(acceptStrand, [this] {
+      error_code ignored;
+      acceptor.close(ignored);
+      acceptPause.cancel();
+      std::vector<std::shared_ptr<HttpConnection>> connections;
+      {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        for (auto& [raw, weak] : live)
+          if (auto connection = weak.lock()) connections.push_back(connection);
+        live.clear();
+      }
+      for (auto& connection : connections) connection->stop();
+    });
   }
 };
 
 HttpServer::HttpServer(const TeamService& service, const Clock& clock, HttpServerOptions options)
     : impl_(std::make_unique<Impl>(service, clock, std::move(options))) {}
 
-HttpServer::~HttpServer() = default;
-
-int HttpServer::bind() {
-  HttpServerOptions& o = impl_->options;
-  int port = o.port == 0 ? impl_->server.bind_to_any_port(o.host)
-                         : (impl_->server.bind_to_port(o.host, o.port) ? o.port : -1);
-  if (port > 0) impl_->server.widenBacklog();
-  return port;
+HttpServer::~HttpServer() {
+  impl_->workers.join();
+  impl_->probes.join();
 }
 
-bool HttpServer::run() { return impl_->server.listen_after_bind(); }
+int HttpServer::bind() {
+  error_code ec;
+  auto address = asio::ip::make_address(impl_->options.host, ec);
+  if (ec) return -1;
+  tcp::endpoint endpoint(address, static_cast<unsigned short>(impl_->options.port));
+  tcp::acceptor& acceptor = impl_->acceptor;
+  acceptor.open(endpoint.protocol(), ec);
+  if (!ec) acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor.bind(endpoint, ec);
+  if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    acceptor.close(ec);
+    return -1;
+  }
+  return acceptor.local_endpoint().port();
+}
 
-void HttpServer::stop() { impl_->server.stop(); }
+bool HttpServer::run() {
+  if (!impl_->acceptor.is_open()) return false;
+  impl_->accept();
+  std::vector<std::thread> others;
+  for (size_t i = 1; i < std::max<size_t>(1, impl_->options.ioThreads); ++i)
+    others.emplace_back([this] { impl_->io.run(); });
+  impl_->io.run();
+  for (auto& thread : others) thread.join();
+  return true;
+}
+
+void HttpServer::stop() { impl_->stop(); }

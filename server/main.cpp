@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +25,22 @@ std::unique_ptr<AccessLog> openAccessLog(const std::string& target, std::FILE*& 
   file = std::fopen(target.c_str(), "a");
   if (!file) return nullptr;
   return std::make_unique<AccessLog>(file);
+}
+
+// Every connection is a file descriptor: the soft limit (often 1024) is
+// raised to the hard one, and the connection limit kept below what that allows.
+void fitConnectionsToFileLimit(HttpLimits& limits, size_t threads) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  getrlimit(RLIMIT_NOFILE, &files);
+  size_t spare = 2 * threads + 64;  // database connections, logs, listening socket
+  size_t room = files.rlim_cur > spare ? static_cast<size_t>(files.rlim_cur) - spare : 1;
+  if (limits.connections <= room) return;
+  std::cerr << "patience-server: only " << files.rlim_cur << " open files allowed: at most " << room
+            << " connections\n";
+  limits.connections = room;
 }
 
 }  // namespace
@@ -52,10 +69,11 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the server
+  signal(SIGXFSZ, SIG_IGN);  // a file size limit makes writes fail (the disk is full), not the server end
 
   std::unique_ptr<db::Database> database;
   try {
-    database = db::open(options.db, options.threads);
+    database = db::open(options.db, options.threads, options.createDb);
   } catch (const std::exception& e) {
     std::cerr << "patience-server: " << e.what() << "\n";
     return 1;
@@ -68,8 +86,12 @@ int main(int argc, char** argv) {
   }
 
   SystemClock clock(options.clockOffsetSeconds * 1000);
-  TeamService service(*database, clock);
-  HttpServer server(service, clock, {options.host, options.port, options.threads, accessLog.get()});
+  TeamService service(*database, clock, options.signups);
+  HttpLimits limits = options.limits;
+  fitConnectionsToFileLimit(limits, options.threads);
+  HttpServer server(service, clock,
+                    {options.host, options.port, options.threads, options.ioThreads, limits, options.proxies,
+                     accessLog.get()});
   int port = server.bind();
   if (port < 0) {
     std::cerr << "patience-server: cannot listen on " << options.host << ":" << options.port << "\n";

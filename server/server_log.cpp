@@ -4,9 +4,17 @@
 #include <mutex>
 #include <string>
 
-void logServerError(std::string_view message) {
+namespace {
+
+void writeLine(std::string_view mark, std::string_view message) {
   static std::mutex mutex;
-  std::string line = "[error] " + std::string(message) + "\n";
+  std::string line = std::string(mark) + " " + std::string(message) + "\n";
   std::lock_guard lock(mutex);
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
+
+}  // namespace
+
+void logServerError(std::string_view message) { writeLine("[error]", message); }
+
+void logServerNote(std::string_view message) { writeLine("[note]", message); }

@@ -1,6 +1,7 @@
 #include "server/server_options.h"
 
 #include <charconv>
+#include <functional>
 
 namespace {
 
@@ -25,6 +26,45 @@ bool parseListen(const std::string& text, ServerOptions& options) {
   return true;
 }
 
+// The options that take a whole number: name, range, where it goes.
+struct NumberOption {
+  const char* name;
+  int64_t min, max;
+  std::function<void(ServerOptions&, int64_t)> set;
+};
+
+template <class T>
+auto into(T ServerOptions::*field) {
+  return [field](ServerOptions& o, int64_t v) { o.*field = static_cast<T>(v); };
+}
+template <class T>
+auto intoLimit(T HttpLimits::*field) {
+  return [field](ServerOptions& o, int64_t v) { o.limits.*field = static_cast<T>(v); };
+}
+auto intoSeconds(std::chrono::milliseconds HttpLimits::*field) {
+  return [field](ServerOptions& o, int64_t v) { o.limits.*field = std::chrono::seconds(v); };
+}
+
+const std::vector<NumberOption>& numberOptions() {
+  constexpr int64_t YEARS_100 = 100LL * 365 * 86400;
+  static const std::vector<NumberOption> table = {
+      {"--threads", 1, 1024, into(&ServerOptions::threads)},
+      {"--io-threads", 1, 64, into(&ServerOptions::ioThreads)},
+      {"--clock-offset", -YEARS_100, YEARS_100, into(&ServerOptions::clockOffsetSeconds)},
+      {"--max-request-line", 256, 1 << 20, intoLimit(&HttpLimits::requestLineBytes)},
+      {"--max-header-bytes", 1024, 1 << 20, intoLimit(&HttpLimits::headerBytes)},
+      {"--max-headers", 8, 10'000, intoLimit(&HttpLimits::headerCount)},
+      {"--max-body", 1024, 1 << 24, intoLimit(&HttpLimits::bodyBytes)},
+      {"--request-deadline", 1, 3600, intoSeconds(&HttpLimits::requestDeadline)},
+      {"--idle-timeout", 1, 3600, intoSeconds(&HttpLimits::idleTimeout)},
+      {"--max-connections", 1, 1'000'000, intoLimit(&HttpLimits::connections)},
+      {"--max-connections-per-address", 1, 1'000'000, intoLimit(&HttpLimits::connectionsPerAddress)},
+      {"--new-player-burst", 0, 1'000'000, [](ServerOptions& o, int64_t v) { o.signups.burst = v; }},
+      {"--new-players-per-hour", 0, 100'000'000, [](ServerOptions& o, int64_t v) { o.signups.perHour = v; }},
+  };
+  return table;
+}
+
 }  // namespace
 
 ServerOptionsResult parseServerOptions(const std::vector<std::string>& args) {
@@ -34,29 +74,35 @@ ServerOptionsResult parseServerOptions(const std::vector<std::string>& args) {
     auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
-    } else if (arg == "--stop-with-parent") {
-      options.stopWithParent = true;
-    } else if (arg == "--db" || arg == "--listen" || arg == "--threads" || arg == "--access-log" ||
-               arg == "--clock-offset") {
-      const std::string* text = value();
-      if (!text) return {std::nullopt, arg + " needs a value"};
-      if (arg == "--db") {
-        options.db = *text;
-      } else if (arg == "--listen") {
-        if (!parseListen(*text, options)) return {std::nullopt, "--listen wants HOST:PORT, not \"" + *text + "\""};
-      } else if (arg == "--threads") {
-        auto threads = number(*text, 1, 1024);
-        if (!threads) return {std::nullopt, "--threads wants 1 to 1024"};
-        options.threads = static_cast<size_t>(*threads);
-      } else if (arg == "--access-log") {
-        options.accessLog = *text;
-      } else {
-        auto offset = number(*text, -100LL * 365 * 86400, 100LL * 365 * 86400);
-        if (!offset) return {std::nullopt, "--clock-offset wants whole seconds"};
-        options.clockOffsetSeconds = *offset;
-      }
-    } else {
+      continue;
+    }
+    if (arg == "--stop-with-parent" || arg == "--create-db") {
+      (arg == "--create-db" ? options.createDb : options.stopWithParent) = true;
+      continue;
+    }
+    const NumberOption* numeric = nullptr;
+    for (const NumberOption& option : numberOptions())
+      if (arg == option.name) numeric = &option;
+    if (!numeric && arg != "--db" && arg != "--listen" && arg != "--access-log" && arg != "--trusted-proxy")
       return {std::nullopt, "unknown argument \"" + arg + "\""};
+    const std::string* text = value();
+    if (!text) return {std::nullopt, arg + " needs a value"};
+    if (numeric) {
+      auto n = number(*text, numeric->min, numeric->max);
+      if (!n)
+        return {std::nullopt, arg + " wants a whole number from " + std::to_string(numeric->min) + " to " +
+                                  std::to_string(numeric->max)};
+      numeric->set(options, *n);
+    } else if (arg == "--db") {
+      options.db = *text;
+    } else if (arg == "--listen") {
+      if (!parseListen(*text, options)) return {std::nullopt, "--listen wants HOST:PORT, not \"" + *text + "\""};
+    } else if (arg == "--access-log") {
+      options.accessLog = *text;
+    } else {
+      auto proxies = TrustedProxies::parse(*text);
+      if (!proxies) return {std::nullopt, "--trusted-proxy wants ADDRESS[/BITS],..., not \"" + *text + "\""};
+      options.proxies = *proxies;
     }
   }
   if (!options.help && options.db.empty()) return {std::nullopt, "--db is required"};
@@ -64,12 +110,28 @@ ServerOptionsResult parseServerOptions(const std::vector<std::string>& args) {
 }
 
 std::string serverUsage() {
-  return "usage: patience-server --db URL [--listen HOST:PORT] [--threads N]\n"
-         "                       [--access-log FILE|-|off] [--clock-offset SECONDS] [--stop-with-parent]\n"
+  return "usage: patience-server --db URL [--create-db] [--listen HOST:PORT] [--threads N] [--io-threads N]\n"
+         "                       [--access-log FILE|-|off] [--trusted-proxy LIST] [limits]\n"
+         "                       [--clock-offset SECONDS] [--stop-with-parent]\n"
          "  --db URL              sqlite:FILE or postgresql://user@host/database (libpq URI)\n"
+         "  --create-db           make the database (a SQLite file, the tables) if it does not exist yet;\n"
+         "                        without it a missing or empty database is refused\n"
          "  --listen HOST:PORT    address to serve on (default 127.0.0.1:8131; port 0 picks a free one)\n"
-         "  --threads N           worker threads, each with its database connection (default 32)\n"
+         "  --threads N           workers running requests, each with its database connection (default 32)\n"
+         "  --io-threads N        threads reading and writing the connections (default 2)\n"
          "  --access-log FILE     JSON lines of every request: a file, - for standard error (default), off\n"
+         "  --trusted-proxy LIST  proxies (ADDRESS[/BITS], comma-separated) whose X-Forwarded-For names the client\n"
          "  --clock-offset S      run the server's clock S seconds ahead (negative: behind), for tests\n"
-         "  --stop-with-parent    stop when the process that started the server ends\n";
+         "  --stop-with-parent    stop when the process that started the server ends\n"
+         "limits (over one: HTTP 414, 431, 413 or 400 and the connection closed; 503 for connections):\n"
+         "  --max-request-line B  bytes of the request line (default 8192)\n"
+         "  --max-header-bytes B  bytes of the request line and header fields together (default 16384)\n"
+         "  --max-headers N       header fields (default 64)\n"
+         "  --max-body B          bytes of a body, chunked or not (default 16384)\n"
+         "  --request-deadline S  seconds for a whole request from its first byte, and for its answer (default 10)\n"
+         "  --idle-timeout S      seconds a kept-alive connection may wait for its next request (default 5)\n"
+         "  --max-connections N   open connections in all (default 10000)\n"
+         "  --max-connections-per-address N  open connections from one client address (default 256)\n"
+         "  --new-player-burst N  logins that make a player, at once from one address (default 20)\n"
+         "  --new-players-per-hour N  then at this rate per address (default 120)\n";
 }

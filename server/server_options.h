@@ -1,22 +1,29 @@
 #pragma once
-// The server's command line, parsed apart from main so it can be tested:
-//   patience-server --db URL [--listen HOST:PORT] [--threads N]
-//                   [--access-log FILE|-|off] [--clock-offset SECONDS]
-//                   [--stop-with-parent] [--help]
+// The server's command line, parsed apart from main so it can be tested; see
+// serverUsage() for every option and its default.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "server/client_address.h"
+#include "server/http_server.h"
+#include "server/signup_limit.h"
+
 struct ServerOptions {
   std::string db;                  // sqlite:FILE or postgresql://...
+  bool createDb = false;           // make the database when it does not exist yet
   std::string host = "127.0.0.1";
   int port = 8131;                 // 0: any free port (printed)
   size_t threads = 32;
+  size_t ioThreads = 2;
   std::string accessLog = "-";     // a file, "-" for standard error, "off"
   int64_t clockOffsetSeconds = 0;  // moves the server's clock (tests of the timed rules)
   bool stopWithParent = false;     // stop when the process that started it ends
   bool help = false;
+  HttpLimits limits;
+  TrustedProxies proxies;
+  SignupLimitSettings signups;
 };
 
 struct ServerOptionsResult {

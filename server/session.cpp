@@ -1,5 +1,6 @@
 #include "server/session.h"
 
+#include "server/client_address.h"
 #include "server/reply.h"
 #include "server/request_input.h"
 #include "server/secrets.h"
@@ -24,9 +25,12 @@ constexpr db::Sql SESSION{"session_find", "SELECT " ACCOUNT_COLUMNS
                                           "WHERE t.token_hash = $1"};
 constexpr db::Sql RENEW{"session_renew", "UPDATE tokens SET expires_at = $2 WHERE token_hash = $1"};
 
-int64_t findOrMakePlayer(db::Connection& c, const std::string& identityHash, int64_t now) {
+// `mayMakePlayer` is asked before a new player is made.
+template <class MayMake>
+int64_t findOrMakePlayer(db::Connection& c, const std::string& identityHash, int64_t now, MayMake& mayMakePlayer) {
   db::Rows found = c.query(FIND_PLAYER, {identityHash});
   if (!found.empty()) return found[0].integer(0);
+  if (!mayMakePlayer()) refuse(code::TOO_MANY, "too many new players from this address: try again later");
   int64_t id = 0;
   try {
     id = c.query(NEW_PLAYER, {identityHash, now}).at(0).integer(0);
@@ -41,13 +45,20 @@ int64_t findOrMakePlayer(db::Connection& c, const std::string& identityHash, int
 
 }  // namespace
 
-MyTeam::TokenData login(db::Database& database, const MyTeam::Identity& identity, int64_t now) {
-  std::string googleId = checkedText(identity.googleId, "googleId", 1, MAX_IDENTITY_CHARACTERS);
+MyTeam::TokenData login(db::Database& database, const MyTeam::Identity& identity, int64_t now,
+                        SignupLimit* signups, const std::string& client) {
+  std::string googleId = checkedText(identity.googleId, "googleId", MIN_IDENTITY_CHARACTERS, MAX_IDENTITY_CHARACTERS);
   std::string identityHash = sha256Hex(googleId);
   std::string token = newToken();
   std::string tokenHash = sha256Hex(token);
+  // Taken once per login, however often its transaction runs again.
+  std::optional<bool> allowed;
+  auto mayMakePlayer = [&] {
+    if (!allowed) allowed = !signups || signups->take(addressKey(client), now);
+    return *allowed;
+  };
   database.write([&](db::Connection& c) {
-    int64_t userId = findOrMakePlayer(c, identityHash, now);
+    int64_t userId = findOrMakePlayer(c, identityHash, now, mayMakePlayer);
     c.execute(NEW_TOKEN, {tokenHash, userId, now + TOKEN_LIFETIME_MS, now});
     c.execute(DROP_EXPIRED_TOKENS, {now});
     c.execute(DROP_OLD_TOKENS, {userId, TOKENS_KEPT_PER_PLAYER});

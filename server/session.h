@@ -9,15 +9,22 @@
 #include "game/MyTeam/protocol/team_records.h"
 #include "server/account.h"
 #include "server/db/database.h"
+#include "server/signup_limit.h"
 
 inline constexpr int64_t TOKEN_LIFETIME_MS = 30LL * 24 * 3600 * 1000;
 // A token's expiry is pushed out at most once in this time, so polling
 // players do not turn every read into a write.
 inline constexpr int64_t TOKEN_RENEW_STEP_MS = 24LL * 3600 * 1000;
+// The game's device identity carries 128 random bits; anything much shorter
+// is guessable, and so is the player it would sign in.
+inline constexpr size_t MIN_IDENTITY_CHARACTERS = 16;
 inline constexpr size_t MAX_IDENTITY_CHARACTERS = 128;
 
-// Checks the identity (refusing a bad one) and signs in.
-MyTeam::TokenData login(db::Database& database, const MyTeam::Identity& identity, int64_t now);
+// Checks the identity (refusing a bad one) and signs in. A login that would
+// make a new player first takes a sign-up of the client's address from
+// `signups` (when given) and is refused with code 429 when there is none.
+MyTeam::TokenData login(db::Database& database, const MyTeam::Identity& identity, int64_t now,
+                        SignupLimit* signups, const std::string& client);
 
 struct Session {
   Account player;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr db::Sql PING{"health_ping", "SELECT 1"};
-
 ApiResponse notProtocol(int status, std::string msg) {
   ApiResponse response;
   response.status = status;
@@ -65,13 +63,17 @@ ApiResponse TeamService::handle(const ApiRequest& request) const {
   if (!match.route) return notProtocol(404, "no such path");
   if (!match.methodAllowed) return notProtocol(405, "use " + match.route->method + " here");
 
-  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}};
+  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}, &signups_};
   std::optional<Session> session;
   Reply reply;
   try {
     reply = runRoute(*match.route, call, session);
   } catch (const Refusal& refusal) {
     reply = Reply{refusal.code, refusal.msg, nullptr};
+  } catch (const db::Error& e) {
+    // The database's own trouble is logged once, when it starts (db::Database).
+    if (e.kind == db::Error::Kind::Other) logServerError(match.route->path + ": " + e.what());
+    reply = Reply{code::UNAVAILABLE, "database trouble: " + std::string(db::troubleText(e.kind)), nullptr};
   } catch (const std::exception& e) {
     logServerError(match.route->path + ": " + e.what());
     reply = Reply{code::UNAVAILABLE, "the server is busy: try again later", nullptr};
@@ -84,11 +86,4 @@ ApiResponse TeamService::handle(const ApiRequest& request) const {
   return response;
 }
 
-bool TeamService::healthy() const {
-  try {
-    return database_.read([](db::Connection& c) { return c.query(PING, {}).size() == 1; });
-  } catch (const db::Error& e) {
-    logServerError(std::string("health check: ") + e.what());
-    return false;
-  }
-}
+std::optional<db::Trouble> TeamService::trouble() const { return database_.probe(); }

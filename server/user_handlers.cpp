@@ -45,7 +45,7 @@ namespace handlers {
 
 Reply login(Call& call) {
   auto identity = bodyAs<MyTeam::Identity>(call.request);
-  return success(::login(call.database, identity, call.now));
+  return success(::login(call.database, identity, call.now, call.signups, call.request.client));
 }
 
 Reply infoMe(Call& call) { return success(userInfoOf(call.me)); }

@@ -1,12 +1,16 @@
 #include "game/MyTeam/team_manager.h"
 
 #include <cctype>
+#include <chrono>
+#include <future>
+#include <memory>
 
 #include "engine/http.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/scheduler.h"
 #include "game/MyTeam/device_id.h"
+#include "game/MyTeam/team_manager_answer.h"
 #include "game/MyTeam/protocol/paths.h"
 #include "game/MyTeam/protocol/team_json.h"
 #include "game/MyTeam/user_manager.h"
@@ -29,6 +33,7 @@ engine::HttpRequest jsonRequest(const char* method, const std::string& url, cons
   request.method = method;
   request.url = url;
   request.headers = {{"Content-Type", "application/json"}, {"token", token}};
+  request.maxBodyBytes = MAX_TEAM_ANSWER_BYTES;
   return request;
 }
 
@@ -57,17 +62,13 @@ void TeamManager::GetTokenRequest() {
   if (config.userInfo->googleId.empty()) config.userInfo->googleId = GetDeviceId();
   std::string body = MyTeam::toText(MyTeam::Identity{config.userInfo->googleId});
   DebugMgr::Log("获取新的token");
-  _Post(url(MyTeam::paths::LOGIN), body, [this](const std::string& answer) { TokenAction(answer); },
-        [this] { isConnect = false; });
+  post(url(MyTeam::paths::LOGIN), body, [this](const std::string&, const TeamAnswerRead& read) { TokenAction(read); },
+       [this] { isConnect = false; });
 }
 
-void TeamManager::TokenAction(const std::string& body) {
-  MyTeam::TokenResponse response;
-  try {
-    response = MyTeam::fromText<MyTeam::TokenResponse>(body);
-  } catch (const MyTeam::JsonError& e) {
-    DebugMgr::LogError(std::string("team login answer: ") + e.what());
-  }
+void TeamManager::TokenAction(const TeamAnswerRead& read) {
+  MyTeam::TokenResponse response = read.login.value_or(MyTeam::TokenResponse{});
+  if (!read.login) DebugMgr::LogError("team login answer: " + read.problem);
   DebugMgr::Log("获取token成功");
   token = response.data.token;
   UserManager::Instance().SaveData();
@@ -91,36 +92,64 @@ void TeamManager::_Get(const std::string& url, Action action, FailAction fialAct
       waitLogged = true;
       return true;  // look again next frame
     }
-    engine::Http::global().send(node(), jsonRequest("GET", url, token),
-                                [action, fialAction](const engine::HttpResponse& response) {
-                                  if (!response.ok || response.status >= 400) {
-                                    DebugMgr::LogError(response.error + "\n" + response.body);
-                                    if (fialAction) fialAction();
-                                    return;
-                                  }
-                                  if (action) action(response.body);
-                                });
+    engine::Http::global().send(
+        node(), jsonRequest("GET", url, token), [this, action, fialAction](const engine::HttpResponse& response) {
+          if (!response.ok || response.status >= 400) {
+            DebugMgr::LogError(response.error + "\n" + response.body);
+            if (fialAction) fialAction();
+            return;
+          }
+          readOffFrame(response.body, [action, fialAction](const std::string& body, const TeamAnswerRead& read) {
+            if (!read.refusal.empty()) {
+              DebugMgr::LogError(read.refusal);
+              if (fialAction) fialAction();
+              return;
+            }
+            if (action) action(body);
+          });
+        });
     return false;
   });
 }
 
 void TeamManager::_Post(const std::string& url, std::optional<std::string> data, Action action,
                         FailAction fildAction) {
+  post(url, std::move(data), [action](const std::string& body, const TeamAnswerRead&) {
+    if (action) action(body);
+  }, std::move(fildAction));
+}
+
+void TeamManager::post(const std::string& url, std::optional<std::string> data, AnswerAction then,
+                       FailAction fildAction) {
   if (refuseWithoutServer(fildAction)) return;
   engine::HttpRequest request = jsonRequest("POST", url, token);
   request.body = data.value_or("");
-  engine::Http::global().send(node(), request, [this, action, fildAction](const engine::HttpResponse& response) {
+  engine::Http::global().send(node(), request, [this, then, fildAction](const engine::HttpResponse& response) {
     if (!response.ok || response.status >= 400) {
       if (fildAction) fildAction();
       return;
     }
-    try {
-      reqdata = MyTeam::fromText<MyTeam::reqdata>(response.body);
-    } catch (const MyTeam::JsonError&) {
-      reqdata = {};  // not an envelope: no login to start, the caller still gets the body
-    }
-    if (reqdata.code == 401) GetTokenRequest();
-    if (action) action(response.body);
+    readOffFrame(response.body, [this, then, fildAction](const std::string& body, const TeamAnswerRead& read) {
+      if (!read.refusal.empty()) {
+        if (fildAction) fildAction();
+        return;
+      }
+      // Not an envelope: no login to start, the caller still gets the body.
+      reqdata = read.envelope.value_or(MyTeam::reqdata{});
+      if (reqdata.code == 401) GetTokenRequest();
+      then(body, read);
+    });
+  });
+}
+
+void TeamManager::readOffFrame(std::string body, AnswerAction then) {
+  auto text = std::make_shared<const std::string>(std::move(body));
+  auto reading = std::make_shared<std::future<TeamAnswerRead>>(
+      std::async(std::launch::async, [text] { return readTeamAnswer(*text); }));
+  engine::Scheduler::global().everyFrame(node(), [text, reading, then](float) {
+    if (reading->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    then(*text, reading->get());
+    return false;
   });
 }
 

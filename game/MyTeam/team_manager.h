@@ -3,7 +3,9 @@
 // and hands each answer's body to the caller. Each operation starts one
 // request and returns at once; GET requests wait (frame by frame) for a
 // token, POST requests go out with whatever token there is, and a POST
-// answered with code 401 starts a new login. Lives for the whole run on a
+// answered with code 401 starts a new login. An answer is checked (at most
+// 1 MB, nested at most 64 deep) and read on a worker, and its callback runs
+// on the main thread in a later frame. Lives for the whole run on a
 // persistent node; main thread only.
 #include <cstdint>
 #include <functional>
@@ -13,6 +15,8 @@
 
 #include "game/MyTeam/protocol/team_records.h"
 #include "game/frame/singleton_mono_base.h"
+
+struct TeamAnswerRead;
 
 class TeamManager : public SingletonMonoBase<TeamManager> {
  public:
@@ -77,7 +81,13 @@ class TeamManager : public SingletonMonoBase<TeamManager> {
   bool refuseWithoutServer(const FailAction& failAction) const;
 
  private:
-  void TokenAction(const std::string& body);
+  using AnswerAction = std::function<void(const std::string& body, const TeamAnswerRead& read)>;
+
+  void TokenAction(const TeamAnswerRead& read);
+  // The POST routine; `then` gets the body and what the worker read of it.
+  void post(const std::string& url, std::optional<std::string> data, AnswerAction then, FailAction fildAction);
+  // Reads `body` on a worker; `then` runs on the main thread once that is done.
+  void readOffFrame(std::string body, AnswerAction then);
   // The base URL followed by `path`.
   std::string url(std::string_view path) const;
 };

@@ -43,11 +43,35 @@ class Row {
 };
 using Rows = std::vector<Row>;
 
+inline constexpr std::chrono::milliseconds WAIT_LIMIT{8000};
+// How long the health check waits for a lock before it calls the database locked.
+inline constexpr std::chrono::milliseconds PROBE_WAIT_LIMIT{500};
+
 class Error : public std::runtime_error {
  public:
-  enum class Kind { Transient, Unique, Other };
+  enum class Kind {
+    Transient,    // run the transaction again (busy, deadlock, lost link)
+    Unique,       // a unique key taken
+    Locked,       // still locked by someone else at the end of WAIT_LIMIT
+    Full,         // no room left on the disk (or under the file size limit)
+    Corrupt,      // a bad page or not a database at all
+    Gone,         // the file was deleted or replaced under the server
+    Unreachable,  // no connection to the database server
+    Other,
+  };
   Error(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
   Kind kind;
+};
+
+// "locked", "full", "corrupt", "gone", "unreachable" or "failing": the
+// health check's reason.
+std::string_view troubleName(Error::Kind kind);
+// What a client is told: "the database is locked by another process", ...
+std::string_view troubleText(Error::Kind kind);
+
+struct Trouble {
+  Error::Kind kind;
+  std::string detail;  // the error's own message, for the log
 };
 
 class Connection {
@@ -60,6 +84,8 @@ class Connection {
   virtual void script(std::string_view text) = 0;
   // False once the link to the database is lost; the pool then drops it.
   virtual bool healthy() const { return true; }
+  // How long a statement may wait for another's lock before it fails.
+  virtual void waitAtMost(std::chrono::milliseconds) {}
 };
 
 enum class Access { Read, Write };
@@ -89,6 +115,12 @@ class Database {
   // changes, so instances starting together migrate one after the other.
   void migrationTransaction(const std::function<void(Connection&)>& fn);
 
+  // What a request needs, on a connection of its own (a pool taken by
+  // blocked requests does not delay it): a read and a rolled-back write,
+  // waiting at most PROBE_WAIT_LIMIT for a lock. Nothing when the database
+  // can serve; else the trouble, which is also logged if it is new.
+  std::optional<Trouble> probe();
+
  protected:
   virtual std::unique_ptr<Connection> connect() = 0;
   virtual std::string_view beginText(Access access) const = 0;
@@ -96,7 +128,15 @@ class Database {
   // A lock every write transaction of this process holds throughout, or
   // null. SQLite takes one: its own lock makes waiting writers sleep in
   // growing steps, which a queue in the process avoids.
-  virtual std::mutex* writerLock() { return nullptr; }
+  virtual std::timed_mutex* writerLock() { return nullptr; }
+  // Throws Error (Gone) when the database is no longer the one opened; run
+  // after every commit, so a write that may have missed the disk is never
+  // acknowledged.
+  virtual void checkStillThere() {}
+  // False while the database plainly has no room to grow (where that can be seen).
+  virtual bool roomLeft() { return true; }
+  // Logs a trouble when it is new; gone and corrupt stay for good.
+  void noteTrouble(const Error& error);
 
  private:
   template <class F>
@@ -111,18 +151,31 @@ class Database {
     }
   }
   void transaction(Access access, const std::function<void(Connection&)>& fn);
-  std::unique_ptr<Connection> take();
+  std::unique_ptr<Connection> take(std::chrono::steady_clock::time_point deadline);
   void give(std::unique_ptr<Connection> connection);
+  // A committed write: the trouble that passes (locked, full, unreachable) is over.
+  void noteServing();
+  std::optional<Trouble> lastingTrouble();
+  void runProbe(Connection& connection, bool commit);
 
   size_t maxConnections_;
   size_t open_ = 0;
   std::mutex mutex_;
   std::condition_variable released_;
   std::vector<std::unique_ptr<Connection>> idle_;
+
+  std::atomic<bool> troubled_{false};  // the fast path of every commit reads only this
+  std::mutex troubleMutex_;
+  std::optional<Trouble> trouble_;
+  std::mutex probeMutex_;
+  std::unique_ptr<Connection> probeConnection_;
 };
 
 // Opens "sqlite:FILE" or a "postgresql://" (or "postgres://") URL and brings
 // its schema up to date; throws db::Error with a message for the operator.
-std::unique_ptr<Database> open(const std::string& url, size_t poolSize);
+// A database is made (a missing SQLite file, the tables of an empty one) only
+// with `create`: without it a missing or empty database is refused, so a
+// wrong path never starts the service on an empty database.
+std::unique_ptr<Database> open(const std::string& url, size_t poolSize, bool create = false);
 
 }  // namespace db

@@ -5,13 +5,13 @@
 
 namespace db {
 
-std::unique_ptr<Database> open(const std::string& url, size_t poolSize) {
+std::unique_ptr<Database> open(const std::string& url, size_t poolSize, bool create) {
   std::unique_ptr<Database> database;
-  if (url.starts_with("sqlite:")) database = openSqlite(url.substr(7), poolSize);
+  if (url.starts_with("sqlite:")) database = openSqlite(url.substr(7), poolSize, create);
   else if (url.starts_with("postgresql://") || url.starts_with("postgres://")) database = openPostgres(url, poolSize);
   // The URL itself is not repeated: it may hold a password.
   else throw Error(Error::Kind::Other, "unknown kind of database: use sqlite:FILE or postgresql://...");
-  migrate(*database);
+  migrate(*database, create);
   return database;
 }
 

@@ -8,14 +8,23 @@ namespace db {
 namespace {
 
 // SQLSTATEs worth running the transaction again for: serialization failure,
-// deadlock, and the connection classes (08...) and operator intervention (57P...).
+// deadlock, operator intervention (57P...), and the connection classes
+// (08...); and the ones that are the database's trouble.
 Error::Kind kindOf(const char* state) {
   std::string_view code = state ? state : "";
   if (code == "23505") return Error::Kind::Unique;
-  if (code == "40001" || code == "40P01" || code.starts_with("08") || code.starts_with("57P"))
-    return Error::Kind::Transient;
+  if (code == "40001" || code == "40P01" || code.starts_with("57P")) return Error::Kind::Transient;
+  if (code.starts_with("08")) return Error::Kind::Unreachable;
+  if (code == "55P03") return Error::Kind::Locked;  // lock_timeout
+  if (code == "53100") return Error::Kind::Full;
+  if (code == "XX001" || code == "XX002") return Error::Kind::Corrupt;
+  if (code == "3D000") return Error::Kind::Gone;  // the database was dropped
   return Error::Kind::Other;
 }
+
+// lock_timeout in whole seconds, rounded up, so transactions that start with
+// about the same time left share one setting.
+int64_t wholeSeconds(std::chrono::milliseconds limit) { return (limit.count() + 999) / 1000; }
 
 // Owns one result.
 struct Result {
@@ -34,7 +43,7 @@ class PostgresConnection final : public Connection {
       PQfinish(handle_);
       handle_ = nullptr;
       // Not reachable now; maybe later (a restarting database).
-      throw Error(Error::Kind::Transient, "postgresql: cannot connect: " + message);
+      throw Error(Error::Kind::Unreachable, "postgresql: cannot connect: " + message);
     }
     // Notices (such as "relation already exists, skipping") are not the operator's business.
     PQsetNoticeProcessor(handle_, [](void*, const char*) {}, nullptr);
@@ -73,6 +82,15 @@ class PostgresConnection final : public Connection {
 
   bool healthy() const override { return PQstatus(handle_) == CONNECTION_OK; }
 
+  // A statement waiting for a row or table lock gives up after `limit`
+  // (PostgreSQL would wait for ever).
+  void waitAtMost(std::chrono::milliseconds limit) override {
+    int64_t seconds = wholeSeconds(limit);
+    if (seconds == lockTimeoutSeconds_) return;
+    script("SET lock_timeout = '" + std::to_string(seconds) + "s'");
+    lockTimeoutSeconds_ = seconds;
+  }
+
  private:
   PGresult* run(const Sql& sql, const Params& params) {
     prepare(sql);
@@ -107,7 +125,7 @@ class PostgresConnection final : public Connection {
     ExecStatusType status = PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    Error::Kind kind = healthy() ? kindOf(state) : Error::Kind::Transient;
+    Error::Kind kind = healthy() ? kindOf(state) : Error::Kind::Unreachable;
     // Only the primary message: the detail line may quote the values of a row.
     const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     throw Error(kind, "postgresql: " + std::string(what) + ": " + (primary ? primary : PQerrorMessage(handle_)));
@@ -115,6 +133,7 @@ class PostgresConnection final : public Connection {
 
   PGconn* handle_;
   std::set<std::string> prepared_;
+  int64_t lockTimeoutSeconds_ = 0;  // 0: PostgreSQL's own (none)
 };
 
 class PostgresDatabase final : public Database {

@@ -118,9 +118,12 @@ int64_t currentVersion(Connection& connection) {
 
 }  // namespace
 
-void migrate(Database& database) {
+void migrate(Database& database, bool create) {
   database.migrationTransaction([&](Connection& connection) {
     int64_t version = currentVersion(connection);
+    if (version == 0 && !create)
+      throw Error(Error::Kind::Other,
+                  "the database holds no team data yet (start with --create-db to set it up)");
     if (version > SCHEMA_VERSION)
       throw Error(Error::Kind::Other, "the database has schema version " + std::to_string(version) +
                                           ", newer than this server's " + std::to_string(SCHEMA_VERSION));

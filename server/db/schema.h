@@ -8,8 +8,8 @@ namespace db {
 inline constexpr int64_t SCHEMA_VERSION = 1;
 
 // Brings the schema up to SCHEMA_VERSION; refuses (db::Error) a database
-// written by a newer server.
-void migrate(Database& database);
+// written by a newer server, and one without any team tables unless `create`.
+void migrate(Database& database, bool create);
 int64_t schemaVersion(Database& database);
 
 }  // namespace db

@@ -1,26 +1,69 @@
 #include "server/db/sqlite_database.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
+#include <condition_variable>
 #include <map>
+#include <thread>
 
 namespace db {
 namespace {
 
-constexpr int BUSY_TIMEOUT_MS = 5000;
+// How often a running server looks whether its file is still at its path.
+constexpr std::chrono::milliseconds WATCH_EVERY{200};
+
+constexpr off_t ROOM_NEEDED = 1 << 20;
+
+// Whether the database at `path` has run out of room: one of its files at
+// the file size limit (which SQLite reports as a mere I/O error), or less
+// than ROOM_NEEDED left on its disk.
+bool outOfRoom(const std::string& path) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+      struct stat info {};
+      if (::stat((path + suffix).c_str(), &info) == 0 &&
+          static_cast<rlim_t>(info.st_size) + ROOM_NEEDED / 16 >= limit.rlim_cur)
+        return true;
+    }
+  }
+  std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 &&
+         static_cast<off_t>(disk.f_bavail) * static_cast<off_t>(disk.f_frsize) < ROOM_NEEDED;
+}
 
 // `rc` is an extended result code.
-Error::Kind kindOf(int rc) {
+Error::Kind kindOf(int rc, const std::string& path) {
   int primary = rc & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Error::Kind::Transient;
   if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) return Error::Kind::Unique;
+  if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && outOfRoom(path))) return Error::Kind::Full;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Error::Kind::Corrupt;
+  if (primary == SQLITE_CANTOPEN) return Error::Kind::Gone;
   return Error::Kind::Other;
 }
 
-Error failure(sqlite3* handle, int rc, std::string_view what) {
+Error failure(sqlite3* handle, int rc, std::string_view what, const std::string& path) {
   std::string message = "sqlite: " + std::string(what) + ": ";
   message += handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
-  return Error(kindOf(rc), message);
+  return Error(kindOf(rc, path), message);
+}
+
+// Which file a path names: device and inode.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
 }
 
 // A prepared statement with the position of each of its $n parameters.
@@ -31,16 +74,18 @@ struct Prepared {
 
 class SqliteConnection final : public Connection {
  public:
-  explicit SqliteConnection(const std::string& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &handle_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Makes the file only with `create`: a file deleted under a running
+  // server must not come back empty.
+  SqliteConnection(const std::string& path, bool create) : path_(path) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &handle_, flags, nullptr);
     if (rc != SQLITE_OK) {
-      Error error = failure(handle_, rc, "cannot open " + path);
+      Error error = failure(handle_, rc, "cannot open " + path, path_);
       sqlite3_close(handle_);
       handle_ = nullptr;
       throw error;
     }
-    sqlite3_busy_timeout(handle_, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(handle_, static_cast<int>(WAIT_LIMIT.count()));
     script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
   }
   ~SqliteConnection() override {
@@ -78,13 +123,17 @@ class SqliteConnection final : public Connection {
     if (rc != SQLITE_OK) {
       std::string what = message ? message : sqlite3_errstr(rc);
       sqlite3_free(message);
-      throw Error(kindOf(sqlite3_extended_errcode(handle_)), "sqlite: " + what);
+      throw Error(kindOf(sqlite3_extended_errcode(handle_), path_), "sqlite: " + what);
     }
+  }
+
+  void waitAtMost(std::chrono::milliseconds limit) override {
+    sqlite3_busy_timeout(handle_, static_cast<int>(limit.count()));
   }
 
  private:
   [[noreturn]] void fail(sqlite3_stmt* statement, const Sql& sql) {
-    Error error = failure(handle_, sqlite3_extended_errcode(handle_), sql.name);
+    Error error = failure(handle_, sqlite3_extended_errcode(handle_), sql.name, path_);
     sqlite3_reset(statement);
     throw error;
   }
@@ -103,7 +152,7 @@ class SqliteConnection final : public Connection {
       else if (auto* text = std::get_if<std::string>(&value))
         rc = sqlite3_bind_text(statement, position, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
       else rc = sqlite3_bind_null(statement, position);
-      if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name);
+      if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name, path_);
     }
     return statement;
   }
@@ -114,7 +163,7 @@ class SqliteConnection final : public Connection {
     Prepared prepared;
     int rc = sqlite3_prepare_v3(handle_, sql.text.data(), static_cast<int>(sql.text.size()),
                                 SQLITE_PREPARE_PERSISTENT, &prepared.statement, nullptr);
-    if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name);
+    if (rc != SQLITE_OK) throw failure(handle_, rc, sql.name, path_);
     int count = sqlite3_bind_parameter_count(prepared.statement);
     for (int position = 1; position <= count; ++position) {
       const char* name = sqlite3_bind_parameter_name(prepared.statement, position);
@@ -150,36 +199,86 @@ class SqliteConnection final : public Connection {
     return Row(std::move(cells));
   }
 
+  std::string path_;
   sqlite3* handle_ = nullptr;
   std::map<std::string, Prepared, std::less<>> prepared_;
 };
 
 class SqliteDatabase final : public Database {
  public:
-  SqliteDatabase(std::string path, size_t poolSize) : Database(poolSize), path_(std::move(path)) {}
+  SqliteDatabase(std::string path, size_t poolSize, FileIdentity identity)
+      : Database(poolSize), path_(std::move(path)), identity_(identity), watcher_([this] { watch(); }) {}
+  ~SqliteDatabase() override {
+    {
+      std::lock_guard lock(watchMutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    watcher_.join();
+  }
 
   std::string_view dialect() const override { return "sqlite"; }
   std::string_view identityColumn() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }
 
  protected:
-  std::unique_ptr<Connection> connect() override { return std::make_unique<SqliteConnection>(path_); }
+  // A new connection must open the very file the server started on, not
+  // one put in its place.
+  std::unique_ptr<Connection> connect() override {
+    checkStillThere();
+    auto connection = std::make_unique<SqliteConnection>(path_, false);
+    checkStillThere();
+    return connection;
+  }
   std::string_view beginText(Access access) const override {
     return access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN";
   }
   // BEGIN IMMEDIATE already holds the file's only write lock.
   void lockForMigration(Connection&) override {}
-  std::mutex* writerLock() override { return &writers_; }
+  std::timed_mutex* writerLock() override { return &writers_; }
+  bool roomLeft() override { return !outOfRoom(path_); }
+  void checkStillThere() override {
+    std::optional<FileIdentity> now = identityOf(path_);
+    if (now == identity_) return;
+    throw Error(Error::Kind::Gone,
+                "sqlite: " + path_ + (now ? " was replaced by another file" : " was deleted") + " under the server");
+  }
 
  private:
+  // Notices a deleted or replaced file even while no request comes.
+  void watch() {
+    std::unique_lock lock(watchMutex_);
+    while (!wake_.wait_for(lock, WATCH_EVERY, [&] { return stopping_; })) {
+      try {
+        checkStillThere();
+      } catch (const Error& e) {
+        noteTrouble(e);
+        return;
+      }
+    }
+  }
+
   std::string path_;
-  std::mutex writers_;
+  FileIdentity identity_;
+  std::timed_mutex writers_;
+  std::mutex watchMutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread watcher_;
 };
 
 }  // namespace
 
-std::unique_ptr<Database> openSqlite(const std::string& path, size_t poolSize) {
+std::unique_ptr<Database> openSqlite(const std::string& path, size_t poolSize, bool create) {
   if (path.empty()) throw Error(Error::Kind::Other, "sqlite: no file name given (sqlite:FILE)");
-  return std::make_unique<SqliteDatabase>(path, poolSize);
+  if (!identityOf(path)) {
+    if (!create)
+      throw Error(Error::Kind::Gone, "sqlite: there is no database at " + path +
+                                         " (start with --create-db to make a new one)");
+    SqliteConnection made(path, true);
+  }
+  std::optional<FileIdentity> identity = identityOf(path);
+  if (!identity) throw Error(Error::Kind::Gone, "sqlite: " + path + " vanished as it was opened");
+  return std::make_unique<SqliteDatabase>(path, poolSize, *identity);
 }
 
 }  // namespace db

@@ -35,13 +35,13 @@ class TeamInvariants : public ::testing::Test {
  protected:
   TestDatabase database;
   ManualClock clock{START_MILLIS};
-  TeamService service{database.database(), clock};
+  TeamService service{database.database(), clock, SignupLimitSettings{1'000'000, 1'000'000}};
   std::mt19937 random{20260302};
 
   std::map<std::string, int> succeeded;  // by path
 
   Json call(const std::string& method, const std::string& path, const std::string& body, const std::string& token) {
-    ApiRequest request{method, "/social_app" + path, {}, token, body};
+    ApiRequest request{method, "/social_app" + path, {}, token, body, ""};
     ApiResponse response = service.handle(request);
     EXPECT_EQ(response.status, 200) << path;
     if (response.code == 0) ++succeeded[path.substr(0, path.find_first_of("0123456789"))];
@@ -57,7 +57,7 @@ class TeamInvariants : public ::testing::Test {
     int64_t teamId = call("GET", "/app/user/info/me", "", token)["data"]["teamId"];
     std::vector<int64_t> found;
     if (teamId == 0) return found;
-    ApiRequest request{"GET", "/social_app" + path, {{"teamId", std::to_string(teamId)}, {"limit", "100"}}, token, ""};
+    ApiRequest request{"GET", "/social_app" + path, {{"teamId", std::to_string(teamId)}, {"limit", "100"}}, token, "", ""};
     Json answer = Json::parse(service.handle(request).body);
     for (const Json& entry : answer["data"]["list"]) found.push_back(entry["id"]);
     return found;
@@ -74,7 +74,7 @@ class TeamInvariants : public ::testing::Test {
 TEST_F(TeamInvariants, RandomOperationsKeepEveryTeamRule) {
   std::vector<std::string> tokens;
   for (int i = 0; i < 64; ++i) {
-    Json login = call("POST", "/app/google/login", MyTeam::toText(MyTeam::Identity{"player-" + std::to_string(i)}), "");
+    Json login = call("POST", "/app/google/login", MyTeam::toText(MyTeam::Identity{"invariants-device-" + std::to_string(i)}), "");
     tokens.push_back(login["data"]["token"]);
   }
   const std::vector<std::string> operations = {"create", "join", "join",  "join", "leave", "kick",  "kick",

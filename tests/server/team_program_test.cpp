@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <httplib.h>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -25,13 +24,13 @@ using testing_support::ServerProcess;
 
 // A plain client of a program started on `port`.
 struct ProgramClient {
-  explicit ProgramClient(int port) : http("127.0.0.1", port) { http.set_read_timeout(30); }
+  explicit ProgramClient(int port) : http("127.0.0.1", port) {}
   Json post(const std::string& path, const std::string& body, const std::string& token = "") {
-    auto result = http.Post("/social_app" + path, {{"token", token}}, body, "application/json");
+    auto result = http.post("/social_app" + path, {{"token", token}}, body);
     return result ? Json::parse(result->body, nullptr, false) : Json();
   }
   Json get(const std::string& path, const std::string& token) {
-    auto result = http.Get("/social_app" + path, {{"token", token}});
+    auto result = http.get("/social_app" + path, {{"token", token}});
     return result ? Json::parse(result->body, nullptr, false) : Json();
   }
   // The new token, or "" when the program did not answer.
@@ -39,7 +38,7 @@ struct ProgramClient {
     Json answer = post("/app/google/login", MyTeam::toText(MyTeam::Identity{identity}));
     return answer.is_object() && answer["code"] == 0 ? answer["data"]["token"].get<std::string>() : "";
   }
-  httplib::Client http;
+  HttpClient http;
 };
 
 class TeamProgram : public ::testing::Test {
@@ -49,11 +48,11 @@ class TeamProgram : public ::testing::Test {
 };
 
 TEST_F(TeamProgram, PrintsItsAddressServesAndStopsCleanlyOnSigterm) {
-  ServerProcess server({"--db", database.url(), "--access-log", "off"});
+  ServerProcess server({"--db", database.url(), "--create-db", "--access-log", "off"});
   EXPECT_EQ(server.firstLine().rfind("patience-server: listening on 127.0.0.1:", 0), 0u) << server.firstLine();
   EXPECT_GT(server.port(), 0);
   ProgramClient client(server.port());
-  auto health = client.http.Get("/health");
+  auto health = client.http.get("/health");
   ASSERT_TRUE(health);
   EXPECT_EQ(health->status, 200);
   EXPECT_FALSE(client.login(TestServer::newIdentity()).empty());
@@ -65,7 +64,7 @@ TEST_F(TeamProgram, TheAccessLogHoldsNoTokenAndNoIdentity) {
   std::string logPath = scratch / "access.log";
   std::string identity = TestServer::newIdentity(), token;
   {
-    ServerProcess server({"--db", database.url(), "--access-log", logPath});
+    ServerProcess server({"--db", database.url(), "--create-db", "--access-log", logPath});
     ProgramClient client(server.port());
     token = client.login(identity);
     client.get("/app/user/info/me", token);
@@ -93,7 +92,7 @@ TEST_F(TeamProgram, TheClockOffsetMovesTheTimedRules) {
   std::string identity = TestServer::newIdentity();
   std::string token;
   {
-    ServerProcess server({"--db", database.url(), "--access-log", "off"});
+    ServerProcess server({"--db", database.url(), "--create-db", "--access-log", "off"});
     ProgramClient client(server.port());
     token = client.login(identity);
     client.post("/app/team/save", R"({"teamName":"Clockwork","teamType":"Open"})", token);
@@ -111,7 +110,9 @@ TEST_F(TeamProgram, RefusesABadCommandLineOrDatabase) {
   EXPECT_EQ(runServerProgram({"--listen", "127.0.0.1:0"}, &errors), 2);
   EXPECT_NE(errors.find("--db is required"), std::string::npos);
   EXPECT_EQ(runServerProgram({"--db", "mysql://x"}, &errors), 1);
-  EXPECT_EQ(runServerProgram({"--db", "sqlite:" + (scratch / "missing/dir/team.db")}, &errors), 1);
+  EXPECT_EQ(runServerProgram({"--db", "sqlite:" + (scratch / "team.db")}, &errors), 1);
+  EXPECT_NE(errors.find("start with --create-db"), std::string::npos) << errors;
+  EXPECT_EQ(runServerProgram({"--db", "sqlite:" + (scratch / "missing/dir/team.db"), "--create-db"}, &errors), 1);
   EXPECT_NE(errors.find("cannot open"), std::string::npos) << errors;
   EXPECT_EQ(runServerProgram({"--help"}), 0);
 }
@@ -122,7 +123,7 @@ TEST_F(TeamProgram, ASigkillDuringWritesLosesNoAcknowledgedWrite) {
   constexpr int WRITERS = 8;
   std::vector<std::string> tokens;
   {
-    ServerProcess server({"--db", database.url(), "--access-log", "off"});
+    ServerProcess server({"--db", database.url(), "--create-db", "--access-log", "off"});
     ProgramClient client(server.port());
     for (int i = 0; i < WRITERS; ++i) tokens.push_back(client.login(TestServer::newIdentity()));
     server.stop(SIGTERM);

@@ -65,7 +65,7 @@ TEST_F(TeamStorage, InstancesStartingTogetherMigrateOnce) {
   for (size_t i = 0; i < opened.size(); ++i)
     threads.emplace_back([&, i] {
       start.arrive_and_wait();
-      opened[i] = db::open(database.url(), 1);
+      opened[i] = db::open(database.url(), 1, true);
     });
   for (auto& thread : threads) thread.join();
   constexpr db::Sql VERSIONS{"test_versions", "SELECT COUNT(*) FROM schema_version"};

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ std::vector<char*> argvOf(std::vector<std::string>& args) {
 }
 
 // Starts the program with stdout (and, if given, stderr) to pipes.
-pid_t spawn(std::vector<std::string> args, int& out, int* err) {
+pid_t spawn(std::vector<std::string> args, int& out, int* err, const ServerProcessSetup& setup = {}) {
   int outPipe[2], errPipe[2] = {-1, -1};
   if (pipe2(outPipe, O_CLOEXEC) != 0 || (err && pipe2(errPipe, O_CLOEXEC) != 0))
     throw std::runtime_error("no pipe");
@@ -30,6 +31,14 @@ pid_t spawn(std::vector<std::string> args, int& out, int* err) {
   if (pid == 0) {
     dup2(outPipe[1], STDOUT_FILENO);
     if (err) dup2(errPipe[1], STDERR_FILENO);
+    if (!setup.errorLog.empty()) {
+      int log = open(setup.errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (log >= 0) dup2(log, STDERR_FILENO);
+    }
+    if (setup.fileSizeLimit > 0) {
+      rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -62,9 +71,9 @@ int statusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSI
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> args) {
+ServerProcess::ServerProcess(std::vector<std::string> args, const ServerProcessSetup& setup) {
   args.insert(args.begin(), {"--listen", "127.0.0.1:0"});
-  pid_ = spawn(std::move(args), out_, nullptr);
+  pid_ = spawn(std::move(args), out_, nullptr, setup);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (output_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline)
     if (!readSome(out_, output_, 100)) break;

@@ -8,10 +8,16 @@
 
 namespace testing_support {
 
+// How the program is started besides its arguments.
+struct ServerProcessSetup {
+  std::string errorLog;          // standard error goes to this file ("": inherited)
+  size_t fileSizeLimit = 0;      // RLIMIT_FSIZE in bytes (0: none): a disk that fills up
+};
+
 class ServerProcess {
  public:
   // Starts the program with --listen 127.0.0.1:0 and `args`; waits for its address line.
-  explicit ServerProcess(std::vector<std::string> args);
+  explicit ServerProcess(std::vector<std::string> args, const ServerProcessSetup& setup = {});
   ~ServerProcess();  // kills it if it still runs
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

@@ -46,7 +46,8 @@ void detail::readMember(const Json& value, const char*, Json& out) { out = value
 Json parseJson(std::string_view text) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // A number out of every range ("1e400") is the reader's out_of_range, not a parse_error.
     throw JsonError(std::string("malformed JSON: ") + e.what());
   }
 }

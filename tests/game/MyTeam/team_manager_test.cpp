@@ -23,7 +23,7 @@ class TeamManagerTest : public TeamClientTest {
 
   std::unique_ptr<ServerProcess> start(const std::string& clockOffset = "0") {
     return std::make_unique<ServerProcess>(
-        std::vector<std::string>{"--db", db, "--access-log", "off", "--clock-offset", clockOffset});
+        std::vector<std::string>{"--db", db, "--create-db", "--access-log", "off", "--clock-offset", clockOffset});
   }
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(server->port()) + "/social_app"; }
   TeamManager& manager() { return client(baseUrl()); }

@@ -65,7 +65,7 @@ TestDatabase::~TestDatabase() {
 }
 
 db::Database& TestDatabase::database() {
-  if (!database_) database_ = db::open(url_, 8);
+  if (!database_) database_ = db::open(url_, 8, true);
   return *database_;
 }
 

@@ -1,7 +1,5 @@
 #include "support/test_server.h"
 
-#include <httplib.h>
-
 #include <random>
 
 #include <gtest/gtest.h>
@@ -19,9 +17,14 @@ const MyTeam::Json& Answer::data() const {
   return json.is_object() && json.contains("data") ? json["data"] : none;
 }
 
-TestServer::TestServer(TestDatabase& database) : database_(database) {
-  service_ = std::make_unique<TeamService>(database.database(), clock);
-  http_ = std::make_unique<HttpServer>(*service_, clock, HttpServerOptions{"127.0.0.1", 0, 24, nullptr});
+TestServer::TestServer(TestDatabase& database, TestServerSettings settings) : database_(database) {
+  service_ = std::make_unique<TeamService>(database.database(), clock, settings.signups);
+  HttpServerOptions options;
+  options.threads = 24;
+  options.limits = settings.limits;
+  options.proxies = settings.proxies;
+  options.accessLog = settings.accessLog;
+  http_ = std::make_unique<HttpServer>(*service_, clock, options);
   port_ = http_->bind();
   if (port_ < 0) throw std::runtime_error("cannot bind a loopback port");
   thread_ = std::thread([this] { http_->run(); });
@@ -34,15 +37,12 @@ TestServer::~TestServer() {
 
 Answer TestServer::send(const std::string& method, const std::string& fullPath, const std::string& body,
                         const std::optional<std::string>& token) {
-  httplib::Client client("127.0.0.1", port_);
-  client.set_read_timeout(30);
-  httplib::Headers headers;
+  HttpClient client("127.0.0.1", port_);
+  std::map<std::string, std::string> headers;
   if (token) headers.emplace("token", *token);
-  httplib::Result result = method == "GET"    ? client.Get(fullPath, headers)
-                           : method == "POST" ? client.Post(fullPath, headers, body, "application/json")
-                                              : client.Put(fullPath, headers, body, "application/json");
+  auto result = client.send(method, fullPath, headers, body);
   if (!result) {
-    ADD_FAILURE() << method << " " << fullPath << ": no answer (" << httplib::to_string(result.error()) << ")";
+    ADD_FAILURE() << method << " " << fullPath << ": no answer";
     return Answer{};
   }
   return answerOf(result->status, result->body);
@@ -59,16 +59,14 @@ Answer TestServer::answerOf(int status, std::string body) {
 }
 
 TestClient::TestClient(TestServer& server)
-    : server_(server), client_(std::make_unique<httplib::Client>("127.0.0.1", server.port())) {
-  client_->set_keep_alive(true);
-  client_->set_read_timeout(30);
-  client_->Get("/health");
+    : server_(server), client_(std::make_unique<HttpClient>("127.0.0.1", server.port())) {
+  client_->get("/health");
 }
 
 TestClient::~TestClient() = default;
 
 Answer TestClient::post(const std::string& path, const std::string& body, const Player& player) {
-  httplib::Result result = client_->Post("/social_app" + path, {{"token", player.token}}, body, "application/json");
+  auto result = client_->post("/social_app" + path, {{"token", player.token}}, body);
   if (!result) {
     ADD_FAILURE() << "POST " << path << ": no answer";
     return Answer{};
@@ -77,7 +75,7 @@ Answer TestClient::post(const std::string& path, const std::string& body, const 
 }
 
 Answer TestClient::get(const std::string& path, const Player& player) {
-  httplib::Result result = client_->Get("/social_app" + path, {{"token", player.token}});
+  auto result = client_->get("/social_app" + path, {{"token", player.token}});
   if (!result) {
     ADD_FAILURE() << "GET " << path << ": no answer";
     return Answer{};

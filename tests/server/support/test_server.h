@@ -9,16 +9,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "game/MyTeam/protocol/team_json.h"
 #include "server/clock.h"
 #include "server/http_server.h"
 #include "server/team_service.h"
+#include "support/http_client.h"
 #include "support/test_database.h"
-
-namespace httplib {
-class Client;
-}
 
 namespace server_test {
 
@@ -42,9 +40,17 @@ struct Player {
 // 2026-03-02 10:00:00 UTC, a Monday.
 inline constexpr int64_t START_MILLIS = 1772445600000;
 
+// Tests make many players from one address: a limit only a test of it sets lower.
+struct TestServerSettings {
+  SignupLimitSettings signups{1'000'000, 1'000'000};
+  HttpLimits limits;
+  TrustedProxies proxies;
+  AccessLog* accessLog = nullptr;
+};
+
 class TestServer {
  public:
-  explicit TestServer(TestDatabase& database);
+  explicit TestServer(TestDatabase& database, TestServerSettings settings = {});
   ~TestServer();
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
@@ -100,7 +106,7 @@ class TestClient {
 
  private:
   TestServer& server_;
-  std::unique_ptr<httplib::Client> client_;
+  std::unique_ptr<HttpClient> client_;
 };
 
 // A player made and placed: `leader` creates a team named `teamName`, each of
