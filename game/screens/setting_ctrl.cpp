@@ -13,10 +13,6 @@
 #include "game/state/const_value.h"
 #include "game/table/game_control.h"
 
-namespace {
-
-}  // namespace
-
 void SettingCtrl::findParts() {
   engine::Node* root = node();
   blackLayer = root->find("blackLayer");
@@ -26,6 +22,7 @@ void SettingCtrl::findParts() {
   codeBtn = root->find("codeBtn");
   helpBtn = root->find("helpBtn");
   statsBtn = root->find("statsBtn");
+  dealsBtn = root->find("dealsBtn");
   if (engine::Node* canvas = root->parent()) {
     setBtn = canvas->find(gear);
     audioMusic = canvas->find("Audio");
@@ -44,6 +41,7 @@ void SettingCtrl::bindButtons() {
       {&codeBtn, &SettingCtrl::OnCodeBtnClick},
       {&helpBtn, &SettingCtrl::OnHelpClick},
       {&statsBtn, &SettingCtrl::OnStatsClick},
+      {&dealsBtn, &SettingCtrl::OnDealsClick},
   };
   for (const auto& b : bindings)
     if (auto* button = b.button->as<engine::Button>())
@@ -62,7 +60,7 @@ void SettingCtrl::start() {
   findParts();
   bindButtons();
   if (blackLayer) blackLayer->setActive(false);
-  for (const engine::NodeRef* item : {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn})
+  for (const engine::NodeRef* item : {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn})
     if (*item) (*item)->setActive(false);
   followGear();
   initState();
@@ -81,6 +79,7 @@ void SettingCtrl::initState() {
   isMusic = audio.isMusic;
   showLook(musiceBtn, musicSprites, isMusic);
   showLook(soundBtn, soundSprites, isSound);
+  showLook(dealsBtn, dealsSprites, GameControl::winnableDealsOnly());
   if (!isMusic)
     if (auto* music = audioMusic ? audioMusic->getComponent<SceneMusic>() : nullptr) music->pause();
 }
@@ -113,6 +112,7 @@ void SettingCtrl::openMenu() {
   popScale(codeBtn.get(), 0.2f);
   popScale(helpBtn.get(), 0.22f);
   popScale(statsBtn.get(), 0.26f);
+  popScale(dealsBtn.get(), 0.28f);
   popScale(quitBtn.get(), codeBtn ? 0.3f : 0.2f);
   if (isGaming) node()->setAsLastSibling();
 }
@@ -121,7 +121,7 @@ void SettingCtrl::closeMenu() {
   if (blackLayer) blackLayer->setActive(false);
   hideScale(musiceBtn.get(), 0.1f);
   hideScale(soundBtn.get(), 0.05f);
-  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn}) hideScale(item->get(), 0);
+  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn}) hideScale(item->get(), 0);
   if (isGaming) engine::Scheduler::global().after(node(), BUSY, [this] { rebackTopSlib(); });
 }
 
@@ -184,6 +184,13 @@ void SettingCtrl::OnCodeBtnClick() { closeAndOpen(CODE_TEMPLATE); }
 void SettingCtrl::OnHelpClick() { closeAndOpen(HowTo::TEMPLATE); }
 
 void SettingCtrl::OnStatsClick() { closeAndOpen(StatisticsLayer::TEMPLATE); }
+
+void SettingCtrl::OnDealsClick() {
+  playCue("button");
+  const bool on = !GameControl::winnableDealsOnly();
+  engine::Prefs::global().setInt(GameControl::WINNABLE_DEALS_PREF, on ? 1 : 0);
+  showLook(dealsBtn, dealsSprites, on);
+}
 
 void SettingCtrl::popScale(engine::Node* item, float delay) {
   if (!item) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The gear's drop-down menu on the home screen and on the game screen: music
 // on/off, sound on/off, the redeem-code button, how to play, the statistics
-// page and quit. On the home screen quit returns to the start screen; on the
+// page, winnable deals on/off (the next deal is one the solver wins) and quit. On the home screen quit returns to the start screen; on the
 // game screen (isGaming, set with the template) it gives the level up through
 // the give-up confirmations. The music and sound choices are the preferences
 // "is_music" and "is_sound" (1 on, 0 off) shared with the sound player. Open
@@ -17,7 +17,7 @@ class SettingCtrl : public engine::Component {
   static constexpr const char* CODE_TEMPLATE = "Prefabs/CodeExchange";
   static constexpr int MENU_ORDER = 1;  // the game screen's menu rests just above the background
 
-  engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn;
+  engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn, dealsBtn;
   engine::NodeRef audioMusic;  // the scene's music, the object "Audio"
   bool isShow = false;
   bool isClick = false;
@@ -27,6 +27,7 @@ class SettingCtrl : public engine::Component {
   std::string gear = "topBg/setBtn";  // where the gear is, from the Canvas
   std::array<std::string, 2> musicSprites = {"ui/btn_music", "ui/btn_music_off"};
   std::array<std::string, 2> soundSprites = {"ui/btn_sound", "ui/btn_sound_off"};
+  std::array<std::string, 2> dealsSprites = {"ui/btn_deals", "ui/btn_deals_off"};
 
   void start() override;
   void initState();
@@ -42,6 +43,8 @@ class SettingCtrl : public engine::Component {
   void OnCodeBtnClick();
   void OnHelpClick();
   void OnStatsClick();
+  // Winnable deals on or off: the preference the next deal reads.
+  void OnDealsClick();
   void popScale(engine::Node* node, float delay);
   void hideScale(engine::Node* node, float delay);
   void rebackTopSlib();

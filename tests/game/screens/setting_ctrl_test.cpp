@@ -1,7 +1,3 @@
-#include "game/screens/setting_ctrl.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/audio.h"
 #include "engine/core/prefs.h"
 #include "engine/widgets.h"
@@ -9,6 +5,8 @@
 #include "game/frame/base_singelton.h"
 #include "game/frame/scene_music.h"
 #include "game/screens/setting_ctrl.h"
+#include "game/table/game_control.h"
+#include "game/table/rules/fixed_deal.h"
 #include "home_fixture.h"
 
 namespace {
@@ -53,6 +51,19 @@ TEST_F(SettingCtrlTest, MusicAndSoundSwitchesAreKeptInThePreferences) {
   EXPECT_FALSE(AudioManger::getInstance().isSound);
   EXPECT_TRUE(app.tap("Scene/Canvas/setMenu/musicBtn"));
   EXPECT_EQ(engine::Prefs::global().getInt("is_music", 0), 1);
+}
+
+TEST_F(SettingCtrlTest, TheWinnableDealsSwitchIsKeptInItsPreference) {
+  EXPECT_EQ(dynamic_cast<engine::Image*>(menu("dealsBtn"))->sprite(), "ui/btn_deals_off");
+  tapGear();
+  app.advance(0.5f);
+  EXPECT_TRUE(menu("dealsBtn")->active());
+  EXPECT_TRUE(app.tap("Scene/Canvas/setMenu/dealsBtn"));
+  EXPECT_TRUE(GameControl::winnableDealsOnly());
+  EXPECT_EQ(engine::Prefs::global().getInt(GameControl::WINNABLE_DEALS_PREF, 0), 1);
+  EXPECT_EQ(dynamic_cast<engine::Image*>(menu("dealsBtn"))->sprite(), "ui/btn_deals");
+  EXPECT_TRUE(app.tap("Scene/Canvas/setMenu/dealsBtn"));
+  EXPECT_FALSE(GameControl::winnableDealsOnly());
 }
 
 TEST_F(SettingCtrlTest, QuitReturnsToTheStartScreenWhichOnlyShowsPlay) {
@@ -134,6 +145,21 @@ TEST_F(GameSettingTest, GivingUpPastTheStreaksLastStepLeavesFive) {
   table.app.advance(0.5f);
   ASSERT_TRUE(table.app.tap("Scene/Canvas/quitStreak/bg/continueBtn"));
   EXPECT_EQ(TimeManger::GetTimeInfo().winCount, 5);
+}
+
+// On the game screen the switch decides the next deal: its open cards fixed and proven winnable.
+TEST_F(GameSettingTest, TheWinnableDealsSwitchChangesTheNextDeal) {
+  using table_test::card;
+  const MapData open = table_test::level({card(0, 0, 1, -100, 100, {3}), card(1, 0, 1, 0, 100, {3, 4}),
+                                          card(2, 0, 1, 100, 100, {4}), card(3, 0, 1, -50, 40),
+                                          card(4, 0, 1, 50, 40), card(5, 0, 1, 250, 40)},
+                                         12);
+  EXPECT_TRUE(openCardsOf(table.start(open, 41).mapData).any()) << "off: the values come as the cards turn";
+  table.untilIdle();
+  ASSERT_TRUE(table.app.tap("Scene/Canvas/bottomBg/setBtn"));
+  table.app.advance(0.5f);
+  ASSERT_TRUE(table.app.tap("Scene/Canvas/setMenu/dealsBtn"));
+  EXPECT_FALSE(openCardsOf(table.start(open, 42).mapData).any()) << "on: the whole deal is fixed first";
 }
 
 TEST_F(GameSettingTest, AClosedMenuGoesBackBehindTheTable) {
