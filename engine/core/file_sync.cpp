@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -46,6 +47,18 @@ class Writer {
     jobs_.push_back({fd, std::move(path)});
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     wake_.notify_one();
+  }
+
+  void renamed(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex_);
+    auto replaced = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == to; });
+    auto moving = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == from; });
+    if (moving == jobs_.end()) return;
+    moving->path = to;
+    if (replaced != jobs_.end()) {
+      ::close(replaced->fd);
+      jobs_.erase(replaced);
+    }
   }
 
   void waitUntilIdle() {
@@ -142,6 +155,7 @@ Writer& writer() {
 }  // namespace
 
 void FileSync::queue(int fd, std::string path) { writer().queue(fd, std::move(path)); }
+void FileSync::renamed(const std::string& from, const std::string& to) { writer().renamed(from, to); }
 void FileSync::waitUntilIdle() { writer().waitUntilIdle(); }
 void FileSync::stop() { writer().stop(); }
 std::optional<std::string> FileSync::takeFailure(const std::string& path) { return writer().takeFailure(path); }

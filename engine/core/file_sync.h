@@ -23,6 +23,10 @@ class FileSync {
   // Waits, then ends the thread; a later queue starts it again. Also runs at
   // process exit, so no queued sync is dropped and no thread is left running.
   static void stop();
+  // The file waiting to be synced as `from` now has the name `to` (a second
+  // name given before `from` is replaced), so it is synced under that name;
+  // what waited under `to` was replaced and is dropped.
+  static void renamed(const std::string& from, const std::string& to);
   // Why the last sync of `path` failed, reported once; nullopt when it did not fail.
   static std::optional<std::string> takeFailure(const std::string& path);
 

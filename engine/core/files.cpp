@@ -316,6 +316,37 @@ std::string Files::copyAside(const std::string& path) {
   });
 }
 
+FileResult Files::keepAs(const std::string& path, const std::string& copy) {
+  const std::string context = "keeping " + path + " as " + copy + ": ";
+  // Already the same file (a write that was to replace `path` never came): a
+  // rename onto it would do nothing and leave the temporary name behind.
+  struct stat from {}, to {};
+  if (::stat(path.c_str(), &from) == 0 && ::stat(copy.c_str(), &to) == 0 && from.st_dev == to.st_dev &&
+      from.st_ino == to.st_ino)
+    return {true, ""};
+  for (int attempt = 0; attempt < TEMP_NAME_TRIES; ++attempt) {
+    const std::string temp = copy + TEMP_MARK + randomSuffix();
+    if (::link(path.c_str(), temp.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP)
+        return {false, context + describe("cannot link", temp, errno)};
+      // No hard links here (some card file systems): the bytes, written the safe way.
+      std::string error;
+      auto bytes = readAll(path, &error);
+      if (!bytes) return {false, context + error};
+      return writeAtomic(copy, *bytes);
+    }
+    if (::rename(temp.c_str(), copy.c_str()) != 0) {
+      const int err = errno;
+      ::unlink(temp.c_str());
+      return {false, context + describe("cannot rename", temp, err)};
+    }
+    FileSync::renamed(path, copy);
+    return {true, ""};
+  }
+  return {false, context + "every temporary name tried is taken"};
+}
+
 int Files::removeTemporaries(const std::string& folder) {
   int removed = 0;
   std::error_code ec;

@@ -52,6 +52,12 @@ class Files {
   // where links are not supported), so its bytes outlive the next write of
   // `path`; the new path, or "" on failure.
   static std::string copyAside(const std::string& path);
+  // Gives the file `path` the name `copy` as well, replacing what `copy` was:
+  // a hard link made under a temporary name and renamed over `copy` (a copy
+  // of the bytes where links are not supported), so a process killed at any
+  // moment leaves the old or the new `copy`. A sync `path` still waits for
+  // now makes `copy` durable.
+  static FileResult keepAs(const std::string& path, const std::string& copy);
   // Removes the temporary files of interrupted writes ("*.tmp-..." regular
   // files) from `folder`; returns how many.
   static int removeTemporaries(const std::string& folder);

@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
+#include "game/frame/save_notice_toast.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
@@ -124,6 +125,7 @@ void MainScene::findParts() {
 
 void MainScene::start() {
   initUi();
+  showSaveNotice();
   initStarChest();
   mainGrade = std::make_unique<MainGrade>(*this, curLevel);
   mainGrade->hideLockedButtons(curLevel);

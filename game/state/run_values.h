@@ -78,6 +78,9 @@ struct RunValues {
   // the records and statistics change in memory only, nothing reaches the
   // data folder, and the finished level opens again instead of the map.
   bool dryRun = false;
+  // What the player is told about the records once a screen is up: a record
+  // restored from its previous generation, or one no generation could read.
+  std::string saveNotice;
 
   // ----- the frame and the services
   HomeScreen* homeScreen = nullptr;  // HomeScreen::current(): the home screen that is up

@@ -29,12 +29,18 @@ bool write(SaveQueue& s, const std::string& path, const std::string& bytes) {
     if (!kept.empty()) engine::log::error("save file " + path + ": the original, read with mended members, is kept as " + kept);
     s.keepBeforeOverwrite.erase(path);
   }
+  // The generation this save replaces stays readable as the previous one.
+  if (s.readsWell.count(path) && engine::Files::exists(path)) {
+    if (engine::FileResult kept = engine::Files::keepAs(path, SaveFile::previousOf(path)); !kept)
+      engine::log::error("save file " + path + ": its previous generation could not be kept (" + kept.error + ")");
+  }
   engine::FileResult result = engine::Files::writeAtomic(path, bytes);
   if (!result) {
     engine::log::error("cannot save " + path + ": " + result.error + "; it is tried again at the next save");
     return false;
   }
   s.written[path] = bytes;
+  s.readsWell.insert(path);
   return true;
 }
 
@@ -71,6 +77,7 @@ std::optional<std::string> SaveFile::readExisting(const std::string& path, Statu
 
 void SaveFile::setAside(const std::string& path, const std::string& reason) {
   state().keepBeforeOverwrite.erase(path);
+  state().readsWell.erase(path);
   std::string moved = engine::Files::moveAside(path);
   if (moved.empty()) {
     engine::log::error("save file " + path + " is unusable: " + reason + "; it could not be moved aside either");
@@ -78,6 +85,18 @@ void SaveFile::setAside(const std::string& path, const std::string& reason) {
   }
   engine::log::error("save file " + path + " is unusable: " + reason + "; kept as " + moved +
                      ", starting from a fresh record");
+}
+
+void SaveFile::readWell(const std::string& path) {
+  if (!RunState::values.dryRun) state().readsWell.insert(path);
+}
+
+void SaveFile::restoreFrom(const std::string& previous, const std::string& path, const std::string& bytes) {
+  engine::log::error("save file " + path + " was unusable or gone; restored from " + previous);
+  if (RunState::values.dryRun) return;
+  // The file holds the restored generation again, so the next save keeps it as the previous one.
+  if (engine::FileResult written = engine::Files::writeAtomic(path, bytes); !written)
+    engine::log::error("cannot write " + path + " from " + previous + ": " + written.error);
 }
 
 void SaveFile::keepOriginal(const std::string& path, const std::vector<std::string>& problems) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/files.h"
 #include "game/state/record_ranges.h"
 #include "game/state/save_file.h"
+#include "game/state/save_notice.h"
 
 TimeInfo& TimeManger::GetTimeInfo() {
   if (!m_timeInfo) m_timeInfo = LoadData();
@@ -27,7 +29,15 @@ void TimeManger::SetTimeInfo2(const TimeInfo& info) { m_timeInfo = info; }
 
 TimeInfo TimeManger::LoadData() {
   auto loaded = SaveFile::load<TimeInfo>(FILE_NAME, repairRanges);
+  SaveNotice::afterLoad(loaded.status == SaveFile::Status::Restored, loaded.status == SaveFile::Status::SetAside);
   return loaded.record ? std::move(*loaded.record) : TimeInfo{};
+}
+
+void TimeManger::startFresh() {
+  const std::string path = SaveFile::pathOf(FILE_NAME);
+  if (engine::Files::exists(path) && !RunState::values.dryRun) engine::Files::copyAside(path);
+  m_timeInfo = TimeInfo{};
+  SetTimeInfo();
 }
 
 bool TimeManger::SaveData(const TimeInfo& info) { return SaveFile::save(FILE_NAME, info); }

@@ -27,6 +27,8 @@ class TimeManger {
   static TimeInfo LoadData();
   static bool SaveData(const TimeInfo& info);
   static void forget();
+  // The timers start over (their file kept aside): the progress they belong to could not be read.
+  static void startFresh();
 
   // Clears the album rewards (`bigReward` and the row flags); the caller saves.
   static void ResetData();

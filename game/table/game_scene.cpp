@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/resources.h"
+#include "game/frame/save_notice_toast.h"
 #include "game/services/debug_mgr.h"
 #include "game/table/game_control.h"
 #include "game/table/keyboard_play.h"
@@ -32,6 +33,7 @@ GameControl* GameScene::build(engine::Node& sceneRoot) {
   engine::Node* canvas = sceneRoot.addChild(std::move(layout));
   auto* control = canvas->addComponent<GameControl>();
   control->startGame();
+  showSaveNotice();
   canvas->addComponent<KeyboardPlay>();
   return control;
 }

@@ -1,8 +1,9 @@
 // A child process saves both player records in a loop and is killed with
 // SIGKILL at a few hundred moments chosen by a seeded generator. After every
 // kill each record must read back whole, as the round before or the round
-// being saved, and no save may have been refused because of what an earlier
-// kill left behind.
+// being saved, its previous generation (what a damaged record is read from)
+// whole too and no newer than it, and no save may have been refused
+// because of what an earlier kill left behind.
 #include <signal.h>
 
 #include <chrono>
@@ -84,6 +85,13 @@ TEST(SaveCrash, AKilledSaverLeavesEachRecordAtTheOldOrTheNewRound) {
     ASSERT_TRUE(storedTime) << "time_info_data.fun is torn or mixed";
     EXPECT_TRUE(*storedGame == gameBefore || *storedGame == last + 1) << *storedGame << " after round " << last;
     EXPECT_TRUE(*storedTime == timeBefore || *storedTime == last + 1) << *storedTime << " after round " << last;
+    // Were the current file damaged now, its previous generation would be read.
+    for (const auto& [current, previous] : {std::pair{*storedGame, storedRound<GameData>(gamePath + ".prev", saveCrashGameData)},
+                                            std::pair{*storedTime, storedRound<TimeInfo>(timePath + ".prev", saveCrashTimeInfo)}}) {
+      ASSERT_TRUE(previous) << "a previous generation is torn or mixed";
+      // A record's previous save: the round before, or further back when the kill fell between the two records.
+      EXPECT_LE(*previous, current) << "previous generation " << *previous << " beside " << current;
+    }
     game = *storedGame;
     time = *storedTime;
     int leftovers = temporaryFiles(dir.path());

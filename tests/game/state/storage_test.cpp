@@ -151,7 +151,10 @@ TEST_F(Storage, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   auto stored = nrbf::deserialize<GameData>(*engine::Files::readAll(path("/game_data.fun")));
   ASSERT_TRUE(stored.value);
   EXPECT_EQ(stored.value->name, "short");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator{}), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"game_data.fun", "game_data.fun.prev"})) << "the file and its previous generation";
 }
 
 TEST_F(Storage, ASaveThatCannotBeWrittenReportsFailure) {
@@ -190,7 +193,7 @@ TEST_F(Storage, LeftoversOfAKilledSaveNeitherStopLaterSavesNorStay) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir())) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"game_data.fun", "time_info_data.fun"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"game_data.fun", "game_data.fun.prev", "time_info_data.fun"}));
 }
 
 TEST_F(Storage, AFailedSaveIsVisibleAndTriedAgainAtTheNextSavePoint) {
