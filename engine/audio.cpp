@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/files.h"
@@ -116,6 +117,18 @@ void AudioSource::update(float dt) {
 
 // ----- Audio
 
+bool Audio::outputLikely(const std::function<const char*(const char*)>& env,
+                         const std::function<bool(const std::string&)>& exists) {
+  // A driver chosen on purpose (the tests' "dummy" among them) is always tried.
+  if (const char* driver = env("SDL_AUDIODRIVER"); driver && *driver) return true;
+  if (const char* server = env("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = env("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::string dir = runtime;
+    if (exists(dir + "/pulse/native") || exists(dir + "/pipewire-0")) return true;
+  }
+  return exists("/dev/snd/controlC0") || exists("/dev/snd/pcmC0D0p");
+}
+
 Audio& Audio::global() {
   static Audio audio;
   return audio;
@@ -125,6 +138,14 @@ bool Audio::open(bool silent) {
   if (open_ && !silent) return true;
   close();
   if (silent) return false;
+  // Without a sound server or card the system's sound library would print a
+  // screenful of errors while SDL looks for one: play silent at once.
+  auto env = [](const char* name) -> const char* { return std::getenv(name); };
+  auto exists = [](const std::string& path) { return Files::exists(path); };
+  if (!outputLikely(env, exists)) {
+    log::info("audio: no sound server or sound card found, sound is silent");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::errorOnce("audio.open", std::string("no audio device, sound is silent: ") + SDL_GetError());
     return false;

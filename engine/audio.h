@@ -4,6 +4,7 @@
 // follows the game clock, so sound timing is the same with and without a device.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ class Audio {
   // for or there is no device (logged once).
   bool open(bool silent);
   void close();
+  // Whether a sound output can be there: a driver named in SDL_AUDIODRIVER,
+  // a sound server's socket or a sound card (read through `env` and `exists`).
+  static bool outputLikely(const std::function<const char*(const char*)>& env,
+                           const std::function<bool(const std::string&)>& exists);
   bool silent() const { return silent_; }
   // Loads a WAV; null when the file is missing or no WAV. In silent mode the
   // clip has its length but no chunk.

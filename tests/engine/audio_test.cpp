@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/core/log.h"
 #include "support/scoped_env.h"
 #include "support/scratch_dir.h"
@@ -51,6 +54,34 @@ std::string riff(const std::string& chunks) {
 std::string wav(float seconds, uint16_t channels = 1, uint32_t rate = 44100) {
   size_t bytes = static_cast<size_t>(seconds * rate) * channels * 2;
   return riff(fmtChunk(channels, rate) + chunk("data", std::string(bytes, '\0')));
+}
+
+// No sound server and no card: the device is not even looked for (which would
+// fill the console with the sound library's errors).
+TEST(AudioOutput, IsLookedForOnlyWhereOneCanBe) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> env;
+    std::set<std::string> files;
+    bool likely;
+  };
+  const Case cases[] = {
+      {"nothing at all", {}, {}, false},
+      {"a driver asked for", {{"SDL_AUDIODRIVER", "dummy"}}, {}, true},
+      {"a pulse server named", {{"PULSE_SERVER", "tcp:host"}}, {}, true},
+      {"a pulse socket", {{"XDG_RUNTIME_DIR", "/run/u"}}, {"/run/u/pulse/native"}, true},
+      {"a pipewire socket", {{"XDG_RUNTIME_DIR", "/run/u"}}, {"/run/u/pipewire-0"}, true},
+      {"a runtime folder without a server", {{"XDG_RUNTIME_DIR", "/run/u"}}, {}, false},
+      {"a sound card", {}, {"/dev/snd/controlC0"}, true},
+  };
+  for (const Case& c : cases) {
+    auto env = [&c](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    auto exists = [&c](const std::string& path) { return c.files.count(path) > 0; };
+    EXPECT_EQ(Audio::outputLikely(env, exists), c.likely) << c.what;
+  }
 }
 
 TEST(WavSeconds, ReadsTheLengthFromTheHeader) {
