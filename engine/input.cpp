@@ -51,6 +51,8 @@ void Input::wheel(Node& root, Vec2 canvasPoint, Vec2 delta) {
   if (!view) return;
   Vec2 along = delta;
   if (view->axis() == ScrollView::Axis::Horizontal && along.x == 0) along.x = delta.y;
+  // Turned towards the user, the wheel brings up what lies below: the content rises.
+  if (view->axis() == ScrollView::Axis::Vertical) along.y = -delta.y;
   view->beginDrag();
   view->dragBy(along);
   view->endDrag();

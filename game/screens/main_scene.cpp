@@ -215,9 +215,13 @@ void MainScene::onStartClick() {
       openPopup(FREE_PLAY_OFFER);
       return;
     }
+    RunState::values.levelPaidWithLife = false;
+    RunState::values.levelPaidCoins = price;
     RefreshCoin(Wallet::balance(Currency::Coin));
   } else {
     Wallet::spend(Currency::Life, 1, WalletSource::LevelStart);
+    RunState::values.levelPaidWithLife = true;
+    RunState::values.levelPaidCoins = 0;
     RefreshLife();
   }
   isTouch = true;

@@ -69,6 +69,9 @@ struct RunValues {
   std::string team_prefix_string = "android_Quillby_4";
   bool isGaming = false;
   Vec3 coinPos;
+  // What the level on the table cost to start: a life, or this many coins (neither: 0 and false).
+  bool levelPaidWithLife = false;
+  int32_t levelPaidCoins = 0;
 
   // ----- the records and their files
   std::optional<GameData> gameData;

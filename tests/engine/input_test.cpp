@@ -120,6 +120,22 @@ TEST_F(InputTest, TheWheelMovesTheInnermostScrollViewUnderThePointer) {
   EXPECT_FLOAT_EQ(pages->position().x, -60);
 }
 
+// A list (the help sheet) scrolls the way the page under a wheel does: a notch
+// towards the user brings up what lies below, one away goes back up.
+TEST_F(InputTest, TheWheelScrollsAVerticalListDownAndUp) {
+  auto* list = canvas->add<ScrollView>("list", ScrollView::Axis::Vertical);
+  list->setSize({400, 400});
+  Node* rows = list->add<Node>("content");
+  rows->setSize({400, 1600});
+  list->setContent(rows);
+  const float top = rows->position().y;
+  Input& input = app.app().input();
+  input.wheel(root(), {0, 0}, {0, -60});
+  EXPECT_FLOAT_EQ(rows->position().y, top + 60) << "the rows rise";
+  input.wheel(root(), {0, 0}, {0, 60});
+  EXPECT_FLOAT_EQ(rows->position().y, top);
+}
+
 TEST_F(InputTest, AScrollViewTakesOverADragAfterTenUnits) {
   auto* view = canvas->add<ScrollView>("scroll", ScrollView::Axis::Vertical);
   view->setSize({400, 400});

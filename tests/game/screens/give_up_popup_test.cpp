@@ -7,6 +7,7 @@
 #include "game/screens/quit_streak.h"
 #include "game/screens/result_fixture.h"
 #include "game/services/sdk_api_tool_class.h"
+#include "game/state/run_values.h"
 #include "game/state/time_manger.h"
 
 namespace {
@@ -39,6 +40,25 @@ TEST(GiveUpPopup, APlainGiveUpLeavesTheStreakAlone) {
   t.app.advance(0.5f);
   quit.continueClick();
   EXPECT_EQ(TimeManger::GetTimeInfo().winCount, 0);
+}
+
+// The confirmation says what the level's start cost: a life, coins, or nothing.
+TEST(GiveUpPopup, ThePlainConfirmationSaysWhatTheStartCost) {
+  struct Case {
+    bool life;
+    int32_t coins;
+    const char* says;
+  };
+  const Case cases[] = {{true, 0, "The life you spent"}, {false, 1200, "The 1,200 coins you paid"},
+                        {false, 0, "Your progress on it"}};
+  for (const Case& c : cases) {
+    ResultFixture t(40);
+    RunState::values.levelPaidWithLife = c.life;
+    RunState::values.levelPaidCoins = c.coins;
+    t.open<QuitLayer>(QUIT_TEMPLATE);
+    t.app.advance(0.5f);
+    EXPECT_NE(t.text("message/Text").find(c.says), std::string::npos) << t.text("message/Text");
+  }
 }
 
 TEST(GiveUpPopup, GiveUpsAboveLevelTenAreCountedForTheHomeScreen) {
