@@ -19,7 +19,6 @@ constexpr int32_t LARGEST_PILE = 40;
 // A level that needs more than this to reach its band gets an easier picture first.
 constexpr int32_t COMFORTABLE_PILE = 32;
 constexpr int TUNING_ROUNDS = 8;
-constexpr int FAMILY_TRIES = 6;
 
 // The families by look: filled shapes, circle pictures, built structures.
 std::vector<std::vector<std::string>> familyGroups() {
@@ -71,13 +70,24 @@ int32_t bestPile(const PileCurve& curve, double target) {
 
 }  // namespace
 
-std::string familyForLevel(int32_t number, bool challenge, int attempt) {
+namespace {
+
+// The group of families a level draws from: shape, circle picture,
+// structure, in turn, so neighbours never share a look.
+const std::vector<std::string>& groupOf(int32_t n) {
   static const std::vector<std::vector<std::string>> groups = familyGroups();
-  // Shape, circle picture, structure, in turn: neighbours never share a look.
-  const int32_t n = number + (challenge ? 7919 : 0);
+  return groups[static_cast<size_t>(n % 3)];
+}
+
+int32_t numberInTurn(int32_t number, bool challenge) { return number + (challenge ? 7919 : 0); }
+
+}  // namespace
+
+std::string familyForLevel(int32_t number, bool challenge, int attempt) {
+  const int32_t n = numberInTurn(number, challenge);
   const int g = n % 3;
   const int32_t index = n / 3 + attempt;
-  const auto& group = groups[static_cast<size_t>(g)];
+  const auto& group = groupOf(n);
   const auto size = static_cast<int32_t>(group.size());
   // Each round through the group's families has an order of its own.
   std::vector<std::string> round = group;
@@ -107,17 +117,16 @@ int deepestChain(int32_t level, bool hard) {
   return chain + (hard ? 1 : 0);
 }
 
-// Draws the level's picture: its family's, or the next family's when that one
-// cannot draw the count or would be too deep; the shallowest if none fits.
+// Draws the level's picture: its family's, or the next family of its group
+// when that one cannot draw the count or would be too deep; the shallowest
+// of the group if none fits. It never leaves its group, which no neighbour shares.
 FittedLayout drawPicture(const LevelOrder& order, int cards, int depth, int& family, std::string& name) {
   FittedLayout best;
   std::string bestName;
   int bestChain = 1 << 30;
-  const auto& all = layoutFamilies();
-  for (int tries = 0; tries < FAMILY_TRIES + static_cast<int>(all.size()); ++tries, ++family) {
-    // The level's own group first; then any family that can draw it.
-    const std::string candidate = tries < FAMILY_TRIES ? familyForLevel(order.number, order.challenge, family)
-                                                       : all[static_cast<size_t>(order.number + tries) % all.size()].name;
+  const auto tries = static_cast<int>(groupOf(numberInTurn(order.number, order.challenge)).size());
+  for (int t = 0; t < tries; ++t, ++family) {
+    const std::string candidate = familyForLevel(order.number, order.challenge, family);
     FittedLayout drawn = drawLayout(*familyNamed(candidate), {cards, depth, mixSeed(order.seed, 7)});
     if (!drawn.ok()) continue;
     std::vector<std::vector<int32_t>> covers;
@@ -127,7 +136,6 @@ FittedLayout drawPicture(const LevelOrder& order, int cards, int depth, int& fam
       name = candidate;
       return drawn;
     }
-    if (tries >= FAMILY_TRIES && !best.cards.empty()) break;  // out of its group, any picture will do
     if (chain < bestChain) {
       bestChain = chain;
       best = std::move(drawn);
