@@ -210,8 +210,11 @@ TEST(DealSolver, CardsThatCannotEachHaveACardToBePlayedOnAreLostAtOnce) {
                               {fixedDraw(1, S, 4), fixedDraw(0, H, c.pileBottom)});
     const SolveResult r = solve(map);
     EXPECT_EQ(r.verdict, c.verdict) << c.name;
-    if (c.verdict == SolveVerdict::Lost) EXPECT_EQ(r.states, 0u) << c.name << ": no move is tried";
-    if (r.won()) EXPECT_TRUE(lineClearsTheBoard(map, r.moves)) << c.name;
+    if (c.verdict == SolveVerdict::Lost) {
+      EXPECT_EQ(r.states, 0u) << c.name << ": no move is tried";
+    } else {
+      EXPECT_TRUE(lineClearsTheBoard(map, r.moves)) << c.name;
+    }
   }
 }
 
