@@ -134,6 +134,7 @@ struct DealSolver::Impl {
   std::vector<CardGroup> suppliers, takers;
   SolverMatching matching;
   bool chains = false;
+  uint64_t chainCards = 0;
   std::vector<uint8_t> pile;       // current-card classes, bottom first
   std::vector<uint64_t> pileAhead; // by cards drawn: the classes the rest of the pile holds
   std::vector<int8_t> arrows;
@@ -164,6 +165,7 @@ struct DealSolver::Impl {
   void strike(State& s, int hammer, uint64_t& jumping, Wave& freed) const;
   void settle(State& s, Wave wave) const;
   void stepArrows(State& s) const;
+  void forgetHistory(State& s) const;
   void classify();
   void prepareMatching();
   bool someCardIsStranded(const State& s) const;
@@ -192,6 +194,7 @@ std::string DealSolver::Impl::load(const MapData& map, int32_t levelNumber) {
   all = n == SOLVER_MAX_CARDS ? ~uint64_t{0} : bit(n) - 1;
   hammers = 0;
   chains = false;
+  chainCards = 0;
   int slot = 0;
   for (int i = 0; i < n; ++i) {
     const TableCard& dealt = model.card(i);
@@ -206,7 +209,10 @@ std::string DealSolver::Impl::load(const MapData& map, int32_t levelNumber) {
       arrows.push_back(static_cast<int8_t>(i));
     }
     if (c.kind == Kind::Hammer) hammers |= bit(i);
-    if (c.kind == Kind::Chain) chains = true;
+    if (c.kind == Kind::Chain) {
+      chains = true;
+      chainCards |= bit(i);
+    }
     c.slot = static_cast<uint8_t>(slot);
     slot += stateBits(c.kind);
     if (slot > SPECIAL_BITS) return "too many chained, ice and arrow cards for the solver's state";
@@ -422,6 +428,15 @@ void DealSolver::Impl::stepArrows(State& s) const {
   }
 }
 
+// The card before the current one matters only to a chain broken now: with
+// no unbroken chain face up, the next move replaces it whatever it is, so
+// positions that differ only there are one.
+void DealSolver::Impl::forgetHistory(State& s) const {
+  for (uint64_t c = s.exposed & chainCards; c; c &= c - 1)
+    if (!((s.special >> cards[static_cast<size_t>(std::countr_zero(c))].slot) & 1)) return;
+  s.previous = CUT;
+}
+
 State DealSolver::Impl::opening() {
   State s{};
   s.previous = CUT;
@@ -530,6 +545,7 @@ bool DealSolver::Impl::search(const State& s) {
       result.moves = path;
       return true;
     }
+    forgetHistory(children[c].state);
     children[c].key = keyOf(children[c].state);
     children[c].hash = SolverTranspositions::hash(children[c].key);
     seen.prefetch(children[c].hash);
