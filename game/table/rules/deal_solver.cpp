@@ -428,12 +428,14 @@ void DealSolver::Impl::stepArrows(State& s) const {
   }
 }
 
-// The card before the current one matters only to a chain broken now: with
-// no unbroken chain face up, the next move replaces it whatever it is, so
-// positions that differ only there are one.
+// The card before the current one matters only to a chain broken now: when
+// no unbroken chain face up can be broken on the current card, the next move
+// replaces it whatever it is, so positions that differ only there are one.
 void DealSolver::Impl::forgetHistory(State& s) const {
-  for (uint64_t c = s.exposed & chainCards; c; c &= c - 1)
-    if (!((s.special >> cards[static_cast<size_t>(std::countr_zero(c))].slot) & 1)) return;
+  for (uint64_t e = s.exposed & chainCards; e; e &= e - 1) {
+    const SolverCard& c = cards[static_cast<size_t>(std::countr_zero(e))];
+    if (!((s.special >> c.slot) & 1) && allows(c.desc, s.current)) return;
+  }
   s.previous = CUT;
 }
 
