@@ -171,7 +171,7 @@ BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEf
     plan = planSpecials(order.rulesLevel, static_cast<int>(layout.size()), extra, specials);
     placeSpecials(layout, plan, specials);
     const PileCurve curve =
-        pileCurve(levelOf(order, layout, plan, LARGEST_PILE), order.rulesLevel, rateSeed, effort.deals, 1);
+        pileCurve(levelOf(order, layout, plan, LARGEST_PILE), order.rulesLevel, rateSeed, effort.curveDeals(), 1);
     pile = bestPile(curve, order.band.target);
     out.depth = depth;
     if (curve.winRate(COMFORTABLE_PILE) < order.band.low && round < TUNING_ROUNDS - 1) {
@@ -196,20 +196,22 @@ BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEf
         cards = std::min(45, cards + 4);
       continue;
     }
-    // The rating of the level as it ships, corrected by a card or two when
-    // anything the curve could not foresee moved it out of the band.
+    // The rating of the level as it ships, corrected when anything the curve
+    // could not foresee moved it out of the band. Mostly that is the cards
+    // the meter puts into the pile at a random place, which a short pile
+    // brings up sooner than the curve's long one: the curve, moved by what
+    // the rating showed, says how far to go (a card at least).
     BuiltLevel shipped = out;
-    std::vector<int32_t> tried;
-    for (int step = 0; step < 6 && std::find(tried.begin(), tried.end(), pile) == tried.end(); ++step) {
-      tried.push_back(pile);
+    int32_t above = SMALLEST_PILE - 1, below = LARGEST_PILE + 1;  // the piles still worth a rating lie between
+    for (int step = 0; step < 6 && pile > above && pile < below; ++step) {
       shipped.map = levelOf(order, layout, plan, pile);
       shipped.rating = rateLevel(shipped.map, order.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
-      if (shipped.rating.winRate < order.band.low && pile < LARGEST_PILE)
-        ++pile;
-      else if (shipped.rating.winRate > order.band.high && pile > SMALLEST_PILE)
-        --pile;
-      else
-        break;
+      const double rate = shipped.rating.winRate;
+      if (rate >= order.band.low && rate <= order.band.high) break;
+      (rate < order.band.low ? above : below) = pile;
+      if (below - above < 2) break;  // the band lies between two piles
+      const int32_t guess = bestPile(curve, order.band.target - (rate - curve.winRate(pile)));
+      pile = std::clamp(guess, above + 1, below - 1);
     }
     const double miss = std::fabs(shipped.rating.winRate - order.band.target);
     if (best.map.gameCardList.empty() || miss < bestMiss) {
