@@ -1,6 +1,7 @@
 // The level generator's engines: the exact solver over a fixed set of deals
-// of built levels (states per second, median and worst time per deal), one
-// rating of a level, and the whole generation on two threads.
+// of built levels and over a thousand golf deals (states per second, median
+// and worst time per deal), one rating of a level, and the whole generation
+// on two threads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/golf_deals.h"
 #include "engine/core/random.h"
 #include "game/table/rules/deal_solver.h"
 #include "game/table/engine_rule_random.h"
@@ -33,8 +35,9 @@ std::vector<std::pair<MapData, int32_t>> fixedDealSet() {
   return deals;
 }
 
-void BM_SolverOverFixedDeals(benchmark::State& state) {
-  const auto deals = fixedDealSet();
+// Solves every deal of a set once: states per second, the median and worst
+// time per deal, the whole set's time (one thread) and the verdicts.
+void solveSet(benchmark::State& state, const std::vector<std::pair<MapData, int32_t>>& deals) {
   DealSolver solver;
   for (auto _ : state) {
     std::vector<double> times;
@@ -58,9 +61,15 @@ void BM_SolverOverFixedDeals(benchmark::State& state) {
     state.counters["states_per_s"] = static_cast<double>(states) / total;
     state.counters["median_ms"] = times[times.size() / 2] * 1e3;
     state.counters["worst_ms"] = times.back() * 1e3;
+    state.counters["total_s"] = total;
   }
 }
+
+void BM_SolverOverFixedDeals(benchmark::State& state) { solveSet(state, fixedDealSet()); }
 BENCHMARK(BM_SolverOverFixedDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SolverOverGolfDeals(benchmark::State& state) { solveSet(state, golf::deals(1000)); }
+BENCHMARK(BM_SolverOverGolfDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RateOneLevel(benchmark::State& state) {
   const auto map = readMapDataFile(std::string(PG_DEFAULT_ASSETS) + "/Maps/map1200.json");

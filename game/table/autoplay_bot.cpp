@@ -1,7 +1,6 @@
 #include "game/table/autoplay_bot.h"
 
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +15,7 @@
 #include "game/table/card.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
+#include "game/table/rules/visible_player.h"
 #include "game/table/tap_point.h"
 
 namespace {
@@ -40,45 +40,6 @@ engine::Node* findAny(const engine::Node* parent, const char* const (&paths)[N])
   for (const char* path : paths)
     if (engine::Node* n = parent->find(path)) return n;
   return nullptr;
-}
-
-// Cards that this play would uncover.
-int freedBy(const TableModel& model, const TableCard& card) {
-  int freed = 0;
-  for (CardId below : card.below)
-    if (model.card(below).aboveCount == 1) ++freed;
-  return freed;
-}
-
-// Another face-up card that the match rule would let follow this one at once.
-bool hasFollowUp(const TableModel& model, CardId id) {
-  const TableCard& card = model.card(id);
-  for (CardId other : model.slots()) {
-    if (other == NO_CARD || other == id) continue;
-    const TableCard& o = model.card(other);
-    if (!o.faceUp || o.covered()) continue;
-    if (matchRuleAllows(o.asMatchCard(), card.asMatchCard())) return true;
-  }
-  return false;
-}
-
-// What a play is worth: the cards it frees first, then a follow-up. A +2
-// card pays out, so it goes early; a wild card is kept for when nothing
-// else plays, because as the current card it blocks the pile.
-int playScore(const TableModel& model, CardId id) {
-  const TableCard& card = model.card(id);
-  int score = freedBy(model, card) * 10 + (hasFollowUp(model, id) ? 5 : 0) + card.key % 5;
-  if (card.specialType == CardSpecial::Give) score += 40;
-  if (card.specialType == CardSpecial::Wild) score -= 100;
-  return score;
-}
-
-// A wild card that frees nothing and has nothing to follow it would leave
-// the pile blocked: drawing is better while the pile lasts.
-bool wildWouldStrand(const TableModel& model, CardId id) {
-  const TableCard& card = model.card(id);
-  return card.specialType == CardSpecial::Wild && freedBy(model, card) == 0 && !hasFollowUp(model, id) &&
-         model.canDraw();
 }
 
 // The screen's buttons as offers.
@@ -158,19 +119,16 @@ std::string AutoplaySummary::toJson() const {
 }
 
 BotMove AutoplayBot::chooseMove(const TableModel& model, const std::set<CardId>* avoid) {
-  BotMove best;
-  int bestScore = std::numeric_limits<int>::min();
-  for (CardId id : model.slots()) {
-    if (id == NO_CARD || !model.canPlay(id) || (avoid && avoid->count(id))) continue;
-    const int score = playScore(model, id);
-    if (score > bestScore) {
-      best = {BotMove::Kind::Play, id};
-      bestScore = score;
-    }
+  const PlayerMove move = chooseVisibleMove(model, avoid);
+  switch (move.kind) {
+    case PlayerMove::Kind::Play:
+      return {BotMove::Kind::Play, move.card};
+    case PlayerMove::Kind::Draw:
+      return {BotMove::Kind::Draw, move.card};
+    case PlayerMove::Kind::None:
+      break;
   }
-  if (best.kind == BotMove::Kind::Play && wildWouldStrand(model, best.card)) best = {};
-  if (best.kind == BotMove::Kind::None && model.canDraw()) best = {BotMove::Kind::Draw, model.pile().back()};
-  return best;
+  return {};
 }
 
 BotMove AutoplayBot::nextMove(const TableModel& model, const BoosterOffers& offers, int32_t coins) {

@@ -1,6 +1,7 @@
 #pragma once
-// A greedy player for tests and demos. It chooses its moves from the table
-// model alone, so the same player can replay a level on the bare model; on
+// A player for tests and demos. It chooses its moves from the table model
+// alone, with the level rater's own player, so the same player can replay a
+// level on the bare model and a level's rating says what it wins; on
 // screen it taps the chosen card's visible point through the app's input,
 // like a finger (blockers and covering cards get the tap first), and waits
 // for every flight like a player would. Past the board it can play on
@@ -98,9 +99,10 @@ struct BotSetup {
 
 class AutoplayBot {
  public:
-  // The best move on this table: the playable card that frees the most cards
-  // (then one with a follow-up), else a draw, else none. Cards in `avoid` are
-  // not played (the bot undid them here before).
+  // The best move on this table, as the level rater's player sees it (the
+  // card that starts the longest visible run, then frees the most; a wild
+  // kept for last), else a draw, else none. Cards in `avoid` are not played
+  // (the bot undid them here before).
   static BotMove chooseMove(const TableModel& model, const std::set<CardId>* avoid = nullptr);
   // True when nothing is moving and a player could act: no flight, no blocker,
   // no uncovered card still waiting to turn, no reward on its way, and the pile top ready.

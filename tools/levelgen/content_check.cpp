@@ -12,6 +12,7 @@
 #include "tools/levelgen/generation.h"
 #include "tools/levelgen/level_builder.h"
 #include "tools/levelgen/level_file.h"
+#include "tools/levelgen/level_manifest.h"
 #include "tools/levelgen/map_lists.h"
 #include "game/screens/map_scenes.h"
 #include "tools/levelgen/report.h"
@@ -111,7 +112,18 @@ std::vector<std::string> mapListFaults(const std::string& dataDir, std::vector<s
 }
 
 CheckReport checkContent(const CheckOptions& o) {
-  const std::set<int32_t> hand = handMadeLevels(o.handDir);
+  CheckReport report;
+  std::set<int32_t> hand = handMadeLevels(o.handDir);
+  std::string manifestError;
+  if (!std::filesystem::exists(o.dir + "/" + LEVEL_MANIFEST)) {
+    report.faults.push_back(o.dir + "/" + LEVEL_MANIFEST + ": missing");
+  } else if (const auto manifest = readManifest(o.dir, manifestError)) {
+    hand.insert(manifest->handMade.begin(), manifest->handMade.end());
+    for (const std::string& f : neighbourFaults(*manifest)) report.faults.push_back(o.dir + "/" + LEVEL_MANIFEST + ": " + f);
+  } else {
+    report.malformed.push_back(manifestError);
+  }
+  ++report.filesChecked;
   struct Item {
     std::string path;
     int32_t number, rulesLevel;
@@ -122,7 +134,6 @@ CheckReport checkContent(const CheckOptions& o) {
     items.push_back({o.dir + "/Maps/map" + std::to_string(n) + ".json", n, n, false, hand.count(n) == 0});
   for (int32_t c = 1; c <= o.lastChallenge; ++c)
     items.push_back({o.dir + "/challenge_maps/map" + std::to_string(c) + ".json", c, challengeRulesLevel(c), true, true});
-  CheckReport report;
   std::mutex lock;
   std::atomic<size_t> next{0};
   auto work = [&] {

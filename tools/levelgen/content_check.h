@@ -3,7 +3,8 @@
 // with the game's parser and must keep the layout rules (cover lists equal
 // to the geometry, plain overlaps, the board area), the special-card schedule
 // and a deal the solver proves winnable; the level-map lists must match the
-// scenes' buttons with a chest on each scene's last one.
+// scenes' buttons with a chest on each scene's last one; the build's manifest
+// says which levels are hand-made, and no two neighbours share a family.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -17,7 +18,7 @@ struct CheckReport {
 
 struct CheckOptions {
   std::string dir;      // holds Maps/, challenge_maps/ and data/
-  std::string handDir;  // hand-made levels, held to the rules of hand-made files
+  std::string handDir;  // more hand-made levels than the manifest names, held to the rules of hand-made files
   std::string summary;  // the generator's summary: every level's rating is held to its band too
   int threads = 1;
   int32_t lastLevel = 2400;

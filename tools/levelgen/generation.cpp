@@ -9,6 +9,7 @@
 
 #include "tools/levelgen/challenge_levels.h"
 #include "tools/levelgen/level_file.h"
+#include "tools/levelgen/level_manifest.h"
 #include "tools/levelgen/map_lists.h"
 #include "tools/levelgen/progress_bar.h"
 #include "tools/levelgen/seeds.h"
@@ -57,7 +58,7 @@ LevelSummary rateHandMade(const GenerateOptions& o, const Job& job, DealSolver& 
     return {};
   }
   built.map = *map.value;
-  built.family = "hand-made";
+  built.family = HAND_MADE_FAMILY;
   const uint64_t seed = levelSeed(o.seed, job.number, false);
   built.rating = rateLevel(built.map, job.number, {.deals = o.effort.deals, .seed = seed, .threads = 1});
   const LevelProof proof = proveLevel(built.map, job.number, proofSeed(job.number, false), solver, o.effort);
@@ -134,6 +135,9 @@ GenerationResult generateContent(const GenerateOptions& o) {
     std::string error;
     if (!writeTextFile(o.outDir + "/data/" + f.name + ".json", mapListText(f.list), &error)) errors.push_back(error);
   }
+  std::string manifestError;
+  if (!writeTextFile(o.outDir + "/" + LEVEL_MANIFEST, manifestText(manifestOf(result.levels)), &manifestError))
+    errors.push_back(manifestError);
   for (const std::string& e : errors)
     if (!e.empty()) result.errors.push_back(e);
   return result;

@@ -1,8 +1,8 @@
 #pragma once
 // The whole content in one run: map levels 1..2400 ("Maps/mapN.json", the
 // hand-made ones left to the build's copies and only rated here), the 70
-// challenge layouts ("challenge_maps/mapN.json") and the 16 level-map lists
-// ("data/lv_da_....json"), over threads. Every level has its own seed from
+// challenge layouts ("challenge_maps/mapN.json"), the 16 level-map lists
+// ("data/lv_da_....json") and the manifest of what each level is, over threads. Every level has its own seed from
 // the run's seed and its number, so the bytes never depend on the threads.
 #include <cstdint>
 #include <set>

@@ -19,7 +19,6 @@ constexpr int32_t LARGEST_PILE = 40;
 // A level that needs more than this to reach its band gets an easier picture first.
 constexpr int32_t COMFORTABLE_PILE = 32;
 constexpr int TUNING_ROUNDS = 8;
-constexpr int FAMILY_TRIES = 6;
 
 // The families by look: filled shapes, circle pictures, built structures.
 std::vector<std::vector<std::string>> familyGroups() {
@@ -71,13 +70,24 @@ int32_t bestPile(const PileCurve& curve, double target) {
 
 }  // namespace
 
-std::string familyForLevel(int32_t number, bool challenge, int attempt) {
+namespace {
+
+// The group of families a level draws from: shape, circle picture,
+// structure, in turn, so neighbours never share a look.
+const std::vector<std::string>& groupOf(int32_t n) {
   static const std::vector<std::vector<std::string>> groups = familyGroups();
-  // Shape, circle picture, structure, in turn: neighbours never share a look.
-  const int32_t n = number + (challenge ? 7919 : 0);
+  return groups[static_cast<size_t>(n % 3)];
+}
+
+int32_t numberInTurn(int32_t number, bool challenge) { return number + (challenge ? 7919 : 0); }
+
+}  // namespace
+
+std::string familyForLevel(int32_t number, bool challenge, int attempt) {
+  const int32_t n = numberInTurn(number, challenge);
   const int g = n % 3;
   const int32_t index = n / 3 + attempt;
-  const auto& group = groups[static_cast<size_t>(g)];
+  const auto& group = groupOf(n);
   const auto size = static_cast<int32_t>(group.size());
   // Each round through the group's families has an order of its own.
   std::vector<std::string> round = group;
@@ -107,17 +117,16 @@ int deepestChain(int32_t level, bool hard) {
   return chain + (hard ? 1 : 0);
 }
 
-// Draws the level's picture: its family's, or the next family's when that one
-// cannot draw the count or would be too deep; the shallowest if none fits.
+// Draws the level's picture: its family's, or the next family of its group
+// when that one cannot draw the count or would be too deep; the shallowest
+// of the group if none fits. It never leaves its group, which no neighbour shares.
 FittedLayout drawPicture(const LevelOrder& order, int cards, int depth, int& family, std::string& name) {
   FittedLayout best;
   std::string bestName;
   int bestChain = 1 << 30;
-  const auto& all = layoutFamilies();
-  for (int tries = 0; tries < FAMILY_TRIES + static_cast<int>(all.size()); ++tries, ++family) {
-    // The level's own group first; then any family that can draw it.
-    const std::string candidate = tries < FAMILY_TRIES ? familyForLevel(order.number, order.challenge, family)
-                                                       : all[static_cast<size_t>(order.number + tries) % all.size()].name;
+  const auto tries = static_cast<int>(groupOf(numberInTurn(order.number, order.challenge)).size());
+  for (int t = 0; t < tries; ++t, ++family) {
+    const std::string candidate = familyForLevel(order.number, order.challenge, family);
     FittedLayout drawn = drawLayout(*familyNamed(candidate), {cards, depth, mixSeed(order.seed, 7)});
     if (!drawn.ok()) continue;
     std::vector<std::vector<int32_t>> covers;
@@ -127,7 +136,6 @@ FittedLayout drawPicture(const LevelOrder& order, int cards, int depth, int& fam
       name = candidate;
       return drawn;
     }
-    if (tries >= FAMILY_TRIES && !best.cards.empty()) break;  // out of its group, any picture will do
     if (chain < bestChain) {
       bestChain = chain;
       best = std::move(drawn);
@@ -163,7 +171,7 @@ BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEf
     plan = planSpecials(order.rulesLevel, static_cast<int>(layout.size()), extra, specials);
     placeSpecials(layout, plan, specials);
     const PileCurve curve =
-        pileCurve(levelOf(order, layout, plan, LARGEST_PILE), order.rulesLevel, rateSeed, effort.deals, 1);
+        pileCurve(levelOf(order, layout, plan, LARGEST_PILE), order.rulesLevel, rateSeed, effort.curveDeals(), 1);
     pile = bestPile(curve, order.band.target);
     out.depth = depth;
     if (curve.winRate(COMFORTABLE_PILE) < order.band.low && round < TUNING_ROUNDS - 1) {
@@ -188,20 +196,22 @@ BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEf
         cards = std::min(45, cards + 4);
       continue;
     }
-    // The rating of the level as it ships, corrected by a card or two when
-    // anything the curve could not foresee moved it out of the band.
+    // The rating of the level as it ships, corrected when anything the curve
+    // could not foresee moved it out of the band. Mostly that is the cards
+    // the meter puts into the pile at a random place, which a short pile
+    // brings up sooner than the curve's long one: the curve, moved by what
+    // the rating showed, says how far to go (a card at least).
     BuiltLevel shipped = out;
-    std::vector<int32_t> tried;
-    for (int step = 0; step < 6 && std::find(tried.begin(), tried.end(), pile) == tried.end(); ++step) {
-      tried.push_back(pile);
+    int32_t above = SMALLEST_PILE - 1, below = LARGEST_PILE + 1;  // the piles still worth a rating lie between
+    for (int step = 0; step < 6 && pile > above && pile < below; ++step) {
       shipped.map = levelOf(order, layout, plan, pile);
       shipped.rating = rateLevel(shipped.map, order.rulesLevel, {.deals = effort.deals, .seed = rateSeed, .threads = 1});
-      if (shipped.rating.winRate < order.band.low && pile < LARGEST_PILE)
-        ++pile;
-      else if (shipped.rating.winRate > order.band.high && pile > SMALLEST_PILE)
-        --pile;
-      else
-        break;
+      const double rate = shipped.rating.winRate;
+      if (rate >= order.band.low && rate <= order.band.high) break;
+      (rate < order.band.low ? above : below) = pile;
+      if (below - above < 2) break;  // the band lies between two piles
+      const int32_t guess = bestPile(curve, order.band.target - (rate - curve.winRate(pile)));
+      pile = std::clamp(guess, above + 1, below - 1);
     }
     const double miss = std::fabs(shipped.rating.winRate - order.band.target);
     if (best.map.gameCardList.empty() || miss < bestMiss) {

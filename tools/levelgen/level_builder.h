@@ -36,6 +36,8 @@ struct BuildEffort {
   int deals = 400;             // deals per rating
   int proofDeals = 60;            // sampled deals to try for a proof
   uint64_t proofStates = 40000;   // states per sampled deal: a deal that needs more is skipped
+  // The pile curve only aims the ratings, which check it: half their deals do.
+  int curveDeals() const { return deals > 1 ? deals / 2 : 1; }
 };
 
 BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEffort& effort = {});

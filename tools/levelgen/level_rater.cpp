@@ -7,10 +7,10 @@
 
 #include "engine/core/random.h"
 #include "game/table/engine_rule_random.h"
+#include "game/table/rules/pre_level_step.h"
 #include "game/table/rules/table_model.h"
 #include "game/table/rules/table_timeline.h"
-#include "tools/levelgen/seeds.h"
-#include "tools/levelgen/visible_player.h"
+#include "game/table/rules/visible_player.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Totals {
 
 }  // namespace
 
-uint64_t dealSeed(uint64_t seed, int deal) { return mixSeed(seed, static_cast<uint64_t>(deal)); }
+uint64_t dealSeed(uint64_t seed, int deal) { return seed + static_cast<uint64_t>(deal); }
 
 DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal) {
   engine::Random stream(dealSeed(seed, deal));
@@ -30,9 +30,12 @@ DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal)
   TableModel model(random, level);
   model.setFirstHitType();
   model.deal(map, false);
-  // The table's own timeline turns the cards and runs every reaction, as the screen does.
+  // The table's own timeline turns the cards and runs every reaction, as the
+  // screen does, and the pre-level step rolls as the screen's does (a player
+  // without a win streak gets no tools), so the deal is the very game the
+  // bot plays with that seed.
   TableTimeline timeline(model);
-  timeline.openingFlip([] {});
+  timeline.openingFlip([level, &random] { choosePreLevelStep(level, random); });
   timeline.settle();
   while (!model.boardCleared()) {
     const PlayerMove move = chooseVisibleMove(model);

@@ -1,9 +1,10 @@
 #pragma once
 // Rates a level by play: many random deals, each dealt by the game's deck
-// rules on the table model and played by the visible-card player with every
-// rule of the model (special cards, the combo meter) and no boosters. The
-// deals are spread over threads, but each deal's stream depends only on the
-// seed and its number, so a rating is the same whatever the thread count.
+// rules on the table model and played by the visible-card player (the
+// autoplay bot's own) with every rule of the model (special cards, the combo
+// meter) and no boosters. The deals are spread over threads, but each deal's
+// stream depends only on the seed and its number, so a rating is the same
+// whatever the thread count.
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct RatingOptions {
 // One deal of the level, number `deal` of the seed's series.
 DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal);
 Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options);
-// The stream seed of one deal of a series.
+// The stream seed of one deal of a series: deal d of seed S is the game
+// `patience --level N --seed S+d --autoplay` plays.
 uint64_t dealSeed(uint64_t seed, int deal);
 
 // How many pile cards each deal needs to be won, played with a pile deeper

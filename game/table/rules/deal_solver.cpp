@@ -10,6 +10,7 @@
 #include "game/table/rules/fixed_deal.h"
 #include "game/table/rules/match_rule.h"
 #include "game/table/rules/rule_random.h"
+#include "game/table/rules/solver_matching.h"
 #include "game/table/rules/solver_transpositions.h"
 #include "game/table/rules/table_model.h"
 
@@ -104,8 +105,8 @@ struct State {
 struct Child {
   State state;
   SolverMove move;
-  int score;
   SolverKey key;
+  uint64_t hash;
 };
 
 struct Wave {
@@ -124,6 +125,16 @@ struct DealSolver::Impl {
   std::vector<uint8_t> canon;  // each descriptor's class as the current card
   std::vector<uint64_t> classBit;  // each descriptor's class as one bit, for the stranded-card test
   bool strandTest = false;         // the classes fit in one word
+  // The cards by what they can become and by what they can be played on, so
+  // the stranded-card test looks at a few groups instead of every card.
+  struct CardGroup {
+    uint64_t classes;
+    uint64_t cards;
+  };
+  std::vector<CardGroup> suppliers, takers;
+  SolverMatching matching;
+  bool chains = false;
+  uint64_t chainCards = 0;
   std::vector<uint8_t> pile;       // current-card classes, bottom first
   std::vector<uint64_t> pileAhead; // by cards drawn: the classes the rest of the pile holds
   std::vector<int8_t> arrows;
@@ -154,8 +165,11 @@ struct DealSolver::Impl {
   void strike(State& s, int hammer, uint64_t& jumping, Wave& freed) const;
   void settle(State& s, Wave wave) const;
   void stepArrows(State& s) const;
+  void forgetHistory(State& s) const;
   void classify();
+  void prepareMatching();
   bool someCardIsStranded(const State& s) const;
+  bool unmatched(const State& s) const;
   static SolverKey keyOf(const State& s);
   int expand(const State& s, Child* children) const;
   bool search(const State& s);
@@ -179,6 +193,8 @@ std::string DealSolver::Impl::load(const MapData& map, int32_t levelNumber) {
   arrows.clear();
   all = n == SOLVER_MAX_CARDS ? ~uint64_t{0} : bit(n) - 1;
   hammers = 0;
+  chains = false;
+  chainCards = 0;
   int slot = 0;
   for (int i = 0; i < n; ++i) {
     const TableCard& dealt = model.card(i);
@@ -193,6 +209,10 @@ std::string DealSolver::Impl::load(const MapData& map, int32_t levelNumber) {
       arrows.push_back(static_cast<int8_t>(i));
     }
     if (c.kind == Kind::Hammer) hammers |= bit(i);
+    if (c.kind == Kind::Chain) {
+      chains = true;
+      chainCards |= bit(i);
+    }
     c.slot = static_cast<uint8_t>(slot);
     slot += stateBits(c.kind);
     if (slot > SPECIAL_BITS) return "too many chained, ice and arrow cards for the solver's state";
@@ -262,6 +282,46 @@ void DealSolver::Impl::classify() {
   for (uint8_t& p : pile) p = canon[p];
   pileAhead.assign(pile.size() + 1, 0);
   for (size_t k = pile.size(); k-- > 0;) pileAhead[k] = pileAhead[k + 1] | classBit[pile[pile.size() - 1 - k]];
+  suppliers.clear();
+  takers.clear();
+  auto addTo = [](std::vector<CardGroup>& groups, uint64_t classes, int card) {
+    if (classes == 0) return;
+    for (CardGroup& g : groups)
+      if (g.classes == classes) {
+        g.cards |= bit(card);
+        return;
+      }
+    groups.push_back({classes, bit(card)});
+  };
+  for (size_t i = 0; i < cards.size(); ++i) {
+    addTo(suppliers, cards[i].becomes, static_cast<int>(i));
+    addTo(takers, cards[i].playsOn, static_cast<int>(i));
+  }
+  prepareMatching();
+}
+
+void DealSolver::Impl::prepareMatching() {
+  if (!strandTest) {
+    matching = {};
+    return;
+  }
+  std::vector<MatchingCard> seen(cards.size());
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const SolverCard& c = cards[i];
+    MatchingCard& m = seen[i];
+    m.becomes = c.becomes;
+    m.playsOn = c.playsOn;
+    m.chained = c.kind == Kind::Chain;
+    m.slot = c.slot;
+    if (m.chained)
+      for (size_t cur = 0; cur < descs.size(); ++cur)
+        if (allows(c.desc, static_cast<uint8_t>(cur))) m.breaksOn |= classBit[cur];
+  }
+  std::vector<uint64_t> pileClasses;
+  for (uint8_t p : pile) pileClasses.push_back(classBit[p]);
+  int classes = 0;
+  for (uint64_t b : classBit) classes = std::max(classes, 64 - std::countl_zero(b));
+  matching.prepare(seen, pileClasses, classes);
 }
 
 // A card that nothing left (the current card, the one before it, the cards
@@ -271,12 +331,21 @@ bool DealSolver::Impl::someCardIsStranded(const State& s) const {
   uint64_t left = pileAhead[s.drawn] | classBit[s.current];
   if (s.previous < CUT) left |= classBit[s.previous];
   const uint64_t remaining = all & ~s.removed;
-  for (uint64_t r = remaining; r; r &= r - 1) left |= cards[static_cast<size_t>(std::countr_zero(r))].becomes;
-  for (uint64_t r = remaining; r; r &= r - 1) {
-    const SolverCard& c = cards[static_cast<size_t>(std::countr_zero(r))];
-    if (c.playsOn != 0 && !(c.playsOn & left)) return true;
-  }
+  for (const CardGroup& g : suppliers)
+    if (g.cards & remaining) left |= g.classes;
+  for (const CardGroup& g : takers)
+    if ((g.cards & remaining) && !(g.classes & left)) return true;
   return false;
+}
+
+// The cards left cannot each be given a card to be played on. The matching
+// lets a chain's unit stand in for a card played on the one before it, which
+// is weaker than the stranded-card test for that card: with chains both run.
+bool DealSolver::Impl::unmatched(const State& s) const {
+  if (!matching.ready()) return someCardIsStranded(s);
+  if (chains && someCardIsStranded(s)) return true;
+  const uint64_t previous = s.previous < CUT ? classBit[s.previous] : 0;
+  return matching.lost(all & ~s.removed, s.drawn, classBit[s.current], previous, s.special);
 }
 
 uint8_t DealSolver::Impl::descOf(const State& s, int i) const {
@@ -359,6 +428,17 @@ void DealSolver::Impl::stepArrows(State& s) const {
   }
 }
 
+// The card before the current one matters only to a chain broken now: when
+// no unbroken chain face up can be broken on the current card, the next move
+// replaces it whatever it is, so positions that differ only there are one.
+void DealSolver::Impl::forgetHistory(State& s) const {
+  for (uint64_t e = s.exposed & chainCards; e; e &= e - 1) {
+    const SolverCard& c = cards[static_cast<size_t>(std::countr_zero(e))];
+    if (!((s.special >> c.slot) & 1) && allows(c.desc, s.current)) return;
+  }
+  s.previous = CUT;
+}
+
 State DealSolver::Impl::opening() {
   State s{};
   s.previous = CUT;
@@ -389,47 +469,54 @@ SolverKey DealSolver::Impl::keyOf(const State& s) {
   return {s.removed, s.drawn | uint64_t{s.current} << 9 | uint64_t{s.previous} << 17 | s.special << TURN_BITS};
 }
 
-// Every move from here with the position it leads to: plays first, those that
-// free the most cards ahead of the others, then chain breaks, the draw last.
+// Every move from here with the position it leads to: plays in key order,
+// then chain breaks, the draw last. On the built levels and the golf deals
+// this plain order searches fewer states than playing the cards that free
+// the most first.
 int DealSolver::Impl::expand(const State& s, Child* children) const {
   const uint8_t history = level >= FIRST_UNDO_LEVEL ? s.current : CUT;
   int count = 0;
+  Wave breaks;
   for (uint64_t e = s.exposed; e; e &= e - 1) {
     const int i = std::countr_zero(e);
     const uint8_t d = descOf(s, i);
     if (!allows(d, s.current)) continue;
     const SolverCard& c = cards[static_cast<size_t>(i)];
-    Child& child = children[count];
+    if (c.kind == Kind::Chain && !((s.special >> c.slot) & 1)) {
+      if (s.previous != UNKNOWN) breaks.push(i);
+      continue;
+    }
+    Child& child = children[count++];
     State& t = child.state;
     t = s;
     child.move = {SolverMove::Kind::Play, i};
-    if (c.kind == Kind::Chain && !((s.special >> c.slot) & 1)) {
-      // A legal tap on a chained card breaks the chain; the current card falls back.
-      if (s.previous == UNKNOWN) continue;
-      t.special |= uint64_t{1} << c.slot;
-      if (s.previous == CUT) {
-        // Nothing before it: the pile's top becomes current, or with no pile
-        // left the thrown card stays current, as the table keeps it.
-        if (s.drawn < pile.size()) {
-          t.current = pile[pile.size() - 1 - s.drawn];
-          t.drawn = static_cast<uint16_t>(s.drawn + 1);
-        }
-      } else {
-        t.current = s.previous;
-        t.previous = UNKNOWN;
+    t.current = canon[d];
+    t.previous = history;
+    Wave freed;
+    lift(t, i, freed);
+    stepArrows(t);
+    settle(t, freed);
+  }
+  for (int b = 0; b < breaks.count; ++b) {
+    // A legal tap on a chained card breaks the chain; the current card falls back.
+    const int i = breaks.cards[b];
+    Child& child = children[count++];
+    State& t = child.state;
+    t = s;
+    child.move = {SolverMove::Kind::Play, i};
+    t.special |= uint64_t{1} << cards[static_cast<size_t>(i)].slot;
+    if (s.previous == CUT) {
+      // Nothing before it: the pile's top becomes current, or with no pile
+      // left the thrown card stays current, as the table keeps it.
+      if (s.drawn < pile.size()) {
+        t.current = pile[pile.size() - 1 - s.drawn];
+        t.drawn = static_cast<uint16_t>(s.drawn + 1);
       }
-      stepArrows(t);
-      child.score = -1;
     } else {
-      t.current = canon[d];
-      t.previous = history;
-      Wave freed;
-      lift(t, i, freed);
-      child.score = freed.count;
-      stepArrows(t);
-      settle(t, freed);
+      t.current = s.previous;
+      t.previous = UNKNOWN;
     }
-    ++count;
+    stepArrows(t);
   }
   if (s.drawn < pile.size() && descs[s.current].code != CardSpecial::Wild) {
     Child& child = children[count++];
@@ -440,11 +527,7 @@ int DealSolver::Impl::expand(const State& s, Child* children) const {
     t.previous = history;
     stepArrows(t);
     child.move = {SolverMove::Kind::Draw, -1};
-    child.score = -2;
   }
-  // Few moves: an insertion sort, keeping equal scores in key order.
-  for (int i = 1; i < count; ++i)
-    for (int j = i; j > 0 && children[j].score > children[j - 1].score; --j) std::swap(children[j], children[j - 1]);
   return count;
 }
 
@@ -464,12 +547,15 @@ bool DealSolver::Impl::search(const State& s) {
       result.moves = path;
       return true;
     }
+    forgetHistory(children[c].state);
     children[c].key = keyOf(children[c].state);
-    seen.prefetch(children[c].key);
+    children[c].hash = SolverTranspositions::hash(children[c].key);
+    seen.prefetch(children[c].hash);
   }
   for (int c = 0; c < count; ++c) {
     const Child& child = children[c];
-    if (someCardIsStranded(child.state) || !seen.insert(child.key)) continue;
+    // A position already searched is skipped before the costlier matching test.
+    if (!seen.insert(child.key, child.hash) || unmatched(child.state)) continue;
     path.push_back(child.move);
     if (search(child.state)) return true;
     path.pop_back();
@@ -501,7 +587,9 @@ SolveResult DealSolver::solve(const MapData& fixedMap, int32_t level, const Solv
   }
   m.seen.startSearch();
   const State start = m.opening();
-  const bool won = start.removed == m.all || (!m.someCardIsStranded(start) && m.seen.insert(m.keyOf(start)) && m.search(start));
+  const SolverKey key = m.keyOf(start);
+  const bool won =
+      start.removed == m.all || (m.seen.insert(key, SolverTranspositions::hash(key)) && !m.unmatched(start) && m.search(start));
   m.result.verdict = won ? SolveVerdict::Won : m.stopped ? SolveVerdict::Unknown : SolveVerdict::Lost;
   return m.result;
 }

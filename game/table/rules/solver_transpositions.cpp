@@ -27,11 +27,11 @@ void SolverTranspositions::startSearch() {
   count_ = 0;
 }
 
-uint64_t SolverTranspositions::hash(const SolverKey& key) { return mix(key.removed ^ mix(key.rest)); }
+// One mix is enough: the key is compared whole, the hash only spreads the buckets.
+uint64_t SolverTranspositions::hash(const SolverKey& key) { return mix(key.removed ^ key.rest * 0x9E3779B97F4A7C15ULL); }
 
-bool SolverTranspositions::insert(const SolverKey& key) {
+bool SolverTranspositions::insert(const SolverKey& key, uint64_t h) {
   if (count_ > used_ * 3 && used_ < MOST_BUCKETS) grow();
-  const uint64_t h = hash(key);
   Bucket& b = buckets_[h & (used_ - 1)];
   for (SolverKey& s : b.slot) {
     if (s == key) return false;

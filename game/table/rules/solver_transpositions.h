@@ -23,10 +23,12 @@ class SolverTranspositions {
   ~SolverTranspositions();
   // Forgets every state.
   void startSearch();
-  // True when the key was not there yet (it is now).
-  bool insert(const SolverKey& key);
-  // Starts loading the key's bucket into the cache.
-  void prefetch(const SolverKey& key) const { __builtin_prefetch(&buckets_[hash(key) & (used_ - 1)]); }
+  // Where a key lives: computed once per state, for the prefetch and the insert.
+  static uint64_t hash(const SolverKey& key);
+  // True when the key (with that hash) was not there yet (it is now).
+  bool insert(const SolverKey& key, uint64_t hash);
+  // Starts loading the bucket of that hash into the cache.
+  void prefetch(uint64_t hash) const { __builtin_prefetch(&buckets_[hash & (used_ - 1)]); }
   size_t size() const { return count_; }
 
  private:
@@ -34,7 +36,6 @@ class SolverTranspositions {
   struct alignas(64) Bucket {
     SolverKey slot[WAYS];
   };
-  static uint64_t hash(const SolverKey& key);
   void grow();
 
   std::unique_ptr<Bucket[]> buckets_;

@@ -1,7 +1,9 @@
 // The tool's commands on bad input: a malformed file given to solve, rate or
 // check is an error naming the file and the fault with status 2, and solve
-// names the cards a level leaves open.
+// names the cards a level leaves open; solve on many files at once.
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "support/temp_assets.h"
 #include "tools/levelgen/commands.h"
@@ -83,6 +85,51 @@ TEST(Commands, SolveAndRatePrintTheirJson) {
   EXPECT_EQ(rating["deals"], 50);
   EXPECT_EQ(rating["winRate"], 1.0);
   EXPECT_EQ(rating["interval"].size(), 2u);
+}
+
+// The answer lines without their timings, which differ from run to run.
+std::vector<nlohmann::json> answerLines(const std::string& out) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream text(out);
+  for (std::string line; std::getline(text, line);) {
+    nlohmann::json j = nlohmann::json::parse(line);
+    j.erase("seconds");
+    lines.push_back(j);
+  }
+  return lines;
+}
+
+TEST(Commands, SolvingManyFilesGivesTheLinesOfOneRunPerFileInOrder) {
+  TempAssets folder;
+  std::vector<std::string> paths;
+  std::vector<nlohmann::json> alone;
+  for (int n = 1; n <= 12; ++n) {
+    MapData map = fixedLevel();
+    map.drawCardList[0] = "1#" + std::to_string(n);  // some pile tops start the run, others lose
+    paths.push_back(folder.write("deals/map" + std::to_string(n) + ".json", levelFileText(map)));
+    const Outcome one = run(runSolve, {paths.back()});
+    ASSERT_EQ(one.status, 0) << one.err;
+    alone.push_back(answerLines(one.out).at(0));
+  }
+  EXPECT_NE(alone[4]["verdict"], alone[0]["verdict"]);
+  for (const char* threads : {"1", "2", "5"}) {
+    const Outcome batch = run(runSolve, {folder.root() + "/deals", "--threads", threads});
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(answerLines(batch.out), alone) << threads << " threads";  // map2 before map10
+  }
+  const Outcome listed = run(runSolve, {paths[11], paths[0], paths[5], "--threads", "3"});
+  EXPECT_EQ(answerLines(listed.out), (std::vector<nlohmann::json>{alone[11], alone[0], alone[5]}));
+}
+
+TEST(Commands, ABadFileInABatchIsNamedAndTheOthersAreStillSolved) {
+  TempAssets folder;
+  const std::string good = folder.write("good.json", levelFileText(fixedLevel()));
+  const std::string broken = folder.write("broken.json", "{\"level\": 1");
+  const Outcome o = run(runSolve, {broken, good, "--threads", "2"});
+  EXPECT_EQ(o.status, EXIT_BAD_INPUT);
+  EXPECT_NE(o.err.find(broken + ": not valid JSON"), std::string::npos) << o.err;
+  ASSERT_EQ(answerLines(o.out).size(), 1u);
+  EXPECT_EQ(answerLines(o.out)[0]["file"], good);
 }
 
 TEST(Commands, UnknownOptionsAndCommandsAreRefused) {

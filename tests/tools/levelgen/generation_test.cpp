@@ -59,7 +59,7 @@ TEST(Generation, TheSameSeedWritesTheSameBytesOnAnyThreads) {
     EXPECT_EQ(fileText(entry.path()), fileText(other)) << entry.path();
     ++files;
   }
-  EXPECT_EQ(files, 4 + 2 + 16) << "maps 13, 15, 16, 17, two challenges, the sixteen lists";
+  EXPECT_EQ(files, 4 + 2 + 16 + 1) << "maps 13, 15, 16, 17, two challenges, the sixteen lists, the manifest";
 }
 
 TEST(Generation, HandMadeLevelsWinOverGeneratedOnes) {

@@ -1,7 +1,8 @@
 // The exact solver: known answers on hand-made deals (runs, K-A wraps, wilds
-// in the pile, ice and hammers, arrows, chains, collected cards), the cards a
-// deal leaves open, and agreement with a plain search that plays the table
-// model itself on a few hundred small random deals.
+// in the pile, ice and hammers, arrows, chains, collected cards, cards short
+// of cards to be played on), the cards a deal leaves open, and agreement
+// with a plain search that plays the table model itself on a few hundred
+// small random deals.
 #include "game/table/rules/deal_solver.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,29 @@ TEST(DealSolver, CollectedCardsLeaveAtOnceAndFreeWhatLiesUnder) {
   ASSERT_EQ(r.moves.size(), 1u);
   EXPECT_EQ(moveText(r.moves[0]), "play 0");
   EXPECT_TRUE(lineClearsTheBoard(map, r.moves));
+}
+
+TEST(DealSolver, CardsThatCannotEachHaveACardToBePlayedOnAreLostAtOnce) {
+  // Both open 5s need a 4 or a 6, and each card takes one card only.
+  struct Case {
+    const char* name;
+    int32_t pileBottom;
+    SolveVerdict verdict;
+  } cases[] = {
+      {"one 4 for two 5s", 12, SolveVerdict::Lost},
+      {"a 6 drawn for the second 5", 6, SolveVerdict::Won},
+  };
+  for (const Case& c : cases) {
+    const MapData map = level({card(0, 5, D, -100, 0), card(1, 5, C, 100, 0)}, 2,
+                              {fixedDraw(1, S, 4), fixedDraw(0, H, c.pileBottom)});
+    const SolveResult r = solve(map);
+    EXPECT_EQ(r.verdict, c.verdict) << c.name;
+    if (c.verdict == SolveVerdict::Lost) {
+      EXPECT_EQ(r.states, 0u) << c.name << ": no move is tried";
+    } else {
+      EXPECT_TRUE(lineClearsTheBoard(map, r.moves)) << c.name;
+    }
+  }
 }
 
 TEST(DealSolver, SaysWhichCardsAreOpen) {
