@@ -40,7 +40,8 @@ int32_t HarvestLayer::pay(bool withVideo) {
   HarvestRules::collect(TimeManger::GetTimeInfo(), TimeManger::nowStamp());
   Wallet::credit(Currency::Coin, coins, WalletSource::Harvest);
   TimeManger::SetTimeInfo();
-  DebugMgr::Log("harvest: credited " + std::to_string(coins));
+  DebugMgr::Log("harvest: credited " + std::to_string(coins) + ", coins " +
+                std::to_string(Wallet::balance(Currency::Coin)));
   GameEvents::publish(events::HarvestCollected{coins});
   EventManager::Instance().TriggerEvent(REFRESH_HARVEST);
   return coins;

@@ -80,7 +80,7 @@ void HarvestLayer::findParts() {
   adsNumText = root->find("videoBtn/num");
   huasaObj = root->find("huasa");
   flowerObj = root->find("flower");
-  speedText = root->find("speedBtn/num");
+  speedText = root->find("speedBtn/badge/num");
   ziObj = root->find("zi");
 }
 
@@ -88,13 +88,15 @@ void HarvestLayer::bindButtons() {
   bind(collectBtn, node(), [this] { collectClick(); });
   bind(videoBtn, node(), [this] { videoClick(); });
   bind(videoBtn2, node(), [this] { videoClick222(); });
-  if (engine::Node* frame = node()->parent()) bind(frame->find("closeBtn"), node(), [this] { closeClick(); });
 }
 
 void HarvestLayer::start() {
+  // The view's frame: the page holds the lock, the popup its close button.
   const bool locked = level() < HarvestRules::UNLOCK_LEVEL;
-  if (engine::Node* parent = node()->parent())
-    if (engine::Node* lock = parent->find("lock")) lock->setActive(locked);
+  if (engine::Node* frame = node()->parent()) {
+    if (engine::Node* lock = frame->find("lock")) lock->setActive(locked);
+    bind(frame->find("closeBtn"), node(), [this] { closeClick(); });
+  }
   GetNum = HarvestRules::GetNum(level());
   setText(coinText, Utils::FormatMoney(GetNum));
   setText(adsNumText, "+" + Utils::FormatMoney(HarvestRules::videoBonus(level())));
@@ -262,7 +264,6 @@ void HarvestLayer::AddFlower() {
 void HarvestLayer::closeClick() {
   playCue("button");
   closed_ = true;
-  // The popup is the layer's frame, as the page is on the home screen.
   if (engine::Node* frame = node()->parent()) frame->destroy();
 }
 

@@ -101,7 +101,8 @@ void SpinLayer::draw() {
   rewardNo = DoResult();
   const SpinSegment& segment = SpinWheel::TABLE[static_cast<size_t>(rewardNo)];
   Wallet::creditReward(segment.kind, segment.amount, WalletSource::Spin);
-  DebugMgr::Log(node()->name() + ": credited segment " + std::to_string(rewardNo));
+  DebugMgr::Log(node()->name() + ": credited segment " + std::to_string(rewardNo) + ", balance " +
+                std::to_string(Wallet::balance(static_cast<Currency>(segment.kind))));
   GameEvents::publish(events::WheelSpun{rewardNo, segment.kind, segment.amount});
 }
 
