@@ -106,7 +106,6 @@ void HarvestLayer::start() {
   if (ziObj) ziObj->setActive(false);
   InitSpeed();
   applyState(false);
-  if (locked && flowerObj) flowerObj->setActive(false);
 }
 
 void HarvestLayer::InitSpeed() {

@@ -85,9 +85,12 @@ void HarvestLayer::WaterFlower() {
 void HarvestLayer::DoSpeed() {
   CloudServices::AnalyticsEvent("video_harvest_speed_success", "level", level());
   goSpeed = false;
+  // The bar fills in a second, its countdown and marker running down with it.
+  const auto left = static_cast<float>(totalTime);
   totalTime = 0;
-  if (auto* bar = barImage.as<engine::Image>()) tween::fillTo(bar, 1, BAR_FILL);
-  if (yaObj) tween::moveX(yaObj.get(), barWidth / 2, BAR_FILL);
+  tween::value(node(), left, 0, BAR_FILL, [this](float seconds) {
+    showCountdown(static_cast<int64_t>(seconds));
+  });
   InitSpeed();
   engine::Scheduler::global().after(node(), BAR_FILL, [this] {
     busy_ = false;

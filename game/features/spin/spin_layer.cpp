@@ -111,14 +111,14 @@ void SpinLayer::turn() {
   if (handObj) handObj->setActive(false);
   stopPulse();
   if (auto* button = spinBtn.as<engine::Button>()) button->setInteractable(false);
-  engine::Node* wheel = panObj.get();
-  if (!wheel) return;
-  const float stop = wheel->rotation() - SpinWheel::turnFor(rewardNo);
+  if (engine::Node* wheel = panObj.get()) {
+    const float stop = wheel->rotation() - SpinWheel::turnFor(rewardNo);
+    tween::rotateTo(wheel, stop, TURN_TIME).ease(engine::Ease::InOutSine).onComplete([wheel, stop] {
+      wheel->setRotation(SpinWheel::kept(stop));
+    });
+  }
   if (engine::Node* pointer = jiantouObj.get())
     tween::sequence(pointer).appendInterval(POINTER_AFTER).append(tween::punchRotation(pointer, 15, TURN_TIME, 5, 0.8f));
-  tween::rotateTo(wheel, stop, TURN_TIME).ease(engine::Ease::InOutSine).onComplete([wheel, stop] {
-    wheel->setRotation(SpinWheel::kept(stop));
-  });
   engine::Scheduler::global().after(node(), TURN_TIME + REWARD_AFTER_STOP, [this] {
     if (auto* button = spinBtn.as<engine::Button>()) button->setInteractable(true);
     const SpinSegment& segment = SpinWheel::TABLE[static_cast<size_t>(rewardNo)];
