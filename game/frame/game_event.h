@@ -1,10 +1,10 @@
 #pragma once
 // What happens in play that features count: the table's moves and boosters,
-// the level results, coins earned and videos watched, and what the home
-// screen does that a feature answers (a pager page shown, a map flower). The table and the
-// result popups publish them through GameEvents; the daily missions, the
-// challenge tracker and every later feature subscribe, so no publisher knows
-// who listens.
+// the level results, coins earned and videos watched, the harvest's and the
+// wheel's payouts, and what the home screen does that a feature answers (a
+// pager page shown, a map flower). The table, the screens and the features
+// publish them through GameEvents; the daily missions, the challenge tracker
+// and every later feature subscribe, so no publisher knows who listens.
 #include <cstdint>
 #include <string>
 #include <variant>
