@@ -6,6 +6,7 @@
 #include "game/features/missions/register_missions.h"
 #include "game/features/offers/register_offers.h"
 #include "game/features/pass/register_pass.h"
+#include "game/features/spin/register_spin.h"
 #include "game/features/treasure/register_treasure.h"
 #include "game/features/videos/register_videos.h"
 
@@ -17,5 +18,6 @@ void registerFeatures(FeatureHost& host) {
   registerOffers(host);
   registerTreasure(host);
   registerChallenge(host);
+  registerSpin(host);
   registerTeam(host);
 }

@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/widgets.h"
 #include "game/frame/base_ui.h"
+#include "game/frame/game_events.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/level_scroll.h"
@@ -38,11 +39,23 @@ std::string SessionLevel::toJson() const {
   j["livesBefore"] = livesBefore;
   j["livesAfter"] = livesAfter;
   j["mapReward"] = mapReward;
+  j["harvest"] = harvest;
+  nlohmann::ordered_json wheel = nlohmann::ordered_json::array();
+  for (const Spin& spin : spins) wheel.push_back({{"segment", spin.segment}, {"kind", spin.kind}, {"amount", spin.amount}});
+  j["spin"] = wheel;
   return j.dump();
 }
 
 SessionAutoplay::SessionAutoplay(int levels, bool boosters, std::ostream& out)
-    : levels_(levels), boosters_(boosters), out_(out) {}
+    : levels_(levels), boosters_(boosters), out_(out) {
+  std::weak_ptr<SessionLevel> tally = sinceLastLine_;
+  GameEvents::subscribe<events::HarvestCollected>(nullptr, [tally](const events::HarvestCollected& paid) {
+    if (auto since = tally.lock()) since->harvest += paid.coins;
+  });
+  GameEvents::subscribe<events::WheelSpun>(nullptr, [tally](const events::WheelSpun& spun) {
+    if (auto since = tally.lock()) since->spins.push_back({spun.segment, spun.kind, spun.amount});
+  });
+}
 
 void SessionAutoplay::run(engine::App& app) {
   while (step(app)) app.advanceFrames(1);
@@ -192,6 +205,9 @@ void SessionAutoplay::onGame(engine::App& app) {
 }
 
 void SessionAutoplay::finishLevel() {
+  current_->harvest = sinceLastLine_->harvest;
+  current_->spins = std::move(sinceLastLine_->spins);
+  *sinceLastLine_ = SessionLevel{};
   out_ << current_->toJson() << std::endl;
   played_ += 1;
   won_ += current_->won ? 1 : 0;

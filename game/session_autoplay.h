@@ -9,9 +9,11 @@
 // player can no longer start, or loses four times as many levels as it was
 // to win.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/table/autoplay_bot.h"
 
@@ -26,6 +28,14 @@ struct SessionLevel {
   int32_t coinsBefore = 0, coinsAfter = 0;
   int32_t livesBefore = 0, livesAfter = 0;
   int32_t mapReward = 0;  // the reward type the map paid at the advance (0: none)
+  // What the home screen paid since the line before: the harvest's coins and the wheel's spins.
+  struct Spin {
+    int32_t segment = 0;
+    int32_t kind = 0;
+    int32_t amount = 0;
+  };
+  int32_t harvest = 0;
+  std::vector<Spin> spins;
   std::string toJson() const;
 };
 
@@ -63,6 +73,8 @@ class SessionAutoplay {
   bool finished_ = false;
   std::string stopReason_;
   std::optional<SessionLevel> current_;  // the level under way
+  // The harvests and spins since the last line, counted by the session's listeners.
+  std::shared_ptr<SessionLevel> sinceLastLine_ = std::make_shared<SessionLevel>();
   std::optional<AutoplayBot> bot_;
   double stuckSince_ = -1;
   bool gaveUp_ = false;

@@ -4,19 +4,24 @@
 
 #include "engine/app.h"
 #include "engine/node.h"
+#include "game/features/harvest/harvest_layer.h"
+#include "game/features/spin/spin_layer.h"
 #include "game/frame/gift_box_small.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/box_reward.h"
 #include "game/screens/how_to.h"
+#include "game/screens/main_grade.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/my_reward.h"
 #include "game/screens/page_view.h"
 #include "game/screens/rate_layer.h"
 #include "game/screens/star_reward.h"
 #include "game/screens/win_streak.h"
+#include "game/services/sdk_api_tool_class.h"
 #include "game/state/const_value.h"
+#include "game/state/data_manager.h"
 
 namespace {
 
@@ -66,10 +71,42 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});
     return true;
+  } else if (child.getComponent<SpinLayer>()) {
+    return wheel(app, child);
   } else {
     return false;
   }
   // A popup in front that is still animating: the player waits for it.
+  tapWhenReady(app, button);
+  return true;
+}
+
+bool SessionHome::wheel(engine::App& app, engine::Node& child) {
+  auto* spin = child.getComponent<SpinLayer>();
+  // While it turns and shows its reward the player watches.
+  if (spin->spinning()) return true;
+  const bool spinAgain = !spin->isVideo || SDKApiToolClass::isRewardedAds();
+  tapWhenReady(app, spinAgain ? spin->spinBtn.get() : spin->giveUp.get());
+  return true;
+}
+
+bool SessionHome::harvest(engine::App& app, engine::Node& canvas) {
+  MainScene* home = ConstValue::main;
+  HarvestLayer* garden = HarvestLayer::onHomePage(&canvas);
+  // Not before the screen has started, nor in a tutorial step or the map's advance.
+  if (!home || !garden || !home->mainGrade || home->mainGrade->isOpen()) return false;
+  if (home->panel && home->panel->activeInHierarchy()) return false;
+  if (DataManager::GetGameData().curlevel < HarvestRules::UNLOCK_LEVEL) return false;
+  if (garden->collecting()) return true;  // its coins are on their way
+  if (!HarvestLayer::garden().ripe) return false;
+  PageView* pager = ConstValue::pageView;
+  if (!pager || !pager->stopMove) return true;
+  if (pager->currentPageIndex != 0) {
+    if (engine::Node* gardenTab = canvas.find("bottomBg/tab0")) return app.tap(gardenTab->path());
+    return false;
+  }
+  // The view ripens at its next tick: wait for its buttons.
+  engine::Node* button = SDKApiToolClass::isRewardedAds() ? garden->videoBtn.get() : garden->collectBtn.get();
   tapWhenReady(app, button);
   return true;
 }
@@ -83,6 +120,7 @@ bool SessionHome::act(engine::App& app) {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (!(*it)->isDestroyed() && (*it)->activeInHierarchy() && popup(app, **it)) return true;
   if (tutorial(app, *canvas)) return true;
+  if (harvest(app, *canvas)) return true;
   PageView* pager = ConstValue::pageView;
   if (pager && pager->currentPageIndex != PageView::MAP_PAGE && pager->stopMove)
     if (engine::Node* mapTab = canvas->find("bottomBg/tab2")) return app.tap(mapTab->path());

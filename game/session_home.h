@@ -1,9 +1,11 @@
 #pragma once
 // What the session's player does with whatever the home screen puts in
 // front of the map: a tutorial step (tap where it points), a reward popup
-// (claim it), the streak popup, the rating request (not now), and a pager
-// left off the map page (back to the map). One tap per call, through the
-// app's input, only on a button that has finished popping in.
+// (claim it), the streak popup, the rating request (not now), the spin wheel
+// (every spin it offers: the video spin when a video is ready, else give
+// up), a ripe harvest (collect it, with the bonus video when one is ready),
+// and a pager left off the map page (back to the map). One tap per call,
+// through the app's input, only on a button that has finished popping in.
 namespace engine {
 class App;
 class Node;
@@ -21,5 +23,7 @@ class SessionHome {
  private:
   static bool tutorial(engine::App& app, engine::Node& canvas);
   static bool popup(engine::App& app, engine::Node& child);
+  static bool wheel(engine::App& app, engine::Node& child);
+  static bool harvest(engine::App& app, engine::Node& canvas);
   static bool tapWhenReady(engine::App& app, engine::Node* button);
 };

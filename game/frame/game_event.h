@@ -1,9 +1,10 @@
 #pragma once
 // What happens in play that features count: the table's moves and boosters,
-// the level results, coins earned and videos watched. The table and the
-// result popups publish them through GameEvents; the daily missions, the
-// challenge tracker and every later feature subscribe, so no publisher knows
-// who listens.
+// the level results, coins earned and videos watched, the harvest's and the
+// wheel's payouts, and what the home screen does that a feature answers (a
+// pager page shown, a map flower). The table, the screens and the features
+// publish them through GameEvents; the daily missions, the challenge tracker
+// and every later feature subscribe, so no publisher knows who listens.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -67,9 +68,26 @@ struct MapShown {
 struct VideoWatched {
   std::string placement;
 };
+// The home screen's pager was sent to a page (0 harvest, 2 the map).
+struct PageShown {
+  int32_t index = 0;
+};
+// The map paid a harvest flower at its advance.
+struct FlowerEarned {};
+// The harvest paid a ripe garden (the video's bonus included).
+struct HarvestCollected {
+  int32_t coins = 0;
+};
+// The spin wheel drew `segment` and credited its reward (a reward kind and amount).
+struct WheelSpun {
+  int32_t segment = 0;
+  int32_t kind = 0;
+  int32_t amount = 0;
+};
 
 }  // namespace events
 
 using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
                                events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
-                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched>;
+                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
+                               events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun>;

@@ -27,4 +27,7 @@ class RewardPopup {
   // current screen to show them. Without the popup `onReceive` runs at once.
   static void open(const RewardList& rewards, std::function<void()> onReceive = nullptr,
                    WalletSource source = WalletSource::Reward);
+  // Opens the popup on the current screen for rewards the caller credited
+  // already (a payout saved well before it can be shown).
+  static void show(const RewardList& rewards, std::function<void()> onReceive = nullptr);
 };

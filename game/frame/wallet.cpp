@@ -49,6 +49,10 @@ std::string_view walletSourceName(WalletSource source) {
       return "chest";
     case WalletSource::Tutorial:
       return "tutorial";
+    case WalletSource::Harvest:
+      return "harvest";
+    case WalletSource::Spin:
+      return "spin";
     case WalletSource::Test:
       break;
   }

@@ -232,8 +232,8 @@ void LevelScroll::getReward(int32_t k) {
         .append(tween::fadeTo(icon, 0, 0.2f))
         .appendCallback([hide] {
           hide();
-          // The harvest page counts the flower once the harvest comes with its issue.
           if (ConstValue::pageView) ConstValue::pageView->srollTo(0);
+          GameEvents::publish(events::FlowerEarned{});
         });
   }
 }

@@ -307,6 +307,11 @@ void MainScene::refreshBalances() {
   RefreshLife();
 }
 
+engine::Vec2 MainScene::coinCounter() {
+  engine::Node* counter = node()->find("topBg/coinBg/Image");
+  return counter ? node()->toLocal(counter->worldPosition()) : engine::Vec2{-10, 590};
+}
+
 void MainScene::changeScene(const std::string& scene) { Utils::jumpOutScene(loadImage.as<engine::Image>(), scene); }
 
 LevelScroll* MainScene::levelScroll() const {

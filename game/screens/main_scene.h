@@ -88,6 +88,8 @@ class MainScene : public engine::Component, public HomeScreen {
   engine::Node* startButton() override { return startBtn.get(); }
   HomeTutorial& tutorial() override;
   void refreshBalances() override;
+  void showCoins(int32_t coins) override { RefreshCoin(coins); }
+  engine::Vec2 coinCounter() override;
   void changeScene(const std::string& scene) override;
 
   // Builds a popup template on this screen's Canvas; null (logged once) when it is missing.

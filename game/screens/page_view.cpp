@@ -10,6 +10,7 @@
 #include "game/frame/cue.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/feature_host.h"
+#include "game/frame/game_events.h"
 #include "game/screens/main_scene.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
@@ -140,7 +141,8 @@ void PageView::srollTo(int index) {
   stopMove = false;
   SetPageIndex(index);
   refreshBtn(index);
-  // Page 0 asks the harvest page to show its text once the harvest comes with its issue.
+  // The harvest page shows its hint when page 0 comes up.
+  GameEvents::publish(events::PageShown{index});
 }
 
 void PageView::pageTo(int index) {

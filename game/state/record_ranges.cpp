@@ -57,10 +57,11 @@ std::vector<std::string> repairRanges(TimeInfo& t) {
   r.within("passLv", t.passLv, 0, PASS_LEVEL_COUNT);
   r.within("winCount", t.winCount, -1, STREAK_WIN_COUNT + 1);  // 8: won past the last step
   r.within("packetLv", t.packetLv, 0, MISSION_PACK_COUNT);
+  r.within("speedNum", t.speedNum, 0, HARVEST_SPEED_UPS);
   for (auto [field, value] :
        {std::pair{"completeMissionNum", &t.completeMissionNum}, {"changeCount", &t.changeCount},
         {"recoveryStar", &t.recoveryStar}, {"passExp", &t.passExp}, {"showpacktime", &t.showpacktime},
-        {"speedNum", &t.speedNum}, {"videoNum", &t.videoNum}, {"CostContinueCount", &t.CostContinueCount}})
+        {"videoNum", &t.videoNum}, {"CostContinueCount", &t.CostContinueCount}})
     r.atLeast(field, *value, 0);
   if (t.treasureData) r.atLeast("treasureData.diamondNum", t.treasureData->diamondNum, 0);
   if (t.noAdsPackData) r.atLeast("noAdsPackData.continueTime", t.noAdsPackData->continueTime, 0);

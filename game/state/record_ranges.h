@@ -27,6 +27,8 @@ inline constexpr int32_t PASS_LEVEL_COUNT = 30;
 inline constexpr int32_t STREAK_WIN_COUNT = 7;
 // Sticker packs of the daily mission bar.
 inline constexpr int32_t MISSION_PACK_COUNT = 3;
+// Harvest speed-ups a day.
+inline constexpr int32_t HARVEST_SPEED_UPS = 3;
 
 }  // namespace RecordRanges
 
@@ -47,5 +49,5 @@ class RangeRepair {
 
 // Level 1 to the last level, non-negative balances and counts, a card back that exists.
 std::vector<std::string> repairRanges(GameData& data);
-// A known map index, season-pass level and streak count; non-negative counts.
+// A known map index, season-pass level, streak count and speed-ups left; non-negative counts.
 std::vector<std::string> repairRanges(TimeInfo& info);

@@ -4,65 +4,19 @@
 // back with `patience --dump-save`, holds the reward.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
-#include "game/state/storage_util.h"
-#include "game/table/rules/card_kinds.h"
-#include "game/table/table_fixture.h"
-#include "support/child_process.h"
+#include "support/killed_game.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
-using testing_support::ChildProcess;
-using testing_support::ScratchDir;
+using namespace testing_support;
 
-// A player record in a fresh data folder.
-void savePlayer(const std::string& dataDir, const GameData& player) {
-  const std::string before = engine::Files::dataDir();
-  engine::Files::setDataDir(dataDir);
-  const bool saved = StorageUtil::SaveData(player);
-  engine::Files::setDataDir(before);
-  ASSERT_TRUE(saved);
-}
-
-// One-card levels the bot wins with one tap.
-void writeLevels(const ScratchDir& assets, std::vector<int> levels) {
-  std::filesystem::create_directories(assets / "Maps");
-  using namespace table_test;
-  for (int n : levels)
-    std::ofstream(assets / ("Maps/map" + std::to_string(n) + ".json"))
-        << mapDataToJson(level({card(0, 4, CardColor::Club, 0, 0)}, 2, {fixedDraw(1, CardColor::Heart, 5)})).dump();
-}
-
-// Runs the game and kills it as soon as it prints `credited`.
-void killWhenCredited(const std::vector<std::string>& args, const std::string& credited) {
-  ChildProcess game(PG_PATIENCE, args);
-  ASSERT_TRUE(game.started());
-  bool seen = false;
-  while (auto line = game.line()) {
-    if (line->find(credited) == std::string::npos) continue;
-    seen = true;
-    break;
-  }
-  ASSERT_TRUE(seen) << "the game never printed \"" << credited << "\"";
-  EXPECT_EQ(game.killNow(), -SIGKILL) << "it was still running";
-}
-
-nlohmann::json dumpedPlayer(const ScratchDir& data) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", data / "game_data.fun"});
-  const std::string out = dump.rest();
-  EXPECT_EQ(dump.wait(), 0);
-  return nlohmann::json::parse(out, nullptr, false);
-}
+nlohmann::json dumpedPlayer(const ScratchDir& data) { return dumpedSave(data, "game_data.fun"); }
 
 TEST(RewardKill, TheWelcomeBackGiftIsKeptByAGameKilledBeforeItsClaim) {
   ScratchDir data;
@@ -70,7 +24,7 @@ TEST(RewardKill, TheWelcomeBackGiftIsKeptByAGameKilledBeforeItsClaim) {
   player.curlevel = 14;
   player.coin = 100;
   savePlayer(data.path(), player);
-  killWhenCredited({"--headless", "--scene", "MainScene", "--frames", "100000", "--data-dir", data.path()},
+  killWhenLogged({"--headless", "--scene", "MainScene", "--frames", "100000", "--data-dir", data.path()},
                    "welcomeBack: credited");
   const nlohmann::json saved = dumpedPlayer(data);
   ASSERT_TRUE(saved.is_object());
@@ -87,8 +41,8 @@ nlohmann::json killedAfterAWin(int level, int32_t stars, const std::string& cred
   player.coin = 5000;
   player.stars = stars;
   savePlayer(data.path(), player);
-  writeLevels(assets, {level, level + 1});
-  killWhenCredited({"--headless", "--autoplay", "--session", "2", "--seed", "5", "--region", "US", "--frames",
+  writeOneCardLevels(assets, {level, level + 1});
+  killWhenLogged({"--headless", "--autoplay", "--session", "2", "--seed", "5", "--region", "US", "--frames",
                     "1000000", "--data-dir", data.path(), "--assets", assets.path()},
                    credited);
   return dumpedPlayer(data);

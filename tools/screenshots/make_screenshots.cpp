@@ -1,7 +1,9 @@
 // make_screenshots DIR: the start screen, the home screen at levels 2, 25 and
 // 1250, the map's advance after a three-star win, the win streak's popup, a
 // reward popup, the star chest, the home tutorial at level 4, the settings
-// menus of the home and game screens and the statistics page, drawn headless
+// menus of the home and game screens, the statistics page, the harvest garden
+// ripe, growing and watered, and the spin wheel turning, with its reward and
+// with its video offer, drawn headless
 // at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
@@ -20,6 +22,8 @@
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/resources.h"
+#include "game/features/harvest/harvest_layer.h"
+#include "game/features/spin/spin_layer.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
 #include "game/frame/player_stats.h"
@@ -27,6 +31,7 @@
 #include "game/frame/utils.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/map_scenes.h"
+#include "game/screens/page_view.h"
 #include "game/screens/reward_popups.h"
 #include "game/screens/start_scene.h"
 #include "game/screens/statistics_layer.h"
@@ -126,6 +131,27 @@ int main(int argc, char** argv) {
     player.icon = 3;
     ConstValue::firstEnterMain = false;  // no welcome-back gift in front
   };
+  // The garden page in view, `seconds` ago collected (0: ripe).
+  auto garden = [rich](int64_t collectedAgo) {
+    return [rich, collectedAgo] {
+      rich();
+      if (collectedAgo > 0) TimeManger::GetTimeInfo().harvestTime = TimeManger::nowStamp() - collectedAgo;
+    };
+  };
+  auto toGarden = [](engine::App&) {
+    if (ConstValue::pageView) ConstValue::pageView->pageTo(0);
+  };
+  // The wheel opened on the map and spun once; `claim` takes its reward.
+  auto spinWheel = [](bool claim) {
+    return [claim](engine::App& app) {
+      MainScene::openPopup(SpinLayer::TEMPLATE);
+      app.advance(1.0f);
+      app.tap("Scene/Canvas/spin/bg/spinBtn");
+      if (!claim) return;
+      app.advance(SpinLayer::TURN_TIME + SpinLayer::REWARD_AFTER_STOP + 1.0f);
+      app.tap("Scene/Canvas/reward/claimBtn");
+    };
+  };
   const Shot shots[] = {
       {"start", StartScene::NAME, 2, nullptr, 2.5f},
       {"home_level2", MainScene::NAME, 2, [] { DataManager::GetGameData().coin = 1000; }, 2.0f},
@@ -190,6 +216,25 @@ int main(int argc, char** argv) {
          for (const auto& [key, value] : figures) prefs.setInt(key, value);
        },
        0.6f, [](engine::App&) { Utils::instantiateOnCanvas(StatisticsLayer::TEMPLATE); }, 1.0f},
+      {"harvest_ripe", MainScene::NAME, 25, garden(0), 1.0f, toGarden, 0.6f},
+      {"harvest_growing", MainScene::NAME, 25, garden(1234), 1.0f, toGarden, 0.6f},
+      {"harvest_watered", MainScene::NAME, 25, garden(2000), 0.9f,
+       [toGarden](engine::App& app) {
+         toGarden(app);
+         app.advance(0.5f);
+         HarvestLayer* layer = HarvestLayer::onHomePage(Utils::canvas());
+         if (!layer) return;
+         // The desktop has no videos: the watering video's reward comes as a phone's
+         // would, without the no-video notice.
+         layer->videoClick222();
+         if (engine::Node* notice = Utils::canvas()->find("noadtxt")) notice->destroy();
+         layer->onCompleteCallBack();
+       },
+       0.6f},
+      {"spin_turning", MainScene::NAME, 45, rich, 1.4f, spinWheel(false), 0.6f},
+      {"spin_reward", MainScene::NAME, 45, rich, SpinLayer::TURN_TIME + SpinLayer::REWARD_AFTER_STOP + 0.8f,
+       spinWheel(false), 0.6f},
+      {"spin_video", MainScene::NAME, 45, rich, 2.2f, spinWheel(true), 0.6f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

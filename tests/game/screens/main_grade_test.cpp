@@ -130,7 +130,11 @@ TEST_F(MainGradeTest, TheGardenStepsOfLevelFour) {
   app.advance(0.55f);
   EXPECT_EQ(ConstValue::pageView->currentPageIndex, 0);
   EXPECT_EQ(overlayText(), "Get coins reward!");
+  const int32_t coinsBefore = player().coin;
   EXPECT_TRUE(tapHole());
+  EXPECT_EQ(player().coin, coinsBefore + 2000) << "the tutorial's tap collects the ripe garden";
+  HarvestLayer::onHomePage(app.find("Scene/Canvas"))->collectClick();
+  EXPECT_EQ(player().coin, coinsBefore + 2000) << "once";
   EXPECT_TRUE(blocked());
   app.advance(5.4f);
   EXPECT_EQ(overlay(), nullptr);

@@ -105,6 +105,8 @@ TEST(RecordRanges, TimeInfoValuesComeBackIntoRange) {
       {"passExp", -1, 0, [](T& t) -> int32_t& { return t.passExp; }},
       {"showpacktime", -4, 0, [](T& t) -> int32_t& { return t.showpacktime; }},
       {"speedNum", -1, 0, [](T& t) -> int32_t& { return t.speedNum; }},
+      {"speedNum", 3, 3, [](T& t) -> int32_t& { return t.speedNum; }},
+      {"speedNum", 7, 3, [](T& t) -> int32_t& { return t.speedNum; }},
       {"videoNum", -1, 0, [](T& t) -> int32_t& { return t.videoNum; }},
       {"CostContinueCount", -600, 0, [](T& t) -> int32_t& { return t.CostContinueCount; }},
       {"treasureData.diamondNum", -9, 0, [](T& t) -> int32_t& { return t.treasureData->diamondNum; }},
