@@ -78,11 +78,4 @@ bool isHardLevel(int32_t level) {
   return hardButton(scene.dataFile, buttonOfLevel(level), scene.buttons());
 }
 
-std::string mapListText(const LvDataList& list) {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (const LvData& d : list.list)
-    entries.push_back({{"lv", d.lv}, {"difficulty", d.difficulty}, {"rewardType", d.rewardType}, {"num", d.num}});
-  nlohmann::ordered_json doc;
-  doc["list"] = entries;
-  return doc.dump() + "\n";
-}
+std::string mapListText(const LvDataList& list) { return lvDataListToJson(list).dump() + "\n"; }

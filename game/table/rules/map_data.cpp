@@ -127,21 +127,24 @@ bool validDrawValue(int32_t v) {
          v == DrawValue::BlackWild;
 }
 
-CardData readCard(Reader& r, const Json& e, const std::string& path) {
-  CardData d;
-  d.key = r.int32(e, path, "key");
-  d.point = r.int32(e, path, "point");
-  d.specialType = r.int32(e, path, "specialType");
-  d.color = r.int32(e, path, "color");
-  d.direction = r.int32(e, path, "direction");
-  d.group = r.int32(e, path, "group");
-  d.rotate = r.number(e, path, "rotate");
-  if (const Json* pos = r.object(e, path, "position")) {
-    d.position.x = r.number(*pos, path + "position.", "x");
-    d.position.y = r.number(*pos, path + "position.", "y");
-    d.position.z = r.number(*pos, path + "position.", "z");
+// Reads a record's listed members out of one JSON object.
+struct ReadMembers {
+  Reader& r;
+  const Json& object;
+  const std::string& path;
+  void operator()(const char* name, int32_t& v) const { v = r.int32(object, path, name); }
+  void operator()(const char* name, float& v) const { v = r.number(object, path, name); }
+  void operator()(const char* name, std::vector<int32_t>& v) const { v = r.intArray(object, path, name); }
+  void operator()(const char* name, Position& v) const {
+    if (const Json* inner = r.object(object, path, name))
+      Position::fields(v, ReadMembers{r, *inner, path + name + "."});
   }
-  d.preCardList = r.intArray(e, path, "preCardList");
+};
+
+template <class T>
+T readRecord(Reader& r, const Json& e, const std::string& path) {
+  T d;
+  T::fields(d, ReadMembers{r, e, path});
   return d;
 }
 
@@ -258,7 +261,7 @@ ParseResult<MapData> parseMapData(std::string_view text, const std::string& file
         r.fail("gameCardList[" + std::to_string(i) + "] is not an object");
         break;
       }
-      CardData d = readCard(r, (*cards)[i], path);
+      CardData d = readRecord<CardData>(r, (*cards)[i], path);
       if (!r.failed()) checkCard(r, d, i, cards->size(), path);
       map.gameCardList.push_back(std::move(d));
     }
@@ -301,12 +304,7 @@ ParseResult<LvDataList> parseLvDataList(std::string_view text, const std::string
         r.fail("list[" + std::to_string(i) + "] is not an object");
         break;
       }
-      LvData d;
-      d.lv = r.int32(e, path, "lv");
-      d.difficulty = r.int32(e, path, "difficulty");
-      d.rewardType = r.int32(e, path, "rewardType");
-      d.num = r.int32(e, path, "num");
-      result.list.push_back(d);
+      result.list.push_back(readRecord<LvData>(r, e, path));
     }
   }
   if (r.failed()) {
@@ -329,23 +327,39 @@ double shortest(float v) {
   return d;
 }
 
+// Writes a record's listed members into one JSON object.
+struct WriteMembers {
+  nlohmann::ordered_json& object;
+  void operator()(const char* name, int32_t v) const { object[name] = v; }
+  void operator()(const char* name, float v) const { object[name] = shortest(v); }
+  void operator()(const char* name, const std::vector<int32_t>& v) const { object[name] = v; }
+  void operator()(const char* name, const Position& v) const {
+    nlohmann::ordered_json inner;
+    Position::fields(v, WriteMembers{inner});
+    object[name] = std::move(inner);
+  }
+};
+
+template <class T>
+nlohmann::ordered_json recordToJson(const T& d) {
+  nlohmann::ordered_json object;
+  T::fields(d, WriteMembers{object});
+  return object;
+}
+
 }  // namespace
+
+nlohmann::ordered_json lvDataListToJson(const LvDataList& list) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (const LvData& d : list.list) entries.push_back(recordToJson(d));
+  nlohmann::ordered_json doc;
+  doc["list"] = std::move(entries);
+  return doc;
+}
 
 nlohmann::ordered_json mapDataToJson(const MapData& map) {
   nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-  for (const CardData& d : map.gameCardList) {
-    nlohmann::ordered_json c;
-    c["key"] = d.key;
-    c["point"] = d.point;
-    c["specialType"] = d.specialType;
-    c["color"] = d.color;
-    c["direction"] = d.direction;
-    c["group"] = d.group;
-    c["rotate"] = shortest(d.rotate);
-    c["position"] = {{"x", shortest(d.position.x)}, {"y", shortest(d.position.y)}, {"z", shortest(d.position.z)}};
-    c["preCardList"] = d.preCardList;
-    cards.push_back(std::move(c));
-  }
+  for (const CardData& d : map.gameCardList) cards.push_back(recordToJson(d));
   nlohmann::ordered_json doc;
   doc["level"] = map.level;
   doc["stars"] = map.stars;

@@ -18,10 +18,19 @@ constexpr int32_t MAX_DRAW_CARD_SIZE = 300;
 constexpr float MAX_POSITION_X = 720;   // twice the canvas's half width
 constexpr float MAX_POSITION_Y = 1280;  // twice its half height
 
+// Each record below lists its members once, in the file's order, with
+// fields(record, visit); the reader and the writer both walk that list (the
+// team records' pattern), so the two can never disagree on a member.
 struct Position {
   float x = 0;
   float y = 0;
   float z = 0;
+  template <class R, class Visit>
+  static void fields(R& p, Visit&& visit) {
+    visit("x", p.x);
+    visit("y", p.y);
+    visit("z", p.z);
+  }
 };
 
 // One tableau card of a level.
@@ -35,6 +44,18 @@ struct CardData {
   float rotate = 0;         // degrees, counter-clockwise
   Position position;
   std::vector<int32_t> preCardList;  // keys of the cards lying on this one (0 ignored)
+  template <class R, class Visit>
+  static void fields(R& d, Visit&& visit) {
+    visit("key", d.key);
+    visit("point", d.point);
+    visit("specialType", d.specialType);
+    visit("color", d.color);
+    visit("direction", d.direction);
+    visit("group", d.group);
+    visit("rotate", d.rotate);
+    visit("position", d.position);
+    visit("preCardList", d.preCardList);
+  }
 };
 
 struct MapData {
@@ -57,6 +78,13 @@ struct LvData {
   int32_t difficulty = 0;
   int32_t rewardType = 0;
   int32_t num = 0;
+  template <class R, class Visit>
+  static void fields(R& d, Visit&& visit) {
+    visit("lv", d.lv);
+    visit("difficulty", d.difficulty);
+    visit("rewardType", d.rewardType);
+    visit("num", d.num);
+  }
 };
 
 struct LvDataList {
@@ -82,3 +110,5 @@ ParseResult<LvDataList> parseLvDataList(std::string_view text, const std::string
 
 // The level file as JSON, members in declared order (fixtures, tools).
 nlohmann::ordered_json mapDataToJson(const MapData& map);
+// A level-map list as JSON, {"list": [...]}, members in declared order (the level tool).
+nlohmann::ordered_json lvDataListToJson(const LvDataList& list);
