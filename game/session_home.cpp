@@ -4,6 +4,8 @@
 
 #include "engine/app.h"
 #include "engine/node.h"
+#include "game/features/videos/watch_ad.h"
+#include "game/features/videos/watch_ad2.h"
 #include "game/frame/gift_box_small.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/screen_adapt.h"
@@ -61,7 +63,7 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
     button = child.find("bg/goBtn");
   } else if (child.getComponent<RateLayer>()) {
     button = child.find("bg/badBtn");
-  } else if (child.getComponent<HowTo>()) {
+  } else if (child.getComponent<HowTo>() || child.getComponent<WatchAd2>() || child.getComponent<WatchAd>()) {
     button = child.find("bg/closeBtn");
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});

@@ -1,9 +1,9 @@
 #pragma once
 // What happens in play that features count: the table's moves and boosters,
-// the level results, coins earned and videos watched. The table and the
-// result popups publish them through GameEvents; the daily missions, the
-// challenge tracker and every later feature subscribe, so no publisher knows
-// who listens.
+// the level results, coins earned, videos watched and interstitials loaded.
+// The table, the result popups and the ads publish them through GameEvents;
+// the daily missions, the challenge tracker and every later feature
+// subscribe, so no publisher knows who listens.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -67,9 +67,12 @@ struct MapShown {
 struct VideoWatched {
   std::string placement;
 };
+// The ads loaded an interstitial (the remove-ads offer counts them).
+struct InterstitialLoaded {};
 
 }  // namespace events
 
 using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
                                events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
-                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched>;
+                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
+                               events::InterstitialLoaded>;

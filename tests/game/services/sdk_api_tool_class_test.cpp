@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/services/ads_manager.h"
+
 #include "support/frame_scene.h"
 
 namespace {
