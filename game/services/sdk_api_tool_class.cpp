@@ -24,11 +24,13 @@ class RememberedListener : public iCabkll, public BaseSingelton<RememberedListen
   void remember(iCabkll* cabkll) {
     cabkll_ = cabkll;
     auto* component = dynamic_cast<engine::Component*>(cabkll);
-    owner_ = engine::NodeRef(component ? component->node() : nullptr);
+    engine::Node* node = component ? component->node() : nullptr;
+    owner_ = engine::NodeRef(node);
     bound_ = component != nullptr;
+    placement_ = node ? node->name() : std::string();
   }
   void onCompleteCallBack() override {
-    GameEvents::publish(events::VideoWatched{bound_ && owner_ ? owner_->name() : std::string()});
+    GameEvents::publish(events::VideoWatched{placement_});
     if (iCabkll* screen = live()) screen->onCompleteCallBack();
   }
   void onCloseCallBack() override {
@@ -43,6 +45,7 @@ class RememberedListener : public iCabkll, public BaseSingelton<RememberedListen
   iCabkll* cabkll_ = nullptr;
   engine::NodeRef owner_;
   bool bound_ = false;
+  std::string placement_;  // the screen's node name ("watchAd2", "winlayer")
 };
 
 AdsManager* ads() { return AdsManager::Instance(); }
