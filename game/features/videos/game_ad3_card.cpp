@@ -1,6 +1,7 @@
 #include "game/features/videos/game_ad3_card.h"
 
 #include "engine/core/random.h"
+#include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/features/videos/offer_popup.h"
@@ -28,17 +29,17 @@ void hide(const engine::NodeRef& part) {
 
 }  // namespace
 
-void GameAd3Card::open(engine::Node* /*screen*/, std::function<void(int32_t)> action, std::function<void()> closeAction) {
+void GameAd3Card::open(engine::Node* screen, std::function<void(int32_t)> action, std::function<void()> closeAction) {
   // The roll is drawn as the box opens, so a declined box draws it too.
   const bool free = !giftBoxRolls(level()) || giftBoxFreeOnRoll(engine::Random::rules().range(0, GIFT_BOX_ROLLS));
-  engine::Node* popup = Utils::instantiateOnCanvas(TEMPLATE);
-  auto* box = popup ? popup->getComponent<GameAd3Card>() : nullptr;
+  std::unique_ptr<engine::Node> built = screen ? engine::Resources::global().instantiate(TEMPLATE) : nullptr;
+  auto* box = built ? built->getComponent<GameAd3Card>() : nullptr;
   if (!box) {
-    if (popup) popup->destroy();
-    DebugMgr::LogError(std::string("GameAd3Card: no \"") + TEMPLATE + "\"; the offer is declined");
+    DebugMgr::LogError(std::string("GameAd3Card: no \"") + TEMPLATE + "\" on the screen; the offer is declined");
     if (closeAction) closeAction();
     return;
   }
+  screen->addChild(std::move(built));
   box->action = std::move(action);
   box->closeAction = std::move(closeAction);
   box->isFree = free;
