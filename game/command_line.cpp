@@ -56,6 +56,14 @@ bool parseClock(const std::string& text, CommandLine& out) {
   return true;
 }
 
+// "0.5": a share from 0 to 1.
+bool parseFill(const std::string& text, CommandLine& out) {
+  auto share = parseNumber<float>(text);
+  if (!share || !(*share >= 0 && *share <= 1)) return false;
+  out.adFill = share;
+  return true;
+}
+
 using ValueOption = std::function<bool(const std::string&, CommandLine&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
@@ -80,6 +88,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
       {"--region", parseRegion},
       {"--clock", parseClock},
+      {"--ad-fill", parseFill},
   };
   return options;
 }
@@ -148,5 +157,6 @@ std::string commandLineUsage() {
          "  --region CC        the device region (two letters; default from the locale)\n"
          "  --clock DATE       start the session clock at DATE (2026-03-02 or\n"
          "                     2026-03-02T10:00:00, local time); it runs with game time\n"
+         "  --ad-fill F        every ad unit fills this share of its loads (0 to 1)\n"
          "  --help             show this help\n";
 }

@@ -21,6 +21,7 @@
 #include "game/window_prefs.h"
 #include "game/scene_registry.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/ads_manager.h"
 #include "game/services/device_region.h"
 #include "game/services/info_text.h"
 #include "game/state/save_dump.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   engine::Resources::global().setRoots(assetRoots(options));
   uint64_t seed = options.seed.value_or(freshSeed());
   engine::Random::seedAll(seed);
+  AdsManager::seed = seed;
+  AdsManager::fillOverride = options.adFill;
   DebugMgr::isDebugMode = options.debug;
   TeamManager::setServerAddress(options.serverAddress);
 

@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "engine/widgets.h"
+#include "game/features/videos/game_ad3_card.h"
 #include "game/frame/base_ui.h"
 #include "game/frame/game_events.h"
 #include "game/frame/screen_adapt.h"
@@ -12,6 +13,8 @@
 #include "game/screens/main_scene.h"
 #include "game/screens/notice_layer.h"
 #include "game/screens/start_scene.h"
+#include "game/services/ads_manager.h"
+#include "game/services/full_screen_ad.h"
 #include "game/session_home.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -43,6 +46,7 @@ std::string SessionLevel::toJson() const {
   nlohmann::ordered_json wheel = nlohmann::ordered_json::array();
   for (const Spin& spin : spins) wheel.push_back({{"segment", spin.segment}, {"kind", spin.kind}, {"amount", spin.amount}});
   j["spin"] = wheel;
+  j["interstitials"] = interstitials;
   return j.dump();
 }
 
@@ -70,6 +74,7 @@ bool SessionAutoplay::step(engine::App& app) {
   }
   const std::string& scene = app.scenes().currentName();
   if (!app.scenes().queuedName().empty() || app.gameTime() < settleUntil_) return true;
+  if (answerAd(app)) return true;
   if (scene == StartScene::NAME)
     onStart(app);
   else if (scene == MainScene::NAME)
@@ -103,6 +108,38 @@ void SessionAutoplay::onStart(engine::App& app) {
     app.tap(play->path());
     settleUntil_ = app.gameTime() + SETTLE;
   }
+}
+
+bool SessionAutoplay::answerAd(engine::App& app) {
+  FullScreenAd* ad = FullScreenAd::current();
+  if (!ad) return false;
+  if (engine::Node* close = ad->node()->find("closeBtn"); close && ad->closable()) {
+    app.tap(close->path());
+    settleUntil_ = app.gameTime() + SETTLE;
+  }
+  return true;
+}
+
+bool SessionAutoplay::answerGiftBox(engine::App& app) {
+  engine::Node* canvas = Utils::canvas();
+  if (!canvas) return false;
+  for (const auto& child : canvas->children()) {
+    auto* box = child->isDestroyed() ? nullptr : child->getComponent<GameAd3Card>();
+    if (!box) continue;
+    if (!box->isTouch) SessionHome::tapWhenReady(app, box->isFree ? box->xiangziObj.get() : box->closeBtn.get());
+    return true;
+  }
+  return false;
+}
+
+SessionLevel SessionAutoplay::startLevel(int32_t level) const {
+  const GameData& data = DataManager::GetGameData();
+  SessionLevel next;
+  next.level = level;
+  next.coinsBefore = data.coin;
+  next.livesBefore = data.life;
+  next.interstitialsBefore = AdsManager::interstitialsShown;
+  return next;
 }
 
 bool SessionAutoplay::closePopup(engine::App& app) {
@@ -159,10 +196,7 @@ void SessionAutoplay::onHome(engine::App& app) {
          std::to_string(MainScene::startPrice(home->curLevel)) + " coins, " + std::to_string(data.coin) + " held");
     return;
   }
-  SessionLevel next;
-  next.level = ConstValue::isChamption ? data.championLevel : data.curlevel;
-  next.coinsBefore = data.coin;
-  next.livesBefore = data.life;
+  const SessionLevel next = startLevel(ConstValue::isChamption ? data.championLevel : data.curlevel);
   current_ = next;
   gaveUp_ = false;
   bot_.reset();
@@ -174,14 +208,11 @@ void SessionAutoplay::onHome(engine::App& app) {
 void SessionAutoplay::onGame(engine::App& app) {
   GameControl* gc = ConstValue::gameControl;
   if (!gc) return;
-  if (!current_) {
-    // The first level opens straight from the start screen.
-    SessionLevel first;
-    const GameData& data = DataManager::GetGameData();
-    first.level = data.curlevel;
-    first.coinsBefore = data.coin;
-    first.livesBefore = data.life;
-    current_ = first;
+  // The first level opens straight from the start screen.
+  if (!current_) current_ = startLevel(DataManager::GetGameData().curlevel);
+  if (answerGiftBox(app)) {
+    settleUntil_ = app.gameTime() + SETTLE;
+    return;
   }
   if (!bot_) {
     bot_.emplace(BotGoal::LeaveLevel, boosters_);  // with boosters it buys undo, wild or +5 itself when stuck
@@ -208,6 +239,7 @@ void SessionAutoplay::finishLevel() {
   current_->harvest = sinceLastLine_->harvest;
   current_->spins = std::move(sinceLastLine_->spins);
   *sinceLastLine_ = SessionLevel{};
+  current_->interstitials = AdsManager::interstitialsShown - current_->interstitialsBefore;
   out_ << current_->toJson() << std::endl;
   played_ += 1;
   won_ += current_->won ? 1 : 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The whole loop played by a bot through the real screens and their input:
 // the start screen (accepting the consent notice, tapping play), the home
-// screen's start button (a life or coins), the level by the table's bot, the
-// way back (the result, or giving up when the bot is stuck) and the map's
-// advance with its reward. It plays until it has won the number of levels it
+// screen's start button (a life or coins), the level by the table's bot (it
+// opens a free pre-level gift box and turns a paid one down), the way back
+// (the result, or giving up when the bot is stuck) and the map's advance with
+// its reward; it closes every ad as soon as the ad lets it. It plays until it has won the number of levels it
 // was asked for (a lost level is played again), one JSON line per level played
 // and a last line with the totals; it stops early with a reason when the
 // player can no longer start, or loses four times as many levels as it was
@@ -36,6 +37,8 @@ struct SessionLevel {
   };
   int32_t harvest = 0;
   std::vector<Spin> spins;
+  int32_t interstitials = 0;  // interstitials shown from the level's start to the map's advance
+  int32_t interstitialsBefore = 0;
   std::string toJson() const;
 };
 
@@ -63,6 +66,11 @@ class SessionAutoplay {
   // Closes the first popup open on the home screen; true when there was one.
   bool closePopup(engine::App& app);
   bool idle(engine::App& app) const;
+  // A full-screen ad is up: closed once it allows; true while one is up.
+  bool answerAd(engine::App& app);
+  // The pre-level gift box: a free one is opened, a paid one closed; true while it is up.
+  bool answerGiftBox(engine::App& app);
+  SessionLevel startLevel(int32_t level) const;
 
   int levels_;
   bool boosters_;

@@ -6,6 +6,8 @@
 #include "engine/node.h"
 #include "game/features/harvest/harvest_layer.h"
 #include "game/features/spin/spin_layer.h"
+#include "game/features/videos/watch_ad.h"
+#include "game/features/videos/watch_ad2.h"
 #include "game/frame/gift_box_small.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/screen_adapt.h"
@@ -66,7 +68,7 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
     button = child.find("bg/goBtn");
   } else if (child.getComponent<RateLayer>()) {
     button = child.find("bg/badBtn");
-  } else if (child.getComponent<HowTo>()) {
+  } else if (child.getComponent<HowTo>() || child.getComponent<WatchAd2>() || child.getComponent<WatchAd>()) {
     button = child.find("bg/closeBtn");
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});

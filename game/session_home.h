@@ -1,11 +1,12 @@
 #pragma once
 // What the session's player does with whatever the home screen puts in
 // front of the map: a tutorial step (tap where it points), a reward popup
-// (claim it), the streak popup, the rating request (not now), the spin wheel
-// (every spin it offers: the video spin when a video is ready, else give
-// up), a ripe harvest (collect it, with the bonus video when one is ready),
-// and a pager left off the map page (back to the map). One tap per call,
-// through the app's input, only on a button that has finished popping in.
+// (claim it), the streak popup, the rating request and the video offers (not
+// now), the spin wheel (every spin it offers: the video spin when a video is
+// ready, else give up), a ripe harvest (collect it, with the bonus video when
+// one is ready), and a pager left off the map page (back to the map). One tap
+// per call, through the app's input, only on a button that has finished
+// popping in.
 namespace engine {
 class App;
 class Node;
@@ -19,6 +20,8 @@ class SessionHome {
   // The start button is lifted above a tutorial step: the player may start
   // although the screen's input blocker is up.
   static bool startInvited();
+  // Taps the button once it has popped in; false while it has not (or is hidden).
+  static bool tapWhenReady(engine::App& app, engine::Node* button);
 
  private:
   static bool tutorial(engine::App& app, engine::Node& canvas);

@@ -43,7 +43,7 @@ class EventManager : public BaseSingelton<EventManager> {
   static constexpr const char* UPDATE_DIAMOND = "UpdateDiamond";        // none
   static constexpr const char* CLOSE_EVENT = "CloseEvent";              // none
   static constexpr const char* SELECT_CARD = "SelectCard";              // int32: card index
-  static constexpr const char* VIDEO_LOAD = "VideoLoad";                // node
+  static constexpr const char* VIDEO_LOAD = "VideoLoad";                // int32: 1 a video is ready, 0 none
   static constexpr const char* DEBUG_ADD_LOG = "DEBUG_ADD_LOG";         // text: one log line
 
   // Appends the listener to the name's list (creating the list for a new name).

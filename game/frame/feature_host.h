@@ -79,7 +79,10 @@ struct TutorialStep {
   std::function<bool(HomeTutorial&)> show = nullptr;
 };
 
-// The table's pre-level video offer: `watched` with the reward's type, or `declined`.
+// The table's pre-level video offer: `watched` with the reward's type, or
+// `declined`. Its popup is turned down by its close button.
+inline constexpr const char* PRE_LEVEL_OFFER_TEMPLATE = "Prefabs/gameAd3card";
+inline constexpr const char* PRE_LEVEL_OFFER_CLOSE = "bg/closeBtn";
 using PreLevelOffer = std::function<void(engine::Node* screen, std::function<void(int32_t)> watched,
                                          std::function<void()> declined)>;
 

@@ -18,6 +18,7 @@
 #include "game/frame/swallow_touch.h"
 #include "game/frame/tween_clips.h"
 #include "game/frame/ui_manager.h"
+#include "game/frame/video_button.h"
 #include "game/services/fps_display.h"
 
 namespace {
@@ -47,6 +48,7 @@ void registerFrameComponents(engine::Resources& resources) {
   registerPlainComponent<FPSDisplay>(resources, "FPSDisplay");
   registerPlainComponent<GradeCtrl>(resources, "GradeCtrl");
   registerPlainComponent<GiftBoxSmall>(resources, "GiftBoxSmall");
+  registerPlainComponent<VideoButton>(resources, "VideoButton");
   resources.registerComponent("BaseUI", [](const Params& p) {
     auto ui = std::make_unique<BaseUI>();
     read(p, "enableUiAni", ui->enableUiAni);

@@ -1,10 +1,11 @@
 #pragma once
 // What happens in play that features count: the table's moves and boosters,
-// the level results, coins earned and videos watched, the harvest's and the
-// wheel's payouts, and what the home screen does that a feature answers (a
-// pager page shown, a map flower). The table, the screens and the features
-// publish them through GameEvents; the daily missions, the challenge tracker
-// and every later feature subscribe, so no publisher knows who listens.
+// the level results, coins earned and videos watched, interstitials loaded,
+// the harvest's and the wheel's payouts, and what the home screen does that a
+// feature answers (a pager page shown, a map flower). The table, the screens,
+// the ads and the features publish them through GameEvents; the daily
+// missions, the challenge tracker and every later feature subscribe, so no
+// publisher knows who listens.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -84,10 +85,13 @@ struct WheelSpun {
   int32_t kind = 0;
   int32_t amount = 0;
 };
+// The ads loaded an interstitial (the remove-ads offer counts them).
+struct InterstitialLoaded {};
 
 }  // namespace events
 
 using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
                                events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
                                events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
-                               events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun>;
+                               events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun,
+                               events::InterstitialLoaded>;

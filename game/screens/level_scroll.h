@@ -29,6 +29,7 @@ class LevelScroll : public engine::Component {
   static constexpr float SCROLL_STOP = 0.12f;  // the auto-scroll's last step (after 1.2 s)
   static constexpr float PAUSE_RATE = 0.2f;    // the pause after a drag: 5 s
   static constexpr int32_t CHEST_REWARD = 10;
+  static constexpr int32_t DAILY_VIDEO_REWARD = 100;  // above it: the single video offers
 
   // ----- the scene shown
   engine::NodeRef scroll;      // the strip's scroll view (this node)

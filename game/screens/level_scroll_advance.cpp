@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/frame/cue.h"
 #include "game/frame/game_events.h"
+#include "game/frame/map_video_offer.h"
 #include "game/frame/wallet.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_grade.h"
@@ -174,6 +175,15 @@ void LevelScroll::moveTip() {
 void LevelScroll::getReward(int32_t k) {
   const LvData* data = levelData(startLv + k);
   m_curRewardType = data ? data->rewardType : 0;
+  if (m_curRewardType >= DAILY_VIDEO_REWARD) {
+    // The video offers open as the marker lands; the single one is told its reward.
+    playCue("showpack");
+    const bool daily = m_curRewardType == DAILY_VIDEO_REWARD;
+    engine::Node* popup = MainScene::openPopup(daily ? MapVideoOffer::DAILY_TEMPLATE : MapVideoOffer::TEMPLATE);
+    if (auto* offer = popup && !daily ? popup->getComponent<MapVideoOffer>() : nullptr)
+      offer->SetReward(m_curRewardType - DAILY_VIDEO_REWARD);
+    return;
+  }
   engine::Node* button = k >= 0 && k < static_cast<int32_t>(btnLists.size()) ? btnLists[static_cast<size_t>(k)].get() : nullptr;
   engine::Node* icon = button ? button->find("reward") : nullptr;
   if (m_curRewardType == 0 || !icon || !icon->active()) return;
@@ -258,14 +268,6 @@ void LevelScroll::endOfAdvance() {
   const bool tutorialStep = home->mainGrade && home->mainGrade->showGrade();
   if (home->panel && !tutorialStep) home->panel->setActive(false);
   if (m_curRewardType == CHEST_REWARD) return;
-  // Rewards 100 and up open the video offers.
-  if (m_curRewardType == 100) {
-    playCue("showpack");
-    MainScene::openPopup("Prefabs/watchAd2");
-  } else if (m_curRewardType > 100) {
-    playCue("showpack");
-    MainScene::openPopup("Prefabs/watchAd");
-  }
   home->runEntry(HomeMoment::AfterWin);
 }
 

@@ -1,36 +1,12 @@
 #pragma once
 // The one door between the screens and the ads: is a rewarded video ready,
-// show one and report when it paid, show an interstitial. The desktop build
-// has no ad network, so AdsManager never holds a loaded ad: a rewarded video
-// is never ready (the no-video notice shows, as it does on a phone without
-// fill) and an interstitial is only logged. Every screen that offers a video
-// goes through here, so a real ad layer plugs in at AdsManager alone.
+// show one and report when it paid, show an interstitial. Every screen that
+// offers a video goes through here and never talks to the slots or the
+// network (AdsManager). A watched video is published as events::VideoWatched,
+// named after the screen that asked for it.
 #include <array>
-#include <cstdint>
-#include <string>
 
-#include "game/state/run_values.h"
-
-// Implemented by every screen that offers a rewarded video.
-class iCabkll {
- public:
-  virtual ~iCabkll() = default;
-  virtual void onCompleteCallBack() = 0;
-  virtual void onCloseCallBack() = 0;
-};
-
-// The ad slots. Without an ad network nothing ever loads.
-class AdsManager {
- public:
-  // Starts the ad slots; without an ad network there is nothing to load.
-  static void Init();
-  static bool HasRewardAd();
-  static void ShowRewardAd(iCabkll* cabkll);
-  // Logs the attempt (the where and when of interstitials is the callers' rule).
-  static void ShowInterstitial();
-  // Interstitials asked for so far in this run.
-  static inline int32_t& interstitialsAsked = RunState::values.interstitialsAsked;
-};
+#include "game/services/i_cabkll.h"
 
 class SDKApiToolClass {
  public:
@@ -47,8 +23,10 @@ class SDKApiToolClass {
   // True when the device's region asks for the consent notice (logs "CODE:" + region).
   static bool IsOumen();
   static bool isRewardedAds();
-  // Shows a rewarded video and calls cabkll's onCompleteCallBack when it paid;
-  // with none ready: the console line and the no-video notice, no callback.
+  // Shows a rewarded video and calls cabkll's onCompleteCallBack when it paid
+  // (onCloseCallBack when it ended unpaid); with none ready: the console line
+  // and the no-video notice, no callback. A screen that went away meanwhile
+  // is not called.
   static void showRewardedAds(iCabkll* cabkll);
   static void showInterstitial();
 };

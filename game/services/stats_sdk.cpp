@@ -14,6 +14,12 @@ void StatsSdk::FinishLevel(int32_t level) { DebugMgr::Log("stats: success level=
 
 void StatsSdk::FailLevel(int32_t level) { DebugMgr::Log("stats: fail level=" + std::to_string(level)); }
 
+void StatsSdk::Event(const std::string& eventName, const std::string& paramName, const std::string& value) {
+  DebugMgr::Log("stats: " + eventName + " " + paramName + "=" + value);
+}
+
+void StatsSdk::Event(const std::string& eventName) { DebugMgr::Log("stats: " + eventName); }
+
 void StatsSdk::openAPPinMarket() {
   const std::string page = AppSettings::get(AppSettings::STORE_URL);
   if (page.empty()) {

@@ -91,6 +91,11 @@ struct RunValues {
   bool isLoadAding = false;  // Utils: a toast is on screen
   bool isDebugMode = false;  // DebugMgr
   int32_t interstitialsAsked = 0;  // AdsManager
+  int32_t interstitialsShown = 0;  // AdsManager
+  std::optional<float> adFill;     // AdsManager: --ad-fill
+  uint64_t adSeed = 0;             // AdsManager: --seed, for the ad network's own stream
+  int32_t highLoadCount = 0;       // RewardAdInstance
+  int32_t highLoseCount = 0;       // RewardAdInstance
   bool socialLogin = false;        // CloudServices: uploads are on
   bool cloudDirty = false;         // CloudServices: the records changed since the last upload
   std::string regionOverride;      // DeviceRegion: --region

@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
+#include "game/frame/feature_host.h"
 #include "game/frame/result_popups.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
@@ -268,6 +269,11 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
     if (goal_ == BotGoal::ClearBoard) return finished_ = true;
     coinsBefore_ = coins();
     phase_ = Phase::Ending;
+    return false;
+  }
+  // The pre-level video offer waits in front of the board: the bot turns it down.
+  if (engine::Node* offer = popupOn(gc.node(), PRE_LEVEL_OFFER_TEMPLATE)) {
+    tapWhenReady(app, offer->find(PRE_LEVEL_OFFER_CLOSE), now);
     return false;
   }
   if (!boardIdle(gc)) return false;

@@ -6,6 +6,7 @@
 #include "game/table/rules/game_config.h"
 #include "game/table/game_grade.h"
 #include "game/table/rules/pre_level_step.h"
+#include "game/table/rules/rule_random.h"
 #include "game/table/rules/table_timeline.h"
 
 namespace {
@@ -81,10 +82,11 @@ AutoplaySummary AutoplayBot::playOnModel(const MapData& map, int level, RuleRand
   model.deal(map, false);
   TableTimeline timeline(model);
   timeline.add2WaitsForTap = level == GameGrade::ADD2_TIP_LEVEL;
-  // The video offer declines at once (no videos yet), so its close action
-  // runs the pre-level step either way.
+  // The bot turns the video offer down, so its close action runs the
+  // pre-level step either way; from level 16 the offer's box draws its roll.
   timeline.openingFlip([&timeline, level, &random, &setup] {
-    choosePreLevelStep(level, random);
+    if (choosePreLevelStep(level, random) == PreLevelStep::VideoOffer && giftBoxRolls(level))
+      random.range(0, GIFT_BOX_ROLLS);
     timeline.preLevelStep(setup.winCount, setup.goldPass, setup.openStreakLevel);
   });
   timeline.settle();

@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
                                           "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
                                           "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
-                                          "30", "--region", "gb"});
+                                          "30", "--region", "gb", "--ad-fill", "0.25"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -52,6 +52,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.balloons);
   EXPECT_EQ(o.session, 30);
   EXPECT_EQ(o.region, "GB");
+  EXPECT_EQ(o.adFill, 0.25f);
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -86,6 +87,10 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--clock", "2026-13-01"}, "--clock"},
       {{"--clock", "2026-03-02 10:00"}, "--clock"},
       {{"--clock", "tomorrow"}, "--clock"},
+      {{"--ad-fill", "1.5"}, "--ad-fill"},
+      {{"--ad-fill", "-0.1"}, "--ad-fill"},
+      {{"--ad-fill", "half"}, "--ad-fill"},
+      {{"--ad-fill", "nan"}, "--ad-fill"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
@@ -138,7 +143,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
                              "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
-                             "--clock"})
+                             "--clock", "--ad-fill"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

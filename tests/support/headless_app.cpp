@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
+#include "game/services/ads_manager.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options)
   engine::Files::setDataDir(dataDir_);
   engine::Prefs::global().load();
   engine::Random::seedAll(options_.seed);
+  AdsManager::seed = options_.seed;
   engine::Resources::global().setRoots({PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
 
   engine::AppConfig config;

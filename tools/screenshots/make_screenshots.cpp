@@ -2,9 +2,10 @@
 // 1250, the map's advance after a three-star win, the win streak's popup, a
 // reward popup, the star chest, the home tutorial at level 4, the settings
 // menus of the home and game screens, the statistics page, the harvest garden
-// ripe, growing and watered, and the spin wheel turning, with its reward and
-// with its video offer, drawn headless
-// at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
+// ripe, growing and watered, the spin wheel turning, with its reward and with
+// its video offer, a rewarded video counting down and an interstitial that can
+// be closed, the daily and the map's video offers and the pre-level gift box,
+// drawn headless at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
 #include <unistd.h>
@@ -26,6 +27,8 @@
 #include "game/features/spin/spin_layer.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
+#include "game/features/videos/watch_ad2.h"
+#include "game/frame/map_video_offer.h"
 #include "game/frame/player_stats.h"
 #include "game/frame/reward_popup.h"
 #include "game/frame/utils.h"
@@ -35,7 +38,9 @@
 #include "game/screens/reward_popups.h"
 #include "game/screens/start_scene.h"
 #include "game/screens/statistics_layer.h"
+#include "game/services/ads_manager.h"
 #include "game/services/device_region.h"
+#include "game/services/sdk_api_tool_class.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -151,6 +156,14 @@ int main(int argc, char** argv) {
       app.advance(SpinLayer::TURN_TIME + SpinLayer::REWARD_AFTER_STOP + 1.0f);
       app.tap("Scene/Canvas/reward/claimBtn");
     };
+  // The ads started with every load filled, as the start screen starts them.
+  auto withAds = [rich] {
+    rich();
+    AdsManager::fillOverride = 1.0f;
+    SDKApiToolClass::initAdSDK();
+  };
+  auto openOffer = [](const char* name) {
+    return [name](engine::App&) { Utils::instantiateOnCanvas(name); };
   };
   const Shot shots[] = {
       {"start", StartScene::NAME, 2, nullptr, 2.5f},
@@ -235,6 +248,31 @@ int main(int argc, char** argv) {
       {"spin_reward", MainScene::NAME, 45, rich, SpinLayer::TURN_TIME + SpinLayer::REWARD_AFTER_STOP + 0.8f,
        spinWheel(false), 0.6f},
       {"spin_video", MainScene::NAME, 45, rich, 2.2f, spinWheel(true), 0.6f},
+  };
+      {"ad_rewarded", MainScene::NAME, 25, withAds, 2.2f,
+       [](engine::App& app) {
+         Utils::instantiateOnCanvas(WatchAd2::TEMPLATE);
+         app.advance(0.8f);
+         app.tap("Scene/Canvas/watchAd2/bg/watch");
+       },
+       6.0f},
+      {"ad_interstitial", MainScene::NAME, 25, withAds, 2.5f, [](engine::App&) { SDKApiToolClass::showInterstitial(); },
+       6.0f},
+      {"video_daily", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         TimeInfo& timers = TimeManger::GetTimeInfo();
+         timers.videoDay = TimeManger::today();
+         timers.videoNum = 1;
+       },
+       1.0f, openOffer(WatchAd2::TEMPLATE), 1.0f},
+      {"video_map", MainScene::NAME, 25, rich, 1.0f,
+       [](engine::App&) {
+         engine::Node* popup = Utils::instantiateOnCanvas(MapVideoOffer::TEMPLATE);
+         if (auto* offer = popup ? popup->getComponent<MapVideoOffer>() : nullptr) offer->SetReward(3);
+       },
+       1.0f},
+      {"gift_box", GameScene::NAME, 15, rich, 6.5f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

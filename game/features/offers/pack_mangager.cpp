@@ -1,7 +1,25 @@
 #include "game/features/offers/pack_mangager.h"
 
+#include "engine/core/date_time.h"
 #include "game/services/debug_mgr.h"
+#include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+
+namespace {
+
+constexpr int32_t LOADS_PER_WINDOW = 4;
+
+}  // namespace
+
+void PackMangager::ResetRemoveAdsData() {
+  if (DataManager::GetGameData().removeAds) return;
+  if (insterstialCount % LOADS_PER_WINDOW == 0) {
+    TimeManger::GetTimeInfo().noAdsPackData = PackCountdown(engine::LocalClock::now(), REMOVE_ADS_WINDOW);
+    TimeManger::SetTimeInfo();
+    popLayer = true;
+  }
+  insterstialCount += 1;
+}
 
 bool PackMangager::IsRemoveAdsTiming() const {
   const TimeInfo& info = TimeManger::GetTimeInfo();

@@ -1,6 +1,8 @@
 #pragma once
 // The offers' shared state: whether the remove-adverts popup is due, and the
-// remove-adverts offer's countdown. The offer screens come with the offers.
+// remove-adverts offer's countdown, which every fourth interstitial load of a
+// run (the first, the fifth ...) opens again. The offer screens come with the
+// offers.
 #include <cstdint>
 
 #include "game/frame/base_singelton.h"
@@ -9,6 +11,11 @@ class PackMangager : public BaseSingelton<PackMangager> {
  public:
   bool popLayer = false;           // the remove-adverts popup is due
   int32_t insterstialCount = 0;    // interstitial ads loaded in this run
+  static constexpr int32_t REMOVE_ADS_WINDOW = 910;  // seconds the offer runs
+
+  // An interstitial loaded: without removed ads, loads 1, 5, 9 ... of the run
+  // open the window (saved) and make the popup due.
+  void ResetRemoveAdsData();
 
   // True while the remove-adverts countdown runs: its remaining seconds r
   // satisfy 0 < r <= its length (logs "second " + r).

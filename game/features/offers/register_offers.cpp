@@ -1,6 +1,7 @@
 #include "game/features/offers/register_offers.h"
 
 #include "game/features/offers/home_offers.h"
+#include "game/features/offers/pack_mangager.h"
 #include "game/frame/feature_host.h"
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
@@ -29,4 +30,5 @@ void registerOffers(FeatureHost& host) {
     return false;
   });
   host.entryCheck(HomeEntry::AfterWinOffer, [](HomeScreen&) { return HomeOffers::showPack(); });
+  host.on<events::InterstitialLoaded>([](const events::InterstitialLoaded&) { PackMangager::Instance().ResetRemoveAdsData(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 class FeatureHost;
 
-// The video offers: the home button's daily video offer and the table's pre-level offer.
+// The video offers: the daily video offer of the home button and the map,
+// the map's single video offer and the table's pre-level gift box.
 void registerVideos(FeatureHost& host);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/result_popups.h"
+#include "game/services/ads_manager.h"
 #include "game/screens/quit_layer.h"
 #include "game/screens/quit_streak.h"
 #include "game/screens/result_fixture.h"

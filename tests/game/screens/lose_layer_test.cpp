@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/result_fixture.h"
+#include "game/services/ads_manager.h"
 #include "game/services/sdk_api_tool_class.h"
 #include "game/state/storage_util.h"
 #include "game/state/time_manger.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/services/ads_manager.h"
+
 #include "support/frame_scene.h"
 
 namespace {
@@ -15,7 +17,7 @@ struct Screen : iCabkll {
 
 using Ads = FrameScene;
 
-// Without an ad network no video is ever ready: the player sees the
+// Before the ads have started no video is ready: the player sees the
 // no-video notice and the screen is never paid.
 TEST_F(Ads, AVideoAskedForWithoutOneReadyShowsTheNoticeAndPaysNothing) {
   Screen screen;

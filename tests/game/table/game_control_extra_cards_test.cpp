@@ -159,7 +159,7 @@ TEST(GameControlExtraCards, TheVideoBoxFliesToItsCornerAndPaysThreeCardsForAWatc
   EXPECT_EQ(gc.adbox->position(), engine::Vec2(-305, -474));
   ASSERT_TRUE(t.untilIdle());
 
-  // No video on the desktop: the notice shows and nothing is paid.
+  // No video loaded: the notice shows and nothing is paid.
   ASSERT_TRUE(t.press(gc.adbox->find("btn")));
   EXPECT_TRUE(gc.node()->find("noadtxt"));
   EXPECT_EQ(gc.alreadyShowAd, 1);

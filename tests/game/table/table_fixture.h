@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/resources.h"
 #include "game/frame/audio_manger.h"
+#include "game/frame/feature_host.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/save_dump.h"
@@ -21,6 +22,7 @@
 #include "game/table/game_grade.h"
 #include "game/table/game_scene.h"
 #include "game/table/rules/map_data.h"
+#include "game/table/rules/pre_level_step.h"
 #include "game/table/tap_point.h"
 #include "support/headless_app.h"
 #include "support/temp_assets.h"
@@ -95,6 +97,12 @@ class TableFixture {
  public:
   explicit TableFixture(uint64_t seed = 1) : app(HeadlessOptions{.seed = seed}) {
     if (!app.app().scenes().has(GameScene::NAME)) app.app().scenes().registerScene(GameScene::definition());
+    // The table alone: its pre-level video offer is turned down at once,
+    // drawing the roll the offer's gift box draws as it opens.
+    FeatureHost::Instance().preLevelOffer([](engine::Node*, std::function<void(int32_t)>, std::function<void()> declined) {
+      if (giftBoxRolls(DataManager::GetGameData().curlevel)) engine::Random::rules().range(0, GIFT_BOX_ROLLS);
+      declined();
+    });
   }
 
   // Writes the level as "Maps/map<n>" of a scratch asset folder, makes n the

@@ -1,0 +1,5 @@
+#include "game/services/user_event_sdk.h"
+
+void UserEventSdk::UserFirstVideo() {}
+
+void UserEventSdk::UserFirstInters() {}
