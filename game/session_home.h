@@ -28,5 +28,4 @@ class SessionHome {
   static bool popup(engine::App& app, engine::Node& child);
   static bool wheel(engine::App& app, engine::Node& child);
   static bool harvest(engine::App& app, engine::Node& canvas);
-  static bool tapWhenReady(engine::App& app, engine::Node* button);
 };

@@ -127,7 +127,7 @@ struct SessionRun {
 SessionRun playFortyFive() {
   ScratchDir data;
   SessionRun run;
-  run.out = sessionLines(runGame({"--headless", "--autoplay", "--session", "45", "--seed", "7", "--region", "US", "--clock", CLOCK,
+  run.out = sessionLines(runGame({"--headless", "--autoplay", "--session", "45", "--seed", "7", "--region", "US", "--ad-fill", "0", "--clock", CLOCK,
                      "--data-dir", data.path()}));
   run.saved = dumpedSave(data, "game_data.fun");
   return run;

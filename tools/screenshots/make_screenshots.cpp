@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
       app.advance(SpinLayer::TURN_TIME + SpinLayer::REWARD_AFTER_STOP + 1.0f);
       app.tap("Scene/Canvas/reward/claimBtn");
     };
+  };
   // The ads started with every load filled, as the start screen starts them.
   auto withAds = [rich] {
     rich();
@@ -248,7 +249,6 @@ int main(int argc, char** argv) {
       {"spin_reward", MainScene::NAME, 45, rich, SpinLayer::TURN_TIME + SpinLayer::REWARD_AFTER_STOP + 0.8f,
        spinWheel(false), 0.6f},
       {"spin_video", MainScene::NAME, 45, rich, 2.2f, spinWheel(true), 0.6f},
-  };
       {"ad_rewarded", MainScene::NAME, 25, withAds, 2.2f,
        [](engine::App& app) {
          Utils::instantiateOnCanvas(WatchAd2::TEMPLATE);
