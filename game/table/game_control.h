@@ -85,8 +85,6 @@ class GameControl : public engine::Component {
   // in one call (TableModel::tap); the screen shows the outcome.
   void onCardClick(Card& tapped);
   bool checkPickCard(const Card& tapped) const;
-  // A tableau card the searches for a playable card count: face up, not moving, playable.
-  bool isPlayableCandidate(const Card* card) const;
   bool checkGameCanPick(bool wiggle);
   Card* GetCanPickCard();
   // A tableau card has left the table.

@@ -18,10 +18,6 @@ constexpr float FLIP_DELAY = 0.2f;  // a covered card turns this long after its 
 
 bool GameControl::checkPickCard(const Card& tapped) const { return model_->checkPickCard(tapped.id()); }
 
-bool GameControl::isPlayableCandidate(const Card* card) const {
-  return card && model_->isPlayableCandidate(card->id());
-}
-
 bool GameControl::checkGameCanPick(bool wiggle) {
   if (!wiggle) return model_->anyPlayable();
   const std::vector<CardId> playable = model_->playableCards();

@@ -76,7 +76,12 @@ void TableTimeline::tap(CardId id) {
   }
 }
 
-void TableTimeline::draw() { model_->tap(model_->pile().back()); }
+// The tap's draw without its judgement: the caller knows the draw is legal
+// and needs no list of the cards it misses.
+void TableTimeline::draw() {
+  model_->draw();
+  model_->checkUpOrDown();
+}
 
 void TableTimeline::flipLater(const std::vector<CardId>& uncovered) {
   for (CardId id : uncovered) at(FLIP_DELAY, [this, id] { flip(id); });

@@ -44,7 +44,7 @@ class TableTimeline {
   // A tap on a tableau card (TableModel::tap), with the flips and the meter
   // reward it sets off on their timers.
   void tap(CardId id);
-  // A tap on the pile's top card (canDraw must hold).
+  // A draw from the pile (canDraw must hold), then the arrow steps.
   void draw();
   // Runs everything queued, in order, until nothing is left.
   void settle();
