@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int32_t AD_BOX_FROM_LEVEL = 15;
-constexpr size_t AD_BOX_PILE = 6;  // the draw that leaves five cards: the pile before it
+constexpr size_t AD_BOX_PILE = 6;  // the pile before the draw that leaves five cards
 const engine::Vec2 AD_BOX_PLACE{-305, -474};
 const engine::Vec2 TOOLS_FROM{0, 0};
 
