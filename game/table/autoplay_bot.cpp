@@ -49,13 +49,14 @@ BoosterOffers offersOn(const GameControl& gc) {
     const auto* button = ref.as<engine::Button>();
     return button && button->activeInHierarchy() && button->interactable();
   };
+  const BoosterBar& bar = gc.boosterBar();
   BoosterOffers out;
-  out[boosterIndex(Booster::Undo)] = BoosterOffer::of(shown(gc.undoBtn), gc.toolUndoNum, gc.freeUndo, Booster::Undo,
-                                              gc.undoStartCost, gc.useUndo_num);
-  out[boosterIndex(Booster::Wild)] = BoosterOffer::of(shown(gc.wildBtn), gc.toolWildNum, gc.freeWild, Booster::Wild,
-                                              gc.wildStartCost, gc.useWild_num);
-  out[boosterIndex(Booster::Add5)] = BoosterOffer::of(shown(gc.add5Btn), gc.toolAdd5Num, gc.freeAdd5, Booster::Add5,
-                                              gc.add5StartCost, gc.useAdd5_num);
+  out[boosterIndex(Booster::Undo)] = BoosterOffer::of(shown(bar.undoBtn), bar.toolUndoNum, bar.freeUndo, Booster::Undo,
+                                              bar.undoStartCost, bar.useUndo_num);
+  out[boosterIndex(Booster::Wild)] = BoosterOffer::of(shown(bar.wildBtn), bar.toolWildNum, bar.freeWild, Booster::Wild,
+                                              bar.wildStartCost, bar.useWild_num);
+  out[boosterIndex(Booster::Add5)] = BoosterOffer::of(shown(bar.add5Btn), bar.toolAdd5Num, bar.freeAdd5, Booster::Add5,
+                                              bar.add5StartCost, bar.useAdd5_num);
   return out;
 }
 
@@ -189,7 +190,7 @@ void AutoplayBot::usedBooster(const TableModel& model, Booster kind) {
 }
 
 bool AutoplayBot::boardIdle(const GameControl& gc) {
-  if (gc.clickNum > 0 || gc.addCarding > 0 || gc.comboRewardsPending > 0) return false;
+  if (gc.clickNum > 0 || gc.drawPile().addCarding > 0 || gc.comboMeter().comboRewardsPending > 0) return false;
   if (gc.panel && gc.panel->activeInHierarchy()) return false;
   const TableModel& model = gc.model();
   if (model.uncoveredWaiting()) return false;
@@ -251,7 +252,7 @@ bool AutoplayBot::step(engine::App& app, double now) {
     return finished_ = true;
   }
   last_ = summary(now);
-  screenStars_ = gc->starNum;
+  screenStars_ = gc->levelEnd().starNum;
   if (!gc->loadError.empty()) return finished_ = true;
   switch (phase_) {
     case Phase::Play:
@@ -284,7 +285,7 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
     lastTap_ = now;
     return false;
   }
-  const BotMove move = nextMove(gc.model(), offersOn(gc), gc.coinNum);
+  const BotMove move = nextMove(gc.model(), offersOn(gc), gc.boosterBar().coinNum);
   const engine::Node* target = nullptr;
   switch (move.kind) {
     case BotMove::Kind::None:
@@ -303,7 +304,8 @@ bool AutoplayBot::playStep(engine::App& app, GameControl& gc, double now) {
       break;
     case BotMove::Kind::Booster: {
       usedBooster(gc.model(), move.booster);
-      const engine::NodeRef buttons[] = {gc.undoBtn, gc.wildBtn, gc.add5Btn};
+      const BoosterBar& bar = gc.boosterBar();
+      const engine::NodeRef buttons[] = {bar.undoBtn, bar.wildBtn, bar.add5Btn};
       target = buttons[boosterIndex(move.booster)].get();
       break;
     }
@@ -367,7 +369,7 @@ bool AutoplayBot::tapWhenReady(engine::App& app, engine::Node* button, double no
 
 void AutoplayBot::noteResult(const GameControl* gc, bool won) {
   last_.result = true;
-  last_.stars = won ? ConstValue::starNum : (gc ? gc->starNum : 0);
+  last_.stars = won ? ConstValue::starNum : (gc ? gc->levelEnd().starNum : 0);
   last_.coinsPaid = coins() - coinsBefore_;
   last_.nextLevel = DataManager::GetGameData().curlevel;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One card on the board, tableau or draw pile, as the player sees it: its
-// view (face, shadow, overlays, arrows, balloon), its feedback shakes and its
-// tap, which it forwards to the game screen. What the card is (rank, suit,
+// view (face, shadow, overlays, arrows, balloon), its flight when it is
+// played, its feedback shakes and its tap, which it hands to the game screen. What the card is (rank, suit,
 // kind, face up, cover) lives in the screen's TableModel under the card's id;
 // the accessors below read it by the names the rest of the game uses.
 // A Card is a component on the card's root node; the node owns the view.
@@ -79,11 +79,13 @@ class Card : public engine::Component {
   void growPlusFace(float seconds);
 
   // ----- play
-  // The tap handler: ignored unless the card takes taps, else the screen judges it.
+  // The tap handler: ignored unless the card takes taps, else the screen has the model judge it.
   void clickEvent();
-  // Carries out a legal tap on this tableau card as its kind says (a play, a
-  // +2 card's collection, a chain's break) / draws this pile card.
-  void pickOut();
+  // This tableau card, just played, flies to the current spot: it tips, spins
+  // upright and pulses on the way, and when it lands the card it covers there
+  // (`previous`) hides.
+  void pickOut(Card* previous);
+  // This pile card, just drawn, leaves the pile over everything.
   void flipToCurrent();
   // Takes this tableau card away (the win streak's tools): gone at once, faded after `delay`.
   void removeOut(float delay);

@@ -10,17 +10,10 @@
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_grade.h"
-#include "game/table/rules/game_config.h"
 
 namespace {
 
 constexpr float PORTRAIT_RATIO = 720.0f / 1280.0f;  // 0.5625
-
-engine::Node* child(engine::Node* root, const char* path) {
-  engine::Node* n = root->find(path);
-  if (!n) DebugMgr::LogError(std::string("GameControl: the screen has no \"") + path + "\"", root);
-  return n;
-}
 
 }  // namespace
 
@@ -38,6 +31,13 @@ void GameControl::onDestroy() {
 }
 
 GameData& GameControl::gameData() const { return DataManager::GetGameData(); }
+
+engine::Node* GameControl::screenPart(const char* path) const {
+  engine::Node* root = node();
+  engine::Node* n = root->find(path);
+  if (!n) DebugMgr::LogError(std::string("GameControl: the screen has no \"") + path + "\"", root);
+  return n;
+}
 
 bool GameControl::startGame() {
   startTime = engine::App::current().gameTime();
@@ -62,31 +62,19 @@ bool GameControl::startGame() {
 }
 
 void GameControl::findScreenParts() {
-  engine::Node* root = node();
-  mainBg = child(root, "bg");
-  topBg = child(root, "topBg");
-  bottomBg = child(root, "bottomBg");
-  gameNode = child(root, "game");
-  actionNode = child(root, "actionNode");
-  gamePanel = child(root, "game/gamePanel");
-  panel = child(root, "panel");
-  loadImage = child(root, "loadImage");
-  logo = child(root, "logo");
-  exitGame = child(root, "exitGame");
-  undoBtn = child(root, "bottomBg/undoBtn");
-  wildBtn = child(root, "bottomBg/wildBtn");
-  add5Btn = child(root, "bottomBg/add5Btn");
-  coinText = child(root, "topBg/coinBg/Text");
-  levelText = child(root, "topBg/levelText");
-  coinAddObj = child(root, "topBg/coinBg/coinAdd");
-  comboBar = child(root, "combo");
-  dotBg = child(root, "combo/dotBg");
-  hitRewardBg = child(root, "combo/hitRewardBg");
-  hitReward = child(root, "combo/hitRewardBg/hitReward");
-  hitGuang = child(root, "combo/hitRewardBg/hitGuang");
-  adbox = child(root, "adbox");
-  bindBoosterButtons();
-  findLevelEndParts();
+  mainBg_ = screenPart("bg");
+  topBg_ = screenPart("topBg");
+  gameNode = screenPart("game");
+  gamePanel = screenPart("game/gamePanel");
+  panel = screenPart("panel");
+  loadImage = screenPart("loadImage");
+  exitGame = screenPart("exitGame");
+  levelText_ = screenPart("topBg/levelText");
+  adbox = screenPart("adbox");
+  boosterBar_.bind();
+  comboMeter_.bind();
+  hintArrows_.bind();
+  levelEnd_.bind();
   if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([self = engine::ComponentRef<GameControl>(this)] {
       playCue("button");
       if (GameControl* gc = self.get()) gc->ExitGame();
@@ -98,18 +86,18 @@ void GameControl::initAdapt() {
   const float r = canvas.x / canvas.y;
   const float s = canvas.x / 720.0f;  // (width x 1280) / (height x 720) on a 1280-high canvas
   if (r > PORTRAIT_RATIO) {
-    if (mainBg) mainBg->setScale(s);
+    if (mainBg_) mainBg_->setScale(s);
     return;
   }
-  for (engine::NodeRef* part : {&gameNode, &actionNode})
+  for (engine::NodeRef* part : {&gameNode, &hintArrows_.actionNode})
     if (*part) (*part)->setScale(s);
   // The bars shrink toward the screen edge they belong to, so no gap opens there.
   const float edge = canvas.y / 2;
-  if (topBg) {
-    topBg->setScale(s);
-    topBg->setPosition(topBg->position().x, edge - (edge - topBg->position().y) * s);
+  if (topBg_) {
+    topBg_->setScale(s);
+    topBg_->setPosition(topBg_->position().x, edge - (edge - topBg_->position().y) * s);
   }
-  if (bottomBg) {
+  if (engine::Node* bottomBg = boosterBar_.bottomBg.get()) {
     bottomBg->setScale(s);
     bottomBg->setPosition(bottomBg->position().x, -edge - (-edge - bottomBg->position().y) * s);
   }
@@ -118,57 +106,24 @@ void GameControl::initAdapt() {
 }
 
 void GameControl::initData() {
-  const GameData& data = gameData();
-  curLevel = data.curlevel;
+  curLevel = gameData().curlevel;
   model_ = std::make_unique<TableModel>(ruleRandom_, curLevel);
   views_.clear();
-  toolAdd5Num = data.tool_add5;
-  toolUndoNum = data.tool_back;
-  toolWildNum = data.tool_wild;
-  if (ConstValue::isChallenge) {
-    undoStartCost = ConstValue::undoCost;
-    wildStartCost = ConstValue::windCost;
-    add5StartCost = ConstValue::add5Cost;
-  } else {
-    undoStartCost = GameConfig::getUndoByLv(curLevel);
-    wildStartCost = GameConfig::getWildByLv(curLevel);
-    add5StartCost = GameConfig::getAdd5ByLv(curLevel);
-  }
-  useAdd5_num = useUndo_num = useWild_num = 0;
+  boosterBar_.initData(curLevel, ConstValue::isChallenge);
 }
 
 void GameControl::initCardState() { recoverCard(); }
 
 void GameControl::initUi() {
-  if (curLevel == 1 && topBg) topBg->setActive(false);
+  if (curLevel == 1 && topBg_) topBg_->setActive(false);
   if (!ConstValue::isChallenge)
-    if (auto* bg = mainBg.as<engine::Image>())
+    if (auto* bg = mainBg_.as<engine::Image>())
       bg->setSprite("ui_bg/bg" + std::to_string(TimeManger::GetTimeInfo().mapIndex % 6 + 1));
-  coinNum = gameData().coin;
-  if (auto* text = coinText.as<engine::Text>()) text->setText(Utils::FormatMoney(coinNum));
-  if (auto* text = levelText.as<engine::Text>()) text->setText("Level " + std::to_string(curLevel));
+  if (auto* text = levelText_.as<engine::Text>()) text->setText("Level " + std::to_string(curLevel));
   model_->setFirstHitType();
-  showHitType();
-  if (curLevel == 1 && comboBar) comboBar->setActive(false);  // no meter on the first level
-  showBoosterPrice(undoBtn.get(), toolUndoNum, undoStartCost);
-  showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
-  showBoosterPrice(add5Btn.get(), toolAdd5Num, add5StartCost);
-}
-
-void GameControl::showBoosterPrice(engine::Node* button, int32_t owned, int32_t price) {
-  if (!button) return;
-  engine::Node* coinBg = button->find("coinBg");
-  engine::Node* numBg = button->find("numBg");
-  if (engine::Node* freeBg = button->find("freeBg")) freeBg->setActive(false);
-  if (owned > 0) {
-    if (coinBg) coinBg->setActive(false);
-    if (numBg) numBg->setActive(true);
-    if (auto* text = button->find<engine::Text>("numBg/Text")) text->setText(std::to_string(owned));
-  } else {
-    if (coinBg) coinBg->setActive(true);
-    if (numBg) numBg->setActive(false);
-    if (auto* text = button->find<engine::Text>("coinBg/Text")) text->setText(Utils::FormatMoney(price));
-  }
+  comboMeter_.showHitType();
+  if (curLevel == 1 && comboMeter_.comboBar) comboMeter_.comboBar->setActive(false);  // no meter on the first level
+  boosterBar_.initUi();
 }
 
 void GameControl::failLoad(const std::string& error) {

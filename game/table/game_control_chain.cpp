@@ -56,9 +56,8 @@ void throwAtChain(GameControl& gc, Card& thrown, Card& chained, bool comesBack) 
 
 }  // namespace
 
-void GameControl::breakChain(Card& chained) {
-  Card* thrown = curCard();
-  const ChainResult broken = model_->breakChain(chained.id());
+void GameControl::breakChain(Card& chained, const ChainResult& broken) {
+  Card* thrown = view(broken.thrown);
   if (broken.drawn) {
     if (Card* top = view(broken.drawn->card)) top->canClick = false;
     drawFlipCard(*broken.drawn);

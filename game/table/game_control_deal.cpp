@@ -142,15 +142,12 @@ void GameControl::checkFlipCard() {
 
 void GameControl::afterDeal() {
   playCue("show5card");
-  if (curLevel > 4 && wildBtn) {
-    wildBtn->setActive(true);
-    if (curLevel > 5 || gameData().freeWild) {
-      const engine::Vec2 place = wildBtn->position();
-      wildBtn->setPosition(place.x, 0);
-      engine::tween::moveTo(wildBtn.get(), place, 0.2f).ease(engine::Ease::Linear);
-    } else {
-      showWildTip();
-    }
+  if (engine::Node* wild = boosterBar_.wildBtn.get(); wild && curLevel > 4) {
+    wild->setActive(true);
+    if (curLevel > 5 || gameData().freeWild)
+      BoosterBar::slideUp(wild);
+    else
+      boosterBar_.showWildTip();
   }
   if (panel) panel->setActive(false);
   if (ConstValue::isChallenge) return;
@@ -159,18 +156,4 @@ void GameControl::afterDeal() {
     BringTools();
   else
     openPreLevelOffer();
-}
-
-void GameControl::resetDrawPos() {
-  const std::vector<CardId>& pile = model_->pile();
-  const int n = static_cast<int>(pile.size());
-  if (n == 0) return;
-  const PileLayout layout = pileLayout(n);
-  for (int i = 0; i < n; ++i) {
-    Card* card = view(pile[static_cast<size_t>(i)]);
-    if (!card) continue;
-    card->node()->setSiblingIndex(i);
-    if (card->m_jumping()) continue;
-    engine::tween::moveX(card->node(), layout.x(i), 0.2f);
-  }
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int32_t AD_BOX_FROM_LEVEL = 15;
-constexpr size_t AD_BOX_PILE = 6;  // the draw that leaves five cards
+constexpr size_t AD_BOX_PILE = 6;  // the pile before the draw that leaves five cards
 const engine::Vec2 AD_BOX_PLACE{-305, -474};
 const engine::Vec2 TOOLS_FROM{0, 0};
 
@@ -92,9 +92,9 @@ bool GameControl::BringTools() {
 void GameControl::BringToolAni(int32_t wins) {
   const StreakTools tools = streakToolsFor(wins);
   if (tools.extraCards == 1)
-    Bring1Card(TOOLS_FROM);
+    drawPile_.Bring1Card(TOOLS_FROM);
   else
-    Bring2Card(TOOLS_FROM);
+    drawPile_.Bring2Card(TOOLS_FROM);
   if (tools.removed == 0) return;
   engine::Scheduler::global().after(node(), tools.removeAfter,
                                     [self = engine::ComponentRef<GameControl>(this), count = tools.removed] {
@@ -159,22 +159,22 @@ void GameControl::GoldPassAddCard() {
 void GameControl::WatchBringVideo(int32_t rewardType) {
   switch (rewardType) {
     case 0:
-      Add3CardBegin(2);
+      drawPile_.Add3CardBegin(2);
       break;
     case 1:
-      Add3CardBegin(3);
+      drawPile_.Add3CardBegin(3);
       break;
     case 2:
-      Add3CardBegin(5);
+      drawPile_.Add3CardBegin(5);
       break;
     default:
-      AddWildBegin();
+      drawPile_.AddWildBegin();
       break;
   }
 }
 
-void GameControl::showAdBox() {
-  if (curLevel < AD_BOX_FROM_LEVEL || model_->pile().size() != AD_BOX_PILE || alreadyShowAd != 0 || !adbox) return;
+void GameControl::showAdBox(size_t pileBeforeDraw) {
+  if (curLevel < AD_BOX_FROM_LEVEL || pileBeforeDraw != AD_BOX_PILE || alreadyShowAd != 0 || !adbox) return;
   alreadyShowAd = 1;
   const float s = gameNode ? gameNode->scale().x : 1.0f;
   playCue("adbox");

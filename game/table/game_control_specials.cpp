@@ -31,7 +31,7 @@ void GameControl::onCardFlipped(Card* card) {
     if (tipFirst)
       showAdd2CardTip(*card);
     else
-      collectCard(*card);
+      collectCard(*card, model_->collect(card->id()));
   }
 }
 
@@ -40,14 +40,13 @@ void GameControl::showAdd2CardTip(Card& card) {
   card.node()->setAsLastSibling();
 }
 
-void GameControl::collectCard(Card& card) {
-  const CollectResult collected = model_->collect(card.id());
+void GameControl::collectCard(Card& card, const CollectResult& collected) {
   scheduleUncoverFlips(collected.uncovered);
   const engine::Vec2 at = card.node()->position();
   if (card.m_specialType() == CardSpecial::Give)
-    add2Card(at, collected.added);
+    drawPile_.add2Card(at, collected.added);
   else
-    addCoinCard(at);
+    comboMeter_.addCoinCard(at);
   card.fadeOut(COLLECT_GROW, [self = engine::ComponentRef<GameControl>(this)] {
     if (GameControl* gc = self.get()) gc->clearUndoListByAdd2Card();
   });
@@ -55,15 +54,12 @@ void GameControl::collectCard(Card& card) {
   if (collected.collectedBalloon) sendBalloon(card);
 }
 
-void GameControl::checkUpOrDown() {
-  for (CardId id : model_->checkUpOrDown())
+void GameControl::checkUpOrDown(const std::vector<CardId>& stepped) {
+  for (CardId id : stepped)
     if (Card* card = view(id)) card->showFace(card->imageSrc());
 }
 
-void GameControl::backUpOrDown(const UndoResult& undone) {
-  for (CardId id : undone.arrowsStepped)
-    if (Card* card = view(id)) card->showFace(card->imageSrc());
-}
+void GameControl::backUpOrDown(const UndoResult& undone) { checkUpOrDown(undone.arrowsStepped); }
 
 void GameControl::sendBalloon(Card& card) {
   EarnMoney(card.m_key(), card.diamondObj);

@@ -164,7 +164,7 @@ void GameGrade::showUndoTip() {
   if (!tip) return;
   showText(*tip, "You missed a card. Undo your move.", getActualPoint({0, -144}));
   showWindow(*tip, getActualPoint({158, -491}), CARD_WINDOW, getActualPoint({241, -355}), 0);
-  liftButton(gameControl->undoBtn.get());
+  liftButton(gameControl->boosterBar().undoBtn.get());
 }
 
 void GameGrade::showAdd5Tip() {
@@ -172,7 +172,7 @@ void GameGrade::showAdd5Tip() {
   if (!tip) return;
   showText(*tip, "You are out of cards. Draw five more cards.", getActualPoint({0, -144}));
   showWindow(*tip, getActualPoint({-154.5f, -469}), BOOSTER_WINDOW, getActualPoint({-22, -314}), 0);
-  liftButton(gameControl->add5Btn.get());
+  liftButton(gameControl->boosterBar().add5Btn.get());
 }
 
 void GameGrade::showWildTip() {
@@ -180,5 +180,5 @@ void GameGrade::showWildTip() {
   if (!tip) return;
   showText(*tip, "No more matches. Draw a Wild Card. ", getActualPoint({0, -119}));
   showWindow(*tip, getActualPoint({244, -493}), BOOSTER_WINDOW, getActualPoint({144, -319}), 2);
-  liftButton(gameControl->wildBtn.get());
+  liftButton(gameControl->boosterBar().wildBtn.get());
 }

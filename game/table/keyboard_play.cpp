@@ -137,15 +137,15 @@ void KeyboardPlay::draw() {
 }
 
 void KeyboardPlay::undo() {
-  if (const GameControl* gc = control()) tapNode(gc->undoBtn.get());
+  if (const GameControl* gc = control()) tapNode(gc->boosterBar().undoBtn.get());
 }
 
 void KeyboardPlay::wild() {
-  if (const GameControl* gc = control()) tapNode(gc->wildBtn.get());
+  if (const GameControl* gc = control()) tapNode(gc->boosterBar().wildBtn.get());
 }
 
 void KeyboardPlay::add5() {
-  if (const GameControl* gc = control()) tapNode(gc->add5Btn.get());
+  if (const GameControl* gc = control()) tapNode(gc->boosterBar().add5Btn.get());
 }
 
 bool KeyboardPlay::inputBlocked() const {
@@ -156,10 +156,7 @@ bool KeyboardPlay::inputBlocked() const {
 void KeyboardPlay::hint() {
   if (inputBlocked()) return;
   GameControl* gc = control();
-  if (gc->checkGameCanPick(false))
-    gc->showGreadeTip();
-  else
-    gc->showDrawCardTip();
+  gc->hintArrows().showHint(gc->checkGameCanPick(false));
 }
 
 void KeyboardPlay::giveUp() {

@@ -160,6 +160,13 @@ bool TableModel::isPlayableCandidate(CardId id) const {
 
 bool TableModel::anyPlayable() const { return firstPlayable() != NO_CARD; }
 
+std::vector<CardId> TableModel::playableCards() const {
+  std::vector<CardId> found;
+  for (CardId id : slots_)
+    if (isPlayableCandidate(id)) found.push_back(id);
+  return found;
+}
+
 CardId TableModel::firstPlayable() const {
   for (CardId id : slots_)
     if (isPlayableCandidate(id)) return id;

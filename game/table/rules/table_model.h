@@ -54,6 +54,14 @@ struct TableCounters {
   int32_t longestStreak = 0;
 };
 
+// What a match did to the combo meter, for its view.
+struct MeterStep {
+  int32_t dot = 0;        // the new dot's place, 1 first (the target when it filled); 0: no meter (level 1)
+  int32_t reward = -1;    // it filled: the type whose reward is due (the next type comes with startNextMeter)
+  bool oneShort = false;  // one more match fills it
+  bool wildTip = false;   // one short with no tableau card left to play, from level 8: the wild button's hint
+};
+
 // What a play of a tableau card did.
 struct PlayResult {
   CardId card = NO_CARD;
@@ -64,7 +72,7 @@ struct PlayResult {
   bool boardCleared = false;
   int32_t streak = 0;              // matchNums after the play
   bool undoListGrew = false;
-  int32_t meterReward = -1;        // the play filled the meter: the type whose reward is due
+  MeterStep meter;
 };
 
 // What a draw did.
@@ -148,6 +156,32 @@ struct FlipReaction {
 // How a legal tap on a tableau card is carried out.
 enum class TapKind { Play, Collect, BreakChain };
 
+// What a tap on a card came to.
+enum class TapResult {
+  Ignored,      // no card that takes taps: a pile card under the top, a card gone from the table
+  Refused,      // a covered tableau card, or one the match rule does not allow
+  DrawRefused,  // the pile under a wild current card, which must be covered first
+  DrawHeld,     // tutorial mode: no draw while a tableau card is playable
+  Played,
+  Collected,
+  ChainBroken,
+  Drawn,
+};
+
+// Everything one tap did, for the screen to show in one go.
+struct TapOutcome {
+  TapResult result = TapResult::Ignored;
+  CardId card = NO_CARD;
+  // The playable tableau cards when the tap was judged, in key order (after
+  // a refusal and for a draw): a draw past them misses them.
+  std::vector<CardId> playable;
+  PlayResult played;        // Played
+  CollectResult collected;  // Collected
+  ChainResult chain;        // ChainBroken
+  DrawResult drawn;         // Drawn
+  std::vector<CardId> arrowsStepped;  // the arrow cards that stepped after the move
+};
+
 class TableModel {
  public:
   TableModel(RuleRandom& random, int32_t level);
@@ -167,6 +201,12 @@ class TableModel {
   DrawResult openingDraw();
 
   // ----- moves
+  // A tap on a card, judged and carried out in one call: a tableau card is
+  // played, collected or thrown at as its kind says, the pile's top card is
+  // drawn, and the arrow cards step after the move. In tutorial mode a draw
+  // waits while a tableau card is playable. The cards a move uncovers turn
+  // face up later (flip), as the screen shows them turning.
+  TapOutcome tap(CardId id, bool tutorial = false);
   // A face-up tableau card with nothing on it that the match rule allows.
   bool canPlay(CardId id) const;
   // Plays it (canPlay must hold). A play that fills the meter says which
@@ -252,8 +292,9 @@ class TableModel {
   bool checkPickCard(CardId id) const;
   // Face up, not moving and playable: what the searches for a playable card take.
   bool isPlayableCandidate(CardId id) const;
-  // Any tableau card that is a candidate.
+  // Any tableau card that is a candidate / all of them in key order.
   bool anyPlayable() const;
+  std::vector<CardId> playableCards() const;
   // The first candidate in key order, or NO_CARD.
   CardId firstPlayable() const;
   // A tableau card with nothing on it that has not turned face up yet.

@@ -15,6 +15,8 @@ constexpr std::array<int32_t, 3> METER_TARGETS = {6, 5, 4};
 constexpr int32_t METER_COIN_REWARD = 20;
 // Level 2's tutorial explains the card reward at this step and the coins after it.
 constexpr int32_t GRADE_CARD_REWARD = 5;
+// From this level on, a player one match short of the reward and stuck is shown the wild button.
+constexpr int32_t WILD_TIP_FROM_LEVEL = 8;
 
 }  // namespace
 
@@ -31,8 +33,18 @@ void TableModel::onHit(PlayResult& played) {
   m.scoreNum += m.matchNums;
   m.matchCount += 1;
   m.longestStreak = std::max(m.longestStreak, m.matchNums);
-  if (level_ == 1 || m.hitNums < meterTarget(m.hitType)) return;  // the meter does not run on level 1
-  played.meterReward = m.hitType;
+  if (level_ == 1) return;  // the meter does not run on level 1
+  MeterStep& step = played.meter;
+  const int32_t target = meterTarget(m.hitType);
+  if (m.hitNums < target) {
+    step.dot = m.hitNums;
+    step.oneShort = target == m.hitNums + 1;
+    // The played card has left the table, so this asks what the player can do next.
+    step.wildTip = step.oneShort && level_ >= WILD_TIP_FROM_LEVEL && !anyPlayable();
+    return;
+  }
+  step.dot = target;
+  step.reward = m.hitType;
   m.hitNums = 0;
   m.offIndex = 0;
   m.offNums = 0;

@@ -64,26 +64,20 @@ void TableTimeline::removeCards(int32_t count) {
 }
 
 void TableTimeline::tap(CardId id) {
-  switch (TableModel::tapKindOf(model_->card(id).specialType)) {
-    case TapKind::Collect:
-      collect(id);
-      break;
-    case TapKind::BreakChain:
-      model_->breakChain(id);
-      break;
-    case TapKind::Play: {
-      const PlayResult played = model_->play(id);
-      flipLater(played.uncovered);
-      if (played.meterReward >= 0) {
-        model_->startNextMeter();
-        at(METER_REWARD, [this, type = played.meterReward] { model_->giveMeterReward(type); });
-      }
-      break;
+  const TapOutcome out = model_->tap(id);
+  if (out.result == TapResult::Collected) {
+    afterCollect(out.collected);
+  } else if (out.result == TapResult::Played) {
+    flipLater(out.played.uncovered);
+    if (out.played.meter.reward >= 0) {
+      model_->startNextMeter();
+      at(METER_REWARD, [this, type = out.played.meter.reward] { model_->giveMeterReward(type); });
     }
   }
-  model_->checkUpOrDown();
 }
 
+// The tap's draw without its judgement: the caller knows the draw is legal
+// and needs no list of the cards it misses.
 void TableTimeline::draw() {
   model_->draw();
   model_->checkUpOrDown();
@@ -107,10 +101,11 @@ void TableTimeline::flip(CardId id) {
   }
 }
 
+void TableTimeline::collect(CardId id) { afterCollect(model_->collect(id)); }
+
 // The screen cuts the history when the collected card has faded; nothing
 // here looks at it meanwhile.
-void TableTimeline::collect(CardId id) {
-  const CollectResult collected = model_->collect(id);
+void TableTimeline::afterCollect(const CollectResult& collected) {
   model_->clearUndoListByAdd2Card();
   flipLater(collected.uncovered);
 }

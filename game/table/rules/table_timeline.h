@@ -41,7 +41,8 @@ class TableTimeline {
   // win streak's cards and removals, then the season pass's three cards
   // (`goldPass`) once the banner has gone.
   void preLevelStep(int32_t wins, bool goldPass, int32_t openStreakLevel);
-  // A legal tap on a tableau card, carried out as its kind says, then the arrow steps.
+  // A tap on a tableau card (TableModel::tap), with the flips and the meter
+  // reward it sets off on their timers.
   void tap(CardId id);
   // A draw from the pile (canDraw must hold), then the arrow steps.
   void draw();
@@ -53,6 +54,7 @@ class TableTimeline {
   void flipLater(const std::vector<CardId>& uncovered);
   void flip(CardId id);
   void collect(CardId id);
+  void afterCollect(const CollectResult& collected);
   void strike(CardId hammer);
   void removeCards(int32_t count);
 

@@ -133,7 +133,7 @@ TEST(MyRewardOnTheTable, TheCoinsFlyToTheGameScreensCounter) {
   ASSERT_TRUE(t.app.tap("Scene/Canvas/reward/claimBtn"));
   t.app.advance(0.25f);
   EXPECT_FALSE(t.app.find("Scene/Canvas/reward/bg")->active()) << "only the coins are left on the screen";
-  EXPECT_EQ(gc.coinNum, before + 300);
+  EXPECT_EQ(gc.boosterBar().coinNum, before + 300);
   t.app.advance(2.5f);
   EXPECT_EQ(received, 1);
   EXPECT_EQ(t.app.find("Scene/Canvas/reward"), nullptr);

@@ -47,7 +47,7 @@ TEST(Statistics, AWonALostAndAGivenUpLevelOnThePage) {
   // Given up with something won: the lose popup pays it.
   gc.model().counters.longestStreak = 2;
   gc.model().counters.totalMatchNum = 25;
-  gc.starNum = 2;
+  gc.levelEnd().starNum = 2;
   gc.boostersUsed[0] = 0;
   gc.boostersUsed[2] = 0;
   t.open<QuitLayer>(QUIT_TEMPLATE).continueClick();

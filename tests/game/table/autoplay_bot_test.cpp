@@ -165,7 +165,7 @@ TEST(AutoplayBot, WhenStuckItBuysTheCheapestUsefulBoosterItCanPayFor) {
   AutoplaySummary animated = AutoplayBot::play(t.app.app(), 60, BotGoal::ClearBoard, true);
   animated.seconds = 0;
   EXPECT_EQ(animated.toJson(), expected);
-  EXPECT_EQ(gc.coinNum, 200);
+  EXPECT_EQ(gc.boosterBar().coinNum, 200);
   EXPECT_EQ(gc.curCard()->m_point(), 4);
 }
 

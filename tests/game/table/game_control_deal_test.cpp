@@ -120,19 +120,19 @@ TEST(GameControlDealTimeline, TheWildButtonComesInAfterTheDealFromLevelFive) {
   for (const Case c : {Case{4, false, false, false}, Case{5, true, false, true}, Case{6, true, true, false}}) {
     TableFixture t;
     GameControl& gc = t.start(dealLevel(), c.level);
-    const engine::Vec2 place = gc.wildBtn->position();
-    const engine::Vec2 onScreen = gc.wildBtn->worldPosition();
+    const engine::Vec2 place = gc.boosterBar().wildBtn->position();
+    const engine::Vec2 onScreen = gc.boosterBar().wildBtn->worldPosition();
     const double afterDeal = 4 * 0.05 + 3 * 0.05 + 0.4 + 0.2 + 0.4;
     t.advanceTo(afterDeal + FRAME);
-    EXPECT_EQ(gc.wildBtn->active(), c.shown) << c.level;
-    EXPECT_EQ(gc.freeWild, c.freeTip) << c.level;
+    EXPECT_EQ(gc.boosterBar().wildBtn->active(), c.shown) << c.level;
+    EXPECT_EQ(gc.boosterBar().freeWild, c.freeTip) << c.level;
     if (c.slides) {
-      EXPECT_LT(std::abs(gc.wildBtn->position().y), std::abs(place.y)) << c.level;  // on its way up from 0
+      EXPECT_LT(std::abs(gc.boosterBar().wildBtn->position().y), std::abs(place.y)) << c.level;  // on its way up from 0
     }
     t.advanceTo(afterDeal + 0.2 + 2 * FRAME);
     // The free-wild tip lifts the button onto the board, over the dim panel, where it stood.
-    EXPECT_EQ(gc.wildBtn->worldPosition(), onScreen) << c.level;
-    EXPECT_EQ(gc.wildBtn->parent() == gc.gameNode.get(), c.freeTip) << c.level;
+    EXPECT_EQ(gc.boosterBar().wildBtn->worldPosition(), onScreen) << c.level;
+    EXPECT_EQ(gc.boosterBar().wildBtn->parent() == gc.gameNode.get(), c.freeTip) << c.level;
   }
 }
 

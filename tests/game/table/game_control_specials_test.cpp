@@ -129,7 +129,7 @@ TEST(GameControlSpecials, OtherLevelsCollectThePlusTwoAtOnceAndCutTheHistoryWhen
                             16);
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(t.tap(gc.gameCards()[1]));
-  EXPECT_TRUE(gc.undoBtn->active());
+  EXPECT_TRUE(gc.boosterBar().undoBtn->active());
   t.app.advance(0.2f + FRAME);
   EXPECT_FALSE(gc.gameCards()[0]) << "collected as it turned";
   const engine::NodeRef fading(gc.view(0)->node());
@@ -139,7 +139,7 @@ TEST(GameControlSpecials, OtherLevelsCollectThePlusTwoAtOnceAndCutTheHistoryWhen
   t.app.advance(0.4f);
   EXPECT_FALSE(fading);
   EXPECT_EQ(gc.model().undoList().size(), 1u) << "no undo reaches back past it";
-  EXPECT_FALSE(gc.undoBtn->active());
+  EXPECT_FALSE(gc.boosterBar().undoBtn->active());
   EXPECT_TRUE(gc.boardCleared());
 }
 
@@ -275,7 +275,7 @@ TEST(GameControlSpecials, AFallingArrowStepsWithADrawAndBackWithItsUndo) {
   ASSERT_TRUE(t.tap(gc.drawCards().back()));
   EXPECT_EQ(arrow->m_image->sprite(), "card/fang_13");
   ASSERT_TRUE(t.untilIdle());
-  ASSERT_TRUE(t.press(gc.undoBtn));
+  ASSERT_TRUE(t.press(gc.boosterBar().undoBtn));
   EXPECT_EQ(gc.model().card(0).point, 1);
   EXPECT_EQ(arrow->m_image->sprite(), "card/fang_1");
 }

@@ -70,9 +70,9 @@ TEST(GameControlDeal, OneDrawCardLeadsToTheOutOfCardsStep) {
   EXPECT_TRUE(gc.drawCards().empty());
   EXPECT_TRUE(gc.curCard());
   t.advanceTo(draw + 0.28);
-  EXPECT_FALSE(gc.add5Btn->active());
+  EXPECT_FALSE(gc.boosterBar().add5Btn->active());
   t.advanceTo(draw + 0.33);
-  EXPECT_TRUE(gc.add5Btn->active());
+  EXPECT_TRUE(gc.boosterBar().add5Btn->active());
 }
 
 TEST(GameControlDraw, TheSeventhDrawWithoutAMatchHelpsAndAFixedCardIsKept) {
@@ -146,9 +146,9 @@ TEST(GameControlDraw, InTutorialModeADrawWhileACardIsPlayableIsRefused) {
   EXPECT_TRUE(TableFixture::cuePlaying("miss"));
   EXPECT_EQ(gc.drawCards().size(), 2u);
   EXPECT_FALSE(gc.gameCards()[0]->isShake);  // arrows instead of the wiggle
-  EXPECT_EQ(gc.jiantouList.size(), 1u);
-  gc.hideGreadeTip();
-  EXPECT_TRUE(gc.jiantouList.empty());
+  EXPECT_EQ(gc.hintArrows().jiantouList.size(), 1u);
+  gc.hintArrows().hideGreadeTip();
+  EXPECT_TRUE(gc.hintArrows().jiantouList.empty());
 }
 
 TEST(GameControlPlay, TappingACoveredFaceUpWildIsRefused) {
@@ -174,11 +174,11 @@ TEST(GameControlPlay, InTutorialModeARefusedTapPointsAtThePile) {
   gc.GuideSwitch = true;
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));
   EXPECT_TRUE(gc.gameCards()[0]);
-  EXPECT_TRUE(gc.hasShowDrawCardTip);
-  ASSERT_EQ(gc.jiantouList.size(), 1u);
-  EXPECT_NEAR(gc.jiantouList[0]->position().x, gc.drawCards().back()->node()->position().x, 0.01);
+  EXPECT_TRUE(gc.hintArrows().hasShowDrawCardTip);
+  ASSERT_EQ(gc.hintArrows().jiantouList.size(), 1u);
+  EXPECT_NEAR(gc.hintArrows().jiantouList[0]->position().x, gc.drawCards().back()->node()->position().x, 0.01);
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));  // the pile arrow is shown once
-  EXPECT_EQ(gc.jiantouList.size(), 1u);
+  EXPECT_EQ(gc.hintArrows().jiantouList.size(), 1u);
 }
 
 TEST(GameControlPlay, OnLevel70ARefusedAdjacentColourCardShowsTheToast) {
@@ -225,11 +225,11 @@ TEST(GameControlPlay, ACardFlyingIntoThePileDefersTheOutOfCardsStep) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 7, S, 0, 100)}, 2, {fixedDraw(1, C, 2), fixedDraw(0, C, 3)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  gc.addCarding = 1;
+  gc.drawPile().addCarding = 1;
   ASSERT_TRUE(t.tap(gc.drawCards().back()));
   t.app.advance(1);
   EXPECT_TRUE(gc.drawCards().empty());
-  EXPECT_FALSE(gc.add5Btn->active());
+  EXPECT_FALSE(gc.boosterBar().add5Btn->active());
 }
 
 TEST(GameControlLoad, AMalformedLevelShowsAToastAndGoesBack) {

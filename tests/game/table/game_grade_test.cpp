@@ -156,15 +156,15 @@ TEST(GameGrade, EachTipShowsItsTextWindowAndArrow) {
 TEST(GameGrade, TheBoosterTipsLiftTheirButtonOverTheDimPanel) {
   TableFixture t;
   GameControl& gc = t.start(twoOpen(), 40);
-  const engine::Vec2 at = gc.undoBtn->worldPosition();
+  const engine::Vec2 at = gc.boosterBar().undoBtn->worldPosition();
   gc.gameGrade->showUndoTip();
-  EXPECT_EQ(gc.undoBtn->parent(), gc.gameNode.get());
-  EXPECT_EQ(gc.undoBtn->worldPosition(), at);
+  EXPECT_EQ(gc.boosterBar().undoBtn->parent(), gc.gameNode.get());
+  EXPECT_EQ(gc.boosterBar().undoBtn->worldPosition(), at);
   EXPECT_TRUE(gc.gamePanel->active());
-  EXPECT_GT(gc.undoBtn->siblingIndex(), gc.gamePanel->siblingIndex());
-  gc.putButtonBackInBar(gc.undoBtn.get());
-  EXPECT_EQ(gc.undoBtn->parent(), gc.bottomBg.get());
-  EXPECT_EQ(gc.undoBtn->worldPosition(), at);
+  EXPECT_GT(gc.boosterBar().undoBtn->siblingIndex(), gc.gamePanel->siblingIndex());
+  gc.boosterBar().putButtonBackInBar(gc.boosterBar().undoBtn.get());
+  EXPECT_EQ(gc.boosterBar().undoBtn->parent(), gc.boosterBar().bottomBg.get());
+  EXPECT_EQ(gc.boosterBar().undoBtn->worldPosition(), at);
 }
 
 TEST(GameGrade, OnNarrowScreensAdaptedPointsMoveAwayFromTheCentre) {
@@ -194,7 +194,7 @@ TEST(GameGrade, LevelOneGuidesTheFirstPlaysAndRefusesADrawWhileACardPlays) {
   const size_t pile = gc.drawCards().size();
   ASSERT_TRUE(t.tap(gc.drawCards().back()));
   EXPECT_EQ(gc.drawCards().size(), pile) << "no draw while the 6 plays";
-  EXPECT_FALSE(gc.jiantouList.empty());
+  EXPECT_FALSE(gc.hintArrows().jiantouList.empty());
   EXPECT_TRUE(TableFixture::cuePlaying("miss"));
 
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));

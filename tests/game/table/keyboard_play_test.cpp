@@ -33,7 +33,7 @@ std::string state(GameControl& gc) {
   AutoplaySummary s = AutoplayBot().summary(0);
   s.seconds = 0;
   return s.toJson() + " current " + std::to_string(gc.model().current()) + " pile " +
-         std::to_string(gc.model().pile().size()) + " coins " + std::to_string(gc.coinNum);
+         std::to_string(gc.model().pile().size()) + " coins " + std::to_string(gc.boosterBar().coinNum);
 }
 
 TEST(KeyboardPlay, ArrowsMoveTheRingOverThePlayableCardsOnly) {
@@ -80,12 +80,12 @@ TEST(KeyboardPlay, AKeyAndATapOnTheSameCardGiveTheSameResult) {
     if (keyboard)
       press(t, SDLK_u);
     else
-      EXPECT_TRUE(t.press(gc.undoBtn));
+      EXPECT_TRUE(t.press(gc.boosterBar().undoBtn));
     EXPECT_TRUE(t.untilIdle());
     if (keyboard)
       press(t, SDLK_w);
     else
-      EXPECT_TRUE(t.press(gc.wildBtn));
+      EXPECT_TRUE(t.press(gc.boosterBar().wildBtn));
     EXPECT_TRUE(t.untilIdle());
     return state(gc);
   };
@@ -105,7 +105,7 @@ TEST(KeyboardPlay, KeysAreRefusedLikeTapsWhileTheBoardIsBlocked) {
   press(t, SDLK_h);
   press(t, SDLK_ESCAPE);
   EXPECT_EQ(gc.drawCards().size(), pile);
-  EXPECT_TRUE(gc.jiantouList.empty());
+  EXPECT_TRUE(gc.hintArrows().jiantouList.empty());
   EXPECT_FALSE(Utils::isLaoding);
 }
 
@@ -114,7 +114,7 @@ TEST(KeyboardPlay, HShowsTheHintArrowsAndFTheFiveCardsOfAnEmptyPile) {
   GameControl& gc = t.start(level({card(0, 9, S, 0, 0), card(1, 4, S, 200, 0)}, 1, {fixedDraw(0, H, 8)}), 6);
   ASSERT_TRUE(t.untilIdle());
   press(t, SDLK_h);
-  EXPECT_EQ(gc.jiantouList.size(), 1u);
+  EXPECT_EQ(gc.hintArrows().jiantouList.size(), 1u);
   press(t, SDLK_f);  // the tutorial's free +5
   EXPECT_EQ(gc.drawCards().size(), 5u);
 }

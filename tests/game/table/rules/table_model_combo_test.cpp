@@ -47,15 +47,15 @@ TEST(TableModelCombo, AFullMeterEarnsItsTypeAndStartsOverWithANewType) {
     for (CardId id = 0; id < c.target; ++id) {
       last = t.model.play(id);
       if (id + 1 < c.target) {
-        EXPECT_EQ(last.meterReward, -1) << c.type;
+        EXPECT_EQ(last.meter.reward, -1) << c.type;
       }
     }
-    EXPECT_EQ(last.meterReward, c.type);
+    EXPECT_EQ(last.meter.reward, c.type);
     EXPECT_EQ(t.model.counters.hitNums, 0);
     EXPECT_EQ(t.model.counters.offIndex, 0);
     t.model.startNextMeter();
     const PlayResult next = t.model.play(c.target);  // the first dot of the new meter
-    EXPECT_EQ(next.meterReward, -1);
+    EXPECT_EQ(next.meter.reward, -1);
     EXPECT_EQ(t.model.counters.hitNums, 1);
   }
 }

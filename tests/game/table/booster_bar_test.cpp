@@ -39,10 +39,10 @@ TEST(GameControlBoosterPay, AnEmptyPileBoughtBackWithCoinsLetsTheLevelBeWon) {
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(t.tap(gc.drawCards().back()));
   ASSERT_TRUE(t.untilIdle());
-  ASSERT_TRUE(gc.add5Btn->active());
-  const int32_t price = gc.add5StartCost;
+  ASSERT_TRUE(gc.boosterBar().add5Btn->active());
+  const int32_t price = gc.boosterBar().add5StartCost;
   ASSERT_EQ(price, 800);
-  ASSERT_TRUE(t.press(gc.add5Btn));
+  ASSERT_TRUE(t.press(gc.boosterBar().add5Btn));
   EXPECT_EQ(savedGameData()["coin"], START_COINS - price) << "saved before the cards fly";
   const AutoplaySummary played = AutoplayBot::play(t.app.app(), 120);
   EXPECT_TRUE(played.won);
@@ -69,7 +69,7 @@ TEST(BoosterCrashChild, DISABLED_PaysAndWaitsToBeKilled) {
   data.tool_wild = std::atoi(owned);
   GameControl& gc = t.start(level({card(0, 5, S, 0, 100)}, 1, {fixedDraw(0, C, 10)}), LEVEL);
   ASSERT_TRUE(t.untilIdle());
-  ASSERT_TRUE(t.press(std::string(booster) == "wild" ? gc.wildBtn : gc.add5Btn));
+  ASSERT_TRUE(t.press(std::string(booster) == "wild" ? gc.boosterBar().wildBtn : gc.boosterBar().add5Btn));
   t.app.advance(0.25f);
   ASSERT_TRUE(gc.panel->active() || gc.drawCards().size() == 5u);  // mid-animation
   std::cout << SAVE_DIR_LINE << t.app.dataDir() << std::endl;

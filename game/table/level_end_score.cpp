@@ -1,10 +1,11 @@
-// GameControl: the score bar and its three stars.
+// LevelEnd: the score bar and its three stars.
 #include <algorithm>
 
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/utils.h"
 #include "game/table/game_control.h"
+#include "game/table/level_end.h"
 #include "game/table/rules/level_score.h"
 
 namespace {
@@ -14,8 +15,8 @@ constexpr float STAR_GLOW_SCALE = 0.6f;
 
 }  // namespace
 
-void GameControl::updataScore(float duration) {
-  const int32_t score = model_->counters.scoreNum;
+void LevelEnd::updataScore(float duration) {
+  const int32_t score = gc_.model().counters.scoreNum;
   if (auto* bar = scoreBar.as<engine::Image>()) {
     engine::tween::killTweensOf(bar);
     const float fill = std::min(1.0f, static_cast<float>(score) / SCORE_BAR_FULL);
@@ -26,7 +27,7 @@ void GameControl::updataScore(float duration) {
   while (starNum < reached) lightStar(starNum++);
 }
 
-void GameControl::lightStar(int index) {
+void LevelEnd::lightStar(int index) {
   engine::Node* star = starImages[static_cast<size_t>(index)].get();
   if (!star) return;
   if (auto* image = dynamic_cast<engine::Image*>(star)) image->setSprite(starSprie);

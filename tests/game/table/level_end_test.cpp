@@ -51,7 +51,7 @@ TEST(GameControlLevelEnd, TheBoardClearedWaitsBeforeTheWinAndBlocksInput) {
   EXPECT_FALSE(ConstValue::playNext);
   t.app.advance(0.04f);
   EXPECT_TRUE(ConstValue::playNext);
-  for (engine::NodeRef* button : {&gc.wildBtn, &gc.add5Btn, &gc.exitGame, &gc.undoBtn})
+  for (engine::NodeRef* button : {&gc.boosterBar().wildBtn, &gc.boosterBar().add5Btn, &gc.exitGame, &gc.boosterBar().undoBtn})
     EXPECT_FALSE((*button)->active());
 }
 
@@ -61,13 +61,13 @@ TEST(GameControlLevelEnd, AnEmptyPileReachesTheLevelCompleteShowAfterSixtyFiveHu
   const double start = winByTheOneCard(t);
   EXPECT_EQ(gc.model().counters.totalMatchNum, 1 + 5);
   EXPECT_EQ(gc.model().counters.scoreNum, 1 + 10);
-  while (!gc.logo->active()) t.app.advanceFrames(1);
+  while (!gc.levelEnd().logo->active()) t.app.advanceFrames(1);
   EXPECT_NEAR(t.now() - start, 0.65, FRAME + 1e-6);
   EXPECT_TRUE(TableFixture::cuePlaying("levelcomplete"));
-  EXPECT_TRUE(gc.caidai1->active());
+  EXPECT_TRUE(gc.levelEnd().caidai1->active());
   t.app.advance(0.35f);
-  EXPECT_TRUE(gc.firework01->active());
-  EXPECT_TRUE(gc.firework02->active());
+  EXPECT_TRUE(gc.levelEnd().firework01->active());
+  EXPECT_TRUE(gc.levelEnd().firework02->active());
 }
 
 TEST(GameControlLevelEnd, ThreePileCardsBurnFromTheTopAndPayFortyFiveCoinsAndThirtyPoints) {
@@ -85,9 +85,9 @@ TEST(GameControlLevelEnd, ThreePileCardsBurnFromTheTopAndPayFortyFiveCoinsAndThi
   EXPECT_EQ(c.totalMatchNum, 6 + 45);
   EXPECT_EQ(c.scoreNum, 11 + 30);
   EXPECT_LT(gc.drawCards()[0]->node()->groupAlpha(), 1);
-  EXPECT_FALSE(gc.logo->active());
+  EXPECT_FALSE(gc.levelEnd().logo->active());
   t.advanceTo(start - gc.startTime + 1.1 + FRAME);
-  EXPECT_TRUE(gc.logo->active());
+  EXPECT_TRUE(gc.levelEnd().logo->active());
 }
 
 TEST(GameControlLevelEnd, ScoresLightTheirStarsOnTheBar) {
@@ -99,18 +99,18 @@ TEST(GameControlLevelEnd, ScoresLightTheirStarsOnTheBar) {
   };
   for (const Case c : {Case{48, 0}, Case{49, 1}, Case{72, 1}, Case{73, 2}, Case{95, 2}, Case{96, 3}}) {
     gc.model().counters.scoreNum = c.score;
-    gc.updataScore(0.2f);
+    gc.levelEnd().updataScore(0.2f);
     t.app.advance(0.25f);
-    EXPECT_EQ(gc.starNum, c.stars) << c.score;
+    EXPECT_EQ(gc.levelEnd().starNum, c.stars) << c.score;
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(gc.starImages[static_cast<size_t>(i)].as<engine::Image>()->sprite(), i < c.stars ? "ui/star" : "ui/star_empty")
+      EXPECT_EQ(gc.levelEnd().starImages[static_cast<size_t>(i)].as<engine::Image>()->sprite(), i < c.stars ? "ui/star" : "ui/star_empty")
           << c.score << " star " << i + 1;
-    EXPECT_FLOAT_EQ(gc.scoreBar.as<engine::Image>()->fillAmount(), static_cast<float>(c.score) / 100) << c.score;
+    EXPECT_FLOAT_EQ(gc.levelEnd().scoreBar.as<engine::Image>()->fillAmount(), static_cast<float>(c.score) / 100) << c.score;
   }
   gc.model().counters.scoreNum = 130;
-  gc.updataScore(0);
+  gc.levelEnd().updataScore(0);
   t.app.advanceFrames(2);
-  EXPECT_FLOAT_EQ(gc.scoreBar.as<engine::Image>()->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(gc.levelEnd().scoreBar.as<engine::Image>()->fillAmount(), 1);
 }
 
 TEST(GameControlLevelEnd, TheTeachingLevelsHandThreeStarsToTheWinPopup) {
@@ -122,13 +122,13 @@ TEST(GameControlLevelEnd, TheTeachingLevelsHandThreeStarsToTheWinPopup) {
     TableFixture t;
     GameControl& gc = t.start(oneMatch(0), c.level);
     winByTheOneCard(t);
-    EXPECT_LT(gc.starNum, 3) << c.level;  // the score alone lights fewer
+    EXPECT_LT(gc.levelEnd().starNum, 3) << c.level;  // the score alone lights fewer
     t.app.advance(0.65f + 3.0f + FRAME);
     engine::Node* win = popup(t, "winlayer");
     ASSERT_TRUE(win) << c.level;
     EXPECT_EQ(ConstValue::starNum, c.stars) << c.level;
     EXPECT_EQ(textOf(win, "bg/panel/starLine/Text"), std::to_string(50 * c.stars)) << c.level;
-    EXPECT_FALSE(gc.logo->active());
+    EXPECT_FALSE(gc.levelEnd().logo->active());
     EXPECT_FALSE(gc.panel->active());
   }
 }

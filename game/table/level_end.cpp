@@ -1,6 +1,7 @@
-// GameControl: the end of a level: the cleared board, the win sequence with
-// its pile burn, the level-complete show, giving up and the result popups.
-// The popups themselves pay and save; the screen only hands them the result.
+// LevelEnd: the cleared board, the win sequence with its pile burn, the
+// level-complete show, giving up and the result popups.
+#include "game/table/level_end.h"
+
 #include <functional>
 #include <string>
 
@@ -58,8 +59,9 @@ void launchFirework(engine::Node* firework) {
 
 }  // namespace
 
-void GameControl::findLevelEndParts() {
-  engine::Node* root = node();
+void LevelEnd::bind() {
+  engine::Node* root = gc_.node();
+  logo = gc_.screenPart("logo");
   caidai1 = root->find("caidai1");
   caidai2 = root->find("caidai2");
   firework01 = root->find("firework01");
@@ -69,80 +71,83 @@ void GameControl::findLevelEndParts() {
     starImages[i] = root->find("topBg/scoreBg/star" + std::to_string(i + 1));
 }
 
-void GameControl::onBoardCleared() {
+void LevelEnd::onBoardCleared() {
   // Two cards leaving in one move (a collected special card) end the level once.
-  if (endTime >= 0) return;
-  endTime = engine::App::current().gameTime();
-  if (panel) panel->setActive(true);
-  const engine::ComponentRef<GameControl> self(this);
+  if (gc_.endTime >= 0) return;
+  gc_.endTime = engine::App::current().gameTime();
+  if (gc_.panel) gc_.panel->setActive(true);
+  const engine::ComponentRef<GameControl> self(&gc_);
   if (ConstValue::isChallenge) {
-    engine::Scheduler::global().after(node(), WIN_PAUSE, [self] {
+    engine::Scheduler::global().after(gc_.node(), WIN_PAUSE, [self] {
       GameControl* gc = self.get();
       if (!gc) return;
+      LevelEnd& end = gc->levelEnd();
       if (gc->challengeTargetComplete()) {
-        gc->openChallengeResult(ChallengeResultPopup::COMPLETE_TEMPLATE, true, true, &GameControl::showWin);
+        end.openChallengeResult(ChallengeResultPopup::COMPLETE_TEMPLATE, true, true, &LevelEnd::showWin);
         gc->reportChallengeLevel("win");
       } else {
-        gc->openChallengeResult(ChallengeResultPopup::LOSE_TEMPLATE, false, true, &GameControl::ShowLose);
+        end.openChallengeResult(ChallengeResultPopup::LOSE_TEMPLATE, false, true, &LevelEnd::ShowLose);
       }
     });
     return;
   }
-  reportLevelWon();
-  engine::Scheduler::global().after(node(), WIN_PAUSE, [self] {
-    if (GameControl* gc = self.get()) gc->showWin();
+  gc_.reportLevelWon();
+  engine::Scheduler::global().after(gc_.node(), WIN_PAUSE, [self] {
+    if (GameControl* gc = self.get()) gc->levelEnd().showWin();
   });
 }
 
-void GameControl::openChallengeResult(const char* templateName, bool targetReached, bool boardCleared,
-                                      void (GameControl::*action)()) {
-  const engine::ComponentRef<GameControl> self(this);
+void LevelEnd::openChallengeResult(const char* templateName, bool targetReached, bool boardCleared,
+                                   void (LevelEnd::*action)()) {
+  const engine::ComponentRef<GameControl> self(&gc_);
   auto run = [self, action] {
-    if (GameControl* gc = self.get()) (gc->*action)();
+    if (GameControl* gc = self.get()) (gc->levelEnd().*action)();
   };
   // Without its popup the level ends the way the popup would end it.
   if (auto* result = openPopup<ChallengeResultPopup>(templateName, run))
     result->SetComplete(targetReached, boardCleared, run);
 }
 
-void GameControl::showWin() {
+void LevelEnd::showWin() {
   if (ConstValue::OpenDiamondGame)
-    if (engine::Node* balloons = node()->find("diamondBg")) balloons->setActive(false);
-  if (hitGuang) hitGuang->setActive(false);
+    if (engine::Node* balloons = gc_.node()->find("diamondBg")) balloons->setActive(false);
+  if (engine::Node* glow = gc_.comboMeter().hitGuang.get()) glow->setActive(false);
   ConstValue::playNext = true;
-  for (engine::NodeRef* button : {&wildBtn, &add5Btn, &exitGame, &undoBtn})
+  BoosterBar& bar = gc_.boosterBar();
+  for (engine::NodeRef* button : {&bar.wildBtn, &bar.add5Btn, &gc_.exitGame, &bar.undoBtn})
     if (*button) (*button)->setActive(false);
 
   playCue("fire_end");
-  if (Card* current = curCard()) burnCard(*current);
+  if (Card* current = gc_.curCard()) burnCard(*current);
   playCue("fire_end");
-  model_->addWinBonus();
+  gc_.model().addWinBonus();
   updataScore(0.2f);
 
   // The pile burns from the top down; each card pays by its place from the bottom.
-  const std::vector<CardId> pile = model_->pile();
+  const std::vector<CardId> pile = gc_.model().pile();
   const int n = static_cast<int>(pile.size());
-  const engine::ComponentRef<GameControl> self(this);
+  const engine::ComponentRef<GameControl> self(&gc_);
   for (int i = 0; i < n; ++i) {
     const float at = static_cast<float>(n - i - 1) * BURN_STEP + BURN_FIRST;
-    engine::Scheduler::global().after(node(), at, [self, i, id = pile[static_cast<size_t>(i)]] {
+    engine::Scheduler::global().after(gc_.node(), at, [self, i, id = pile[static_cast<size_t>(i)]] {
       GameControl* gc = self.get();
       if (!gc) return;
       playCue("fire_end");
-      gc->model_->burnPileCard(i);
-      gc->updataScore(0.2f);
-      if (Card* card = gc->view(id)) gc->burnCard(*card);
+      gc->model().burnPileCard(i);
+      LevelEnd& end = gc->levelEnd();
+      end.updataScore(0.2f);
+      if (Card* card = gc->view(id)) end.burnCard(*card);
     });
   }
   for (engine::NodeRef* ribbon : {&caidai1, &caidai2})
     if (*ribbon) (*ribbon)->setActive(true);
   const float logoAt = static_cast<float>(n - 1) * BURN_STEP + BURN_FIRST + LOGO_AFTER_BURN;
-  engine::Scheduler::global().after(node(), logoAt, [self] {
-    if (GameControl* gc = self.get()) gc->showLogo();
+  engine::Scheduler::global().after(gc_.node(), logoAt, [self] {
+    if (GameControl* gc = self.get()) gc->levelEnd().showLogo();
   });
 }
 
-void GameControl::burnCard(Card& card) {
+void LevelEnd::burnCard(Card& card) {
   engine::Node* view = card.node();
   engine::tween::moveBy(view, {0, BURN_RISE}, BURN_TIME);
   engine::tween::fadeGroupTo(view, 0, BURN_TIME);
@@ -153,64 +158,65 @@ void GameControl::burnCard(Card& card) {
     });
 }
 
-void GameControl::showLogo() {
+void LevelEnd::showLogo() {
   playCue("levelcomplete");
-  const engine::ComponentRef<GameControl> self(this);
-  engine::Scheduler::global().after(node(), 0.1f, [self] {
-    if (GameControl* gc = self.get()) gc->fireword1();
+  const engine::ComponentRef<GameControl> self(&gc_);
+  engine::Scheduler::global().after(gc_.node(), 0.1f, [self] {
+    if (GameControl* gc = self.get()) gc->levelEnd().fireword1();
   });
-  engine::Scheduler::global().after(node(), 0.3f, [self] {
-    if (GameControl* gc = self.get()) gc->fireword2();
+  engine::Scheduler::global().after(gc_.node(), 0.3f, [self] {
+    if (GameControl* gc = self.get()) gc->levelEnd().fireword2();
   });
   if (logo) Utils::PopScale4(logo.get(), 0.6f, 1, 0.4f);
-  if (panel) engine::tween::fadeTo(panel.get(), DIMMED, 0.4f);
-  engine::Scheduler::global().after(node(), LOGO_HOLD, [self] {
-    if (GameControl* gc = self.get()) gc->afterLevelComplete();
+  if (gc_.panel) engine::tween::fadeTo(gc_.panel.get(), DIMMED, 0.4f);
+  engine::Scheduler::global().after(gc_.node(), LOGO_HOLD, [self] {
+    if (GameControl* gc = self.get()) gc->levelEnd().afterLevelComplete();
   });
 }
 
-void GameControl::fireword1() { launchFirework(firework01.get()); }
+void LevelEnd::fireword1() { launchFirework(firework01.get()); }
 
-void GameControl::fireword2() { launchFirework(firework02.get()); }
+void LevelEnd::fireword2() { launchFirework(firework02.get()); }
 
-void GameControl::afterLevelComplete() {
-  if (panel) panel->setActive(false);
-  if (curLevel == 1 && !ConstValue::isChallenge) {
+void LevelEnd::afterLevelComplete() {
+  if (gc_.panel) gc_.panel->setActive(false);
+  const int32_t level = gc_.curLevel;
+  if (level == 1 && !ConstValue::isChallenge) {
     // The first level teaches the game: no results, straight on to the next one.
-    gameData().curlevel += 1;
+    gc_.gameData().curlevel += 1;
     DataManager::SetGameData();
     leaveLevel();
     return;
   }
-  if (isTeachingLevel(curLevel)) starNum = 3;
+  if (isTeachingLevel(level)) starNum = 3;
   if (logo) logo->setActive(false);
   auto* win = openPopup<WinResultPopup>(WinResultPopup::TEMPLATE, [this] { leaveLevel(); });
   if (!win) return;
-  if (ConstValue::OpenDiamondGame) win->SetDiamond(diamondNum);
-  win->setWinData(starNum, model_->counters.totalMatchNum);
+  if (ConstValue::OpenDiamondGame) win->SetDiamond(gc_.diamondNum);
+  win->setWinData(starNum, gc_.model().counters.totalMatchNum);
 }
 
-void GameControl::ExitGame() {
+void LevelEnd::ExitGame() {
   if (ConstValue::isChallenge) {
-    openChallengeResult(ChallengeResultPopup::LOSE_TEMPLATE, challengeTargetComplete(), false, &GameControl::ShowLose);
+    openChallengeResult(ChallengeResultPopup::LOSE_TEMPLATE, gc_.challengeTargetComplete(), false, &LevelEnd::ShowLose);
     return;
   }
   Utils::instantiateOnCanvas(TimeManger::GetTimeInfo().winCount <= 0 ? QUIT_TEMPLATE : QUIT_STREAK_TEMPLATE);
 }
 
-void GameControl::ShowLose() {
-  if (ConstValue::isChallenge) reportChallengeLevel("lose");
+void LevelEnd::ShowLose() {
+  if (ConstValue::isChallenge) gc_.reportChallengeLevel("lose");
   auto* lose = openPopup<LoseResultPopup>(LoseResultPopup::TEMPLATE, [this] { leaveLevel(); });
   if (!lose) return;
-  lose->setLoseData(starNum, model_->counters.totalMatchNum);
-  if (ConstValue::OpenDiamondGame) lose->SetDiamond(diamondNum);
+  lose->setLoseData(starNum, gc_.model().counters.totalMatchNum);
+  if (ConstValue::OpenDiamondGame) lose->SetDiamond(gc_.diamondNum);
 }
 
-void GameControl::leaveLevel() {
+void LevelEnd::leaveLevel() {
   auto& scenes = engine::App::current().scenes();
   const std::string target = ConstValue::isChallenge ? "ChallengeLevel" : "MainScene";
   // A test run plays its level again rather than going on to the map; so
   // does a table that has no map to go back to (its own tests).
   const bool toMap = !RunState::values.dryRun && scenes.has(target);
-  Utils::jumpOutScene(loadImage.as<engine::Image>(), toMap ? target : scenes.currentName());
+  Utils::jumpOutScene(gc_.loadImage.as<engine::Image>(), toMap ? target : scenes.currentName());
 }

@@ -1,5 +1,7 @@
-// GameControl: the hint arrows over the playable cards or the pile, and the
-// dim panel behind the lifted cards.
+// HintArrows: the arrows over the playable cards or the pile, and the dim
+// panel behind the lifted cards.
+#include "game/table/hint_arrows.h"
+
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "game/state/data_manager.h"
@@ -12,13 +14,14 @@ const engine::Color DIM{0, 0, 0, 0.2f};
 
 }  // namespace
 
-void GameControl::showGreadeTip() {
+void HintArrows::bind() { actionNode = gc_.screenPart("actionNode"); }
+
+void HintArrows::showGreadeTip() {
   std::vector<Card*> lifted;
-  for (CardId id : model_->slots())
-    if (model_->isPlayableCandidate(id))
-      if (Card* card = view(id)) lifted.push_back(card);
+  for (CardId id : gc_.model().playableCards())
+    if (Card* card = gc_.view(id)) lifted.push_back(card);
   if (lifted.empty()) return;
-  if (gamePanel) {
+  if (engine::Node* gamePanel = gc_.gamePanel.get()) {
     gamePanel->setActive(true);
     gamePanel->setColor(DIM);
     gamePanel->setAsLastSibling();
@@ -29,16 +32,24 @@ void GameControl::showGreadeTip() {
   }
 }
 
-void GameControl::showDrawCardTip() {
-  if (hasShowDrawCardTip || model_->pile().empty()) return;
-  Card* top = view(model_->pile().back());
+void HintArrows::showDrawCardTip() {
+  const std::vector<CardId>& pile = gc_.model().pile();
+  if (hasShowDrawCardTip || pile.empty()) return;
+  Card* top = gc_.view(pile.back());
   if (!top) return;
   hasShowDrawCardTip = true;
   addJianTou(top->node()->position());
   top->node()->setAsLastSibling();
 }
 
-void GameControl::addJianTou(engine::Vec2 at) {
+void HintArrows::showHint(bool anyPlayable) {
+  if (anyPlayable)
+    showGreadeTip();
+  else
+    showDrawCardTip();
+}
+
+void HintArrows::addJianTou(engine::Vec2 at) {
   if (!actionNode) return;
   std::unique_ptr<engine::Node> made = engine::Resources::global().instantiate("jiantou");
   if (!made) return;
@@ -56,9 +67,9 @@ void GameControl::addJianTou(engine::Vec2 at) {
   jiantouTweenList.push_back(loop);
 }
 
-void GameControl::hideGreadeTip() {
+void HintArrows::hideGreadeTip() {
   hasShowDrawCardTip = false;
-  if (gamePanel) gamePanel->setColor(DIM.withAlpha(0));
+  if (gc_.gamePanel) gc_.gamePanel->setColor(DIM.withAlpha(0));
   for (engine::Tween& t : jiantouTweenList) t.kill();
   for (engine::NodeRef& arrow : jiantouList)
     if (arrow) arrow->destroy();
@@ -66,24 +77,19 @@ void GameControl::hideGreadeTip() {
   jiantouTweenList.clear();
 
   // Leaving tutorial mode: levels 1 and 2 keep it for the whole level.
-  if (curLevel <= 2) return;
-  GameData& data = gameData();
+  const int32_t level = gc_.curLevel;
+  if (level <= 2) return;
+  GameData& data = gc_.gameData();
   if (!data.freeUndo) {
     data.freeUndo = true;
     DataManager::SetGameData();
-    GuideSwitch = false;
+    gc_.GuideSwitch = false;
   }
-  if (curLevel == 5 && freeWild) {
+  bool& freeWild = gc_.boosterBar().freeWild;
+  if (level == 5 && freeWild) {
     freeWild = false;
-    GuideSwitch = false;
-  } else if (curLevel > 10) {
-    GuideSwitch = false;
+    gc_.GuideSwitch = false;
+  } else if (level > 10) {
+    gc_.GuideSwitch = false;
   }
-}
-
-void GameControl::putButtonBackInBar(engine::Node* button) {
-  if (!button || !bottomBg || button->parent() == bottomBg.get()) return;
-  const engine::Vec2 at = button->worldPosition();
-  button->setParent(bottomBg.get());
-  button->setWorldPosition(at);
 }

@@ -1,11 +1,12 @@
-// GameControl: the wild booster (a wild card flies onto the current spot)
-// and +5 (five cards onto the empty pile), with the pack offers of a second
+// BoosterBar: the wild press (a wild card flies onto the current spot) and
+// +5 (five cards onto the empty pile), with the pack offers of a second
 // press and the end of their free tutorial use.
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "game/frame/cue.h"
 #include "game/frame/utils.h"
 #include "game/state/data_manager.h"
+#include "game/table/booster_bar.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
 #include "game/table/rules/card_kinds.h"
@@ -17,19 +18,10 @@ constexpr int32_t PACK_WILD = 2;
 constexpr int32_t PACK_FROM_LEVEL = 11;
 constexpr float WILD_START_X = 278;
 
-// The button comes back and slides up into its place.
-void slideIn(engine::Node* button) {
-  if (!button) return;
-  button->setActive(true);
-  const engine::Vec2 place = button->position();
-  button->setPosition(place.x, 0);
-  engine::tween::moveTo(button, place, 0.2f).ease(engine::Ease::Linear);
-}
-
 }  // namespace
 
-void GameControl::onWildClick() {
-  const Card* current = curCard();
+void BoosterBar::onWildClick() {
+  const Card* current = gc_.curCard();
   if (current && current->m_specialType() == CardSpecial::Wild) {
     // A wild card must be covered before another can help.
     playCue("nopick");
@@ -42,88 +34,90 @@ void GameControl::onWildClick() {
     }
     return;
   }
-  if (clickNum > 0) return;
+  if (gc_.clickNum > 0) return;
   if (!freeWild && !payBooster(Booster::Wild)) return;
-  boostersUsed[boosterIndex(Booster::Wild)] += 1;
+  gc_.boostersUsed[boosterIndex(Booster::Wild)] += 1;
   clickWildBtn += 1;
-  if (clickWildBtn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_WILD);
-  reportBooster(Booster::Wild);
+  if (clickWildBtn == 2 && gc_.curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_WILD);
+  gc_.reportBooster(Booster::Wild);
   playCue("buy_wild");
-  if (panel) panel->setActive(true);
+  if (gc_.panel) gc_.panel->setActive(true);
   if (wildBtn) wildBtn->setActive(false);
 
-  const WildResult wild = model_->playWild();
-  Card* card = createCardView(wild.card);
+  const WildResult wild = gc_.model().playWild();
+  Card* card = gc_.createCardView(wild.card);
   engine::Node* root = card->node();
   root->setName("wild");
-  root->setPosition(WILD_START_X, curPosY);
+  root->setPosition(WILD_START_X, gc_.curPosY);
   root->setAsLastSibling();
   card->showKind();
   engine::tween::tiltTo(root, {0, 360}, 0.6f).delay(0.1f).onComplete([ref = engine::NodeRef(root)] {
     if (ref) ref->setTilt({0, 0});
   });
-  engine::tween::jumpTo(root, {curPosX, curPosY}, 150, 1, 0.8f)
-      .link(node())
-      .onComplete([prev = engine::ComponentRef<Card>(view(wild.previous))] {
+  engine::tween::jumpTo(root, {gc_.curPosX, gc_.curPosY}, 150, 1, 0.8f)
+      .link(gc_.node())
+      .onComplete([prev = engine::ComponentRef<Card>(gc_.view(wild.previous))] {
         if (prev) prev->node()->setActive(false);
       });
   engine::Node* effect = wildBtn ? Utils::createEffect("Particals/wild", wildBtn->parent(), wildBtn->position()) : nullptr;
   engine::tween::sequence(root)
       .append(engine::tween::scaleTo(root, 1.4f, 0.4f))
       .append(engine::tween::scaleTo(root, 1.0f, 0.35f))
-      .appendCallback([self = engine::ComponentRef<GameControl>(this), effectRef = engine::NodeRef(effect)] {
+      .appendCallback([self = engine::ComponentRef<GameControl>(&gc_), effectRef = engine::NodeRef(effect)] {
         GameControl* gc = self.get();
         if (!gc) return;
-        slideIn(gc->wildBtn.get());
+        if (engine::Node* button = gc->boosterBar().wildBtn.get()) {
+          button->setActive(true);
+          slideUp(button);
+        }
         if (effectRef) effectRef->destroy();
         playCue("show5card");
         if (gc->panel) gc->panel->setActive(false);
-        if (gc->freeWild) {
+        if (gc->boosterBar().freeWild) {
           gc->GuideSwitch = true;
-          gc->showGreadeTip();
+          gc->hintArrows().showGreadeTip();
         }
       });
   if (wild.undoListGrew) onUndoListGrew();
 
-  GameData& data = gameData();
+  GameData& data = gc_.gameData();
   if (!data.freeWild) {
     data.freeWild = true;
     DataManager::SetGameData();
-    gameGrade->hideGrade();
+    gc_.gameGrade->hideGrade();
     showBoosterPrice(wildBtn.get(), toolWildNum, wildStartCost);
     putButtonBackInBar(wildBtn.get());
   }
 }
 
-void GameControl::onAdd5CardClick() {
+void BoosterBar::onAdd5CardClick() {
   if (!freeAdd5 && !payBooster(Booster::Add5)) return;
-  boostersUsed[boosterIndex(Booster::Add5)] += 1;
+  gc_.boostersUsed[boosterIndex(Booster::Add5)] += 1;
   clickAdd5Btn += 1;
-  if (clickAdd5Btn == 2 && curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_ADD5);
-  reportBooster(Booster::Add5);
-  if (add5Btn) add5Btn->setActive(false);
-  if (exitGame) exitGame->setActive(false);
-  GameData& data = gameData();
+  if (clickAdd5Btn == 2 && gc_.curLevel >= PACK_FROM_LEVEL) ShowPack(PACK_ADD5);
+  gc_.reportBooster(Booster::Add5);
+  gc_.drawPile().hideOutOfCardsButtons();
+  GameData& data = gc_.gameData();
   if (!data.freeAdd5) {
     freeAdd5 = false;
     data.freeAdd5 = true;
     DataManager::SetGameData();
-    gameGrade->hideGrade();
+    gc_.gameGrade->hideGrade();
     refreshBoosterFace(Booster::Add5);
     putButtonBackInBar(add5Btn.get());
   }
 
-  const std::vector<CardId> added = model_->addFiveCards();
+  const std::vector<CardId> added = gc_.model().addFiveCards();
   for (size_t i = 0; i < added.size(); ++i) {
-    Card* card = createCardView(added[i]);
+    Card* card = gc_.createCardView(added[i]);
     engine::Node* root = card->node();
     const auto fi = static_cast<float>(i);
     root->setName("add" + std::to_string(i));
-    root->setPosition(-165 + 19 * fi, curPosY - 200);
+    root->setPosition(-165 + 19 * fi, gc_.curPosY - 200);
     root->setSiblingIndex(static_cast<int>(i));
     root->setActive(false);
     const bool last = i + 1 == added.size();
-    engine::Scheduler::global().after(root, 0.1f * fi, [self = engine::ComponentRef<GameControl>(this),
+    engine::Scheduler::global().after(root, 0.1f * fi, [self = engine::ComponentRef<GameControl>(&gc_),
                                                         ref = engine::ComponentRef<Card>(card), fi, last] {
       GameControl* gc = self.get();
       Card* c = ref.get();
@@ -141,8 +135,8 @@ void GameControl::onAdd5CardClick() {
       if (last)
         jump.onComplete([self] {
           GameControl* live = self.get();
-          if (!live || live->model_->pile().empty()) return;
-          if (Card* top = live->view(live->model_->pile().back())) top->canClick = true;
+          if (!live || live->model().pile().empty()) return;
+          if (Card* top = live->view(live->model().pile().back())) top->canClick = true;
         });
     });
   }

@@ -33,16 +33,16 @@ TEST(GameControlUndo, ALevelFiftyUndoCosts200Then300Then400AndIsSavedAtOnce) {
   for (int price : {200, 300, 400, 400}) {
     ASSERT_TRUE(t.tap(gc.gameCards()[0]));  // the 2 on the A
     ASSERT_TRUE(t.untilIdle());
-    EXPECT_EQ(priceLabel(gc.undoBtn), Utils::FormatMoney(price));
-    const int32_t before = gc.coinNum;
-    ASSERT_TRUE(t.press(gc.undoBtn));
-    EXPECT_EQ(before - gc.coinNum, price);
-    EXPECT_EQ(DataManager::GetGameData().coin, gc.coinNum);
-    EXPECT_EQ(savedGameData()["coin"], gc.coinNum) << "saved before the card flies back";
+    EXPECT_EQ(priceLabel(gc.boosterBar().undoBtn), Utils::FormatMoney(price));
+    const int32_t before = gc.boosterBar().coinNum;
+    ASSERT_TRUE(t.press(gc.boosterBar().undoBtn));
+    EXPECT_EQ(before - gc.boosterBar().coinNum, price);
+    EXPECT_EQ(DataManager::GetGameData().coin, gc.boosterBar().coinNum);
+    EXPECT_EQ(savedGameData()["coin"], gc.boosterBar().coinNum) << "saved before the card flies back";
     ASSERT_TRUE(t.untilIdle());
     EXPECT_EQ(gc.gameCards()[0]->node()->position(), engine::Vec2(-300, 200));
   }
-  EXPECT_EQ(gc.coinNum, 700);
+  EXPECT_EQ(gc.boosterBar().coinNum, 700);
   EXPECT_EQ(gc.coinsSpent, 1300);
 }
 
@@ -56,15 +56,15 @@ TEST(GameControlUndo, TooFewCoinsOpenTheShopAndChangeNothingElse) {
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));
   ASSERT_TRUE(t.untilIdle());
   Card* current = gc.curCard();
-  ASSERT_TRUE(t.press(gc.undoBtn));
+  ASSERT_TRUE(t.press(gc.boosterBar().undoBtn));
   EXPECT_TRUE(gc.node()->find("shoplayer"));
-  EXPECT_EQ(gc.coinNum, 150);
+  EXPECT_EQ(gc.boosterBar().coinNum, 150);
   EXPECT_EQ(DataManager::GetGameData().coin, 150);
-  EXPECT_EQ(gc.useUndo_num, 0);
+  EXPECT_EQ(gc.boosterBar().useUndo_num, 0);
   EXPECT_EQ(gc.curCard(), current);
   EXPECT_EQ(gc.undoCards().size(), 2u);
   EXPECT_FALSE(gc.gameCards()[0]);
-  EXPECT_EQ(priceLabel(gc.undoBtn), "200");
+  EXPECT_EQ(priceLabel(gc.boosterBar().undoBtn), "200");
 }
 
 TEST(GameControlUndo, LevelsOneAndTwoNeverShowTheButton) {
@@ -76,7 +76,7 @@ TEST(GameControlUndo, LevelsOneAndTwoNeverShowTheButton) {
     ASSERT_TRUE(t.untilIdle());
     ASSERT_TRUE(t.tap(gc.drawCards().back()));
     ASSERT_TRUE(t.untilIdle());
-    EXPECT_EQ(gc.undoBtn->active(), n == 3) << n;
+    EXPECT_EQ(gc.boosterBar().undoBtn->active(), n == 3) << n;
   }
 }
 
@@ -87,13 +87,13 @@ TEST(GameControlUndo, NoUndoReachesBackPastACollection) {
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));
   ASSERT_TRUE(t.untilIdle());
-  ASSERT_TRUE(gc.undoBtn->active());
+  ASSERT_TRUE(gc.boosterBar().undoBtn->active());
   gc.clearUndoListByAdd2Card();  // a +2, coin or hammer card was just collected
-  EXPECT_FALSE(gc.undoBtn->active());
+  EXPECT_FALSE(gc.boosterBar().undoBtn->active());
   Card* current = gc.curCard();
   gc.onUndoClick();
   EXPECT_EQ(gc.curCard(), current);
-  EXPECT_EQ(gc.coinNum, 1000);
+  EXPECT_EQ(gc.boosterBar().coinNum, 1000);
 }
 
 TEST(GameControlUndo, AnUndoneDrawGoesBackOnTopFaceDownAndTheMeterGetsItsDotsBack) {
@@ -106,23 +106,23 @@ TEST(GameControlUndo, AnUndoneDrawGoesBackOnTopFaceDownAndTheMeterGetsItsDotsBac
     DataManager::GetGameData().coin = 1000;
     GameControl& gc = t.start(level(ladder(3, 2, S), 3, {fixedDraw(2, C, 1), c.drawn}), 6);
     ASSERT_TRUE(t.untilIdle());
-    gc.setHitType(0);
+    gc.comboMeter().setHitType(0);
     for (int key : {0, 1}) {
       ASSERT_TRUE(t.tap(gc.gameCards()[key]));
       ASSERT_TRUE(t.untilIdle());
     }
-    ASSERT_EQ(gc.hitDotList.size(), 2u);
+    ASSERT_EQ(gc.comboMeter().hitDotList.size(), 2u);
     Card* drawn = gc.drawCards().back();
     ASSERT_TRUE(t.tap(drawn));
     ASSERT_TRUE(t.untilIdle());
-    EXPECT_TRUE(gc.hitDotList.empty());
+    EXPECT_TRUE(gc.comboMeter().hitDotList.empty());
 
-    ASSERT_TRUE(t.press(gc.undoBtn));
+    ASSERT_TRUE(t.press(gc.boosterBar().undoBtn));
     EXPECT_EQ(gc.drawCards().back(), drawn);
     EXPECT_FALSE(drawn->isFaceUp());
     EXPECT_FALSE(drawn->canClick);
-    ASSERT_EQ(gc.hitDotList.size(), 2u);
-    for (const engine::NodeRef& dot : gc.hitDotList) EXPECT_EQ(dot.as<engine::Image>()->sprite(), "ui/combo_dot_red");
+    ASSERT_EQ(gc.comboMeter().hitDotList.size(), 2u);
+    for (const engine::NodeRef& dot : gc.comboMeter().hitDotList) EXPECT_EQ(dot.as<engine::Image>()->sprite(), "ui/combo_dot_red");
     EXPECT_EQ(gc.model().counters.hitNums, 2);
     t.app.advance(0.4f + FRAME);
     EXPECT_TRUE(drawn->canClick);  // back on top once it landed
@@ -134,7 +134,7 @@ TEST(GameControlUndo, AnUndoneDrawGoesBackOnTopFaceDownAndTheMeterGetsItsDotsBac
     ASSERT_TRUE(t.tap(gc.gameCards()[2]));
     EXPECT_TRUE(TableFixture::cuePlaying("match_card1"));
     EXPECT_EQ(gc.model().counters.scoreNum, score + 1);
-    EXPECT_EQ(gc.hitDotList.size(), 3u);
+    EXPECT_EQ(gc.comboMeter().hitDotList.size(), 3u);
   }
 }
 
@@ -148,14 +148,14 @@ TEST(GameControlUndo, AnUndonePlayCoversItsCardsAgainAndTakesItsDotOff) {
   ASSERT_TRUE(t.tap(played));
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(gc.gameCards()[0]->isFaceUp());
-  ASSERT_EQ(gc.hitDotList.size(), 1u);
-  ASSERT_TRUE(t.press(gc.undoBtn));
+  ASSERT_EQ(gc.comboMeter().hitDotList.size(), 1u);
+  ASSERT_TRUE(t.press(gc.boosterBar().undoBtn));
   EXPECT_FALSE(gc.gameCards()[0]->isFaceUp());
   EXPECT_FALSE(gc.gameCards()[0]->canClick);
-  EXPECT_TRUE(gc.hitDotList.empty());
+  EXPECT_TRUE(gc.comboMeter().hitDotList.empty());
   EXPECT_EQ(gc.curCard(), opening);
   EXPECT_TRUE(opening->node()->active());
-  EXPECT_FALSE(gc.undoBtn->active());  // the opening card alone is left
+  EXPECT_FALSE(gc.boosterBar().undoBtn->active());  // the opening card alone is left
   t.app.advance(0.6f + FRAME);
   EXPECT_EQ(played->node()->position(), engine::Vec2(0, 60));
   EXPECT_TRUE(played->canClick);

@@ -31,20 +31,20 @@ TEST(GameControlCombo, ATwelveMatchStreakClimbsTheCuesIntoTheFireSeries) {
   EXPECT_EQ(gc.model().counters.scoreNum, 78);
   EXPECT_EQ(gc.model().counters.totalMatchNum, 78);
   t.app.advance(2);
-  EXPECT_TRUE(gc.hitDotList.empty());  // no dots and no reward on level 1
-  EXPECT_FALSE(gc.comboBar->active());
-  EXPECT_EQ(gc.comboRewardsPending, 0);
+  EXPECT_TRUE(gc.comboMeter().hitDotList.empty());  // no dots and no reward on level 1
+  EXPECT_FALSE(gc.comboMeter().comboBar->active());
+  EXPECT_EQ(gc.comboMeter().comboRewardsPending, 0);
 }
 
 TEST(GameControlCombo, AMatchDropsCoinsIntoTheBalanceAndFliesADotToTheMeter) {
   TableFixture t;
   GameControl& gc = t.start(level(ladder(2, 2, H), 3, {fixedDraw(2, C, 1)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  engine::Node* coins = gc.coinAddObj->parent();
+  engine::Node* coins = gc.comboMeter().coinAddObj->parent();
   const size_t before = coins->childCount();
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));
-  ASSERT_EQ(gc.hitDotList.size(), 1u);
-  engine::Node* dot = gc.hitDotList[0].get();
+  ASSERT_EQ(gc.comboMeter().hitDotList.size(), 1u);
+  engine::Node* dot = gc.comboMeter().hitDotList[0].get();
   EXPECT_FALSE(dot->active());
   EXPECT_EQ(dot->position(), engine::Vec2(25.6f - 9, 0));
   EXPECT_EQ(dynamic_cast<engine::Image*>(dot)->sprite(), "ui/combo_dot_red");
@@ -77,29 +77,29 @@ TEST(GameControlCombo, TheFourthDotOfACoinMeterPaysTwentyAndTheFifthStartsOver) 
   EXPECT_EQ(gc.model().counters.hitType, 1) << "the tutorial's step 5 turns the meter to cards";
   EXPECT_EQ(gc.gameGrade->gradeStep, 6);
   EXPECT_EQ(gc.model().counters.hitNums, 0);
-  EXPECT_TRUE(gc.hitDotList.empty());
-  EXPECT_EQ(gc.comboRewardsPending, 1);
+  EXPECT_TRUE(gc.comboMeter().hitDotList.empty());
+  EXPECT_EQ(gc.comboMeter().comboRewardsPending, 1);
   EXPECT_EQ(gc.model().counters.totalMatchNum, 10);
-  EXPECT_EQ(gc.dotBg.as<engine::Image>()->sprite(), "ui/combo_bg2");
+  EXPECT_EQ(gc.comboMeter().dotBg.as<engine::Image>()->sprite(), "ui/combo_bg2");
   t.app.advance(1.1f + FRAME);
   EXPECT_EQ(gc.model().counters.totalMatchNum, 30);
   EXPECT_TRUE(TableFixture::cuePlaying("hit_coin"));
-  EXPECT_EQ(gc.comboRewardsPending, 0);
+  EXPECT_EQ(gc.comboMeter().comboRewardsPending, 0);
   const int32_t type = gc.model().counters.hitType;
-  EXPECT_EQ(gc.dotBg.as<engine::Image>()->sprite(), "ui/combo_bg" + std::to_string(type));
-  EXPECT_NEAR(gc.hitRewardBg->position().x, type * -25.6f + 5, 1e-3);
+  EXPECT_EQ(gc.comboMeter().dotBg.as<engine::Image>()->sprite(), "ui/combo_bg" + std::to_string(type));
+  EXPECT_NEAR(gc.comboMeter().hitRewardBg->position().x, type * -25.6f + 5, 1e-3);
   ASSERT_TRUE(t.continueTip()) << "the fourth card's tip";
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(t.tap(gc.gameCards()[4]));
   EXPECT_EQ(gc.model().counters.hitNums, 1);
-  EXPECT_EQ(gc.hitDotList.size(), 1u);
+  EXPECT_EQ(gc.comboMeter().hitDotList.size(), 1u);
 }
 
 TEST(GameControlCombo, ACardRewardFliesIntoThePileAndTheBotWaitsForIt) {
   TableFixture t;
   GameControl& gc = t.start(level(ladder(5, 2, S), 4, {fixedDraw(3, C, 1)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  gc.setHitType(1);
+  gc.comboMeter().setHitType(1);
   for (int key = 0; key < 5; ++key) {
     ASSERT_TRUE(t.tap(gc.gameCards()[static_cast<size_t>(key)]));
     t.app.advance(0.7f);
@@ -109,9 +109,9 @@ TEST(GameControlCombo, ACardRewardFliesIntoThePileAndTheBotWaitsForIt) {
   t.app.advance(0.4f + FRAME);
   EXPECT_TRUE(TableFixture::cuePlaying("hit_card"));
   EXPECT_EQ(gc.drawCards().size(), 4u);
-  EXPECT_EQ(gc.addCarding, 1);
+  EXPECT_EQ(gc.drawPile().addCarding, 1);
   ASSERT_TRUE(t.untilIdle());
-  EXPECT_EQ(gc.addCarding, 0);
+  EXPECT_EQ(gc.drawPile().addCarding, 0);
 }
 
 TEST(GameControlCombo, OneMatchShortAndStuckTheWildButtonWiggles) {
@@ -122,7 +122,7 @@ TEST(GameControlCombo, OneMatchShortAndStuckTheWildButtonWiggles) {
                                     3, {fixedDraw(2, C, 1)}),
                               n);
     ASSERT_TRUE(t.untilIdle());
-    gc.setHitType(2);
+    gc.comboMeter().setHitType(2);
     for (int key = 0; key < 3; ++key) {
       t.app.advance(0.1f);
       ASSERT_TRUE(t.tap(gc.gameCards()[static_cast<size_t>(key)]));
@@ -130,7 +130,7 @@ TEST(GameControlCombo, OneMatchShortAndStuckTheWildButtonWiggles) {
     t.app.advance(0.5f + FRAME);
     EXPECT_EQ(TableFixture::cuePlaying("streak22"), n == 8) << n;  // the hint starts on level 8
     t.app.advance(0.3f);
-    EXPECT_EQ(gc.wildBtn->scale().x > 1.1f, n == 8) << n;
+    EXPECT_EQ(gc.boosterBar().wildBtn->scale().x > 1.1f, n == 8) << n;
   }
 }
 

@@ -21,9 +21,9 @@ TEST(GameControlTips, ArrowsFadeInAboveEachPlayableCardAndBob) {
       t.start(level({card(0, 9, S, -150, 100), card(1, 4, S, 0, 100), card(2, 7, S, 150, 60)}, 3, {fixedDraw(2, H, 8)}),
               6);
   ASSERT_TRUE(t.untilIdle());
-  gc.showGreadeTip();
-  ASSERT_EQ(gc.jiantouList.size(), 2u);  // the 9 and the 7 play on the 8, the 4 does not
-  engine::Node* arrow = gc.jiantouList[1].get();
+  gc.hintArrows().showGreadeTip();
+  ASSERT_EQ(gc.hintArrows().jiantouList.size(), 2u);  // the 9 and the 7 play on the 8, the 4 does not
+  engine::Node* arrow = gc.hintArrows().jiantouList[1].get();
   EXPECT_EQ(arrow->position(), engine::Vec2(150, 190));
   EXPECT_EQ(arrow->groupAlpha(), 0);
   EXPECT_TRUE(gc.gamePanel->active());
@@ -43,12 +43,12 @@ TEST(GameControlTips, ArrowsFadeInAboveEachPlayableCardAndBob) {
     EXPECT_NEAR(arrow->position().y, m.y, 0.3) << m.at;
   }
 
-  gc.hideGreadeTip();
-  EXPECT_TRUE(gc.jiantouList.empty());
-  EXPECT_TRUE(gc.jiantouTweenList.empty());
+  gc.hintArrows().hideGreadeTip();
+  EXPECT_TRUE(gc.hintArrows().jiantouList.empty());
+  EXPECT_TRUE(gc.hintArrows().jiantouTweenList.empty());
   EXPECT_EQ(gc.gamePanel->color().a, 0);
   t.app.advanceFrames(1);
-  EXPECT_EQ(gc.actionNode->children().size(), 0u);
+  EXPECT_EQ(gc.hintArrows().actionNode->children().size(), 0u);
 }
 
 }  // namespace

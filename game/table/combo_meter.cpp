@@ -1,6 +1,8 @@
-// GameControl: what a match and a broken streak show and sound like: the
+// ComboMeter: what a match and a broken streak show and sound like: the
 // match cues, the coins won dropping into the balance, the flying coins, the
 // combo meter's dots and its rewards. The counters themselves are the model's.
+#include "game/table/combo_meter.h"
+
 #include <algorithm>
 #include <string>
 
@@ -19,7 +21,6 @@ namespace {
 
 constexpr float DOT_STEP = 25.6f;
 constexpr float REWARD_PAUSE = 0.9f;
-constexpr int32_t WILD_TIP_FROM_LEVEL = 8;
 constexpr int32_t METER_COINS_FLYING = 10;
 const engine::Vec2 METER_COINS_FROM{-20, 540};
 
@@ -65,30 +66,32 @@ void flyCoins(engine::Node* board, engine::Vec2 from, int count, const CoinBurst
 
 }  // namespace
 
-void GameControl::onHit(const PlayResult& played) {
-  // The played card has left the table, so level 2's tutorial has counted
-  // it: its step decides the new meter's type there.
-  if (played.meterReward >= 0) model_->startNextMeter(gameGrade ? &gameGrade->gradeStep : nullptr);
-  reportMatch();
+void ComboMeter::bind() {
+  coinAddObj = gc_.screenPart("topBg/coinBg/coinAdd");
+  comboBar = gc_.screenPart("combo");
+  dotBg = gc_.screenPart("combo/dotBg");
+  hitRewardBg = gc_.screenPart("combo/hitRewardBg");
+  hitReward = gc_.screenPart("combo/hitRewardBg/hitReward");
+  hitGuang = gc_.screenPart("combo/hitRewardBg/hitGuang");
+}
+
+void ComboMeter::showMatch(const PlayResult& played) {
   const int m = played.streak;
   playCue(m <= 10 ? "match_card" + std::to_string(m) : "match_card_fire" + std::to_string((m - 1) % 18 + 1));
   addGold(m);
-  Card* current = curCard();
+  Card* current = gc_.curCard();
   if (current) getHitCoin(current->node()->position(), m);
-  updataScore(0.2f);
-  if (curLevel == 1 || !current) return;  // the meter does not run on level 1
+  gc_.levelEnd().updataScore(0.2f);
+  const MeterStep& step = played.meter;
+  if (step.dot == 0 || !current) return;  // the meter does not run on level 1
 
-  const TableCounters& meter = model_->counters;
-  const bool full = played.meterReward >= 0;
-  addHitDot(current->state(), full ? TableModel::meterTarget(played.meterReward) : meter.hitNums);
-  const int32_t target = TableModel::meterTarget(meter.hitType);
-  if (!full && curLevel >= WILD_TIP_FROM_LEVEL && target == meter.hitNums + 1 && !model_->anyPlayable())
-    ShowWildTip(target - 1);
-  if (hitGuang) hitGuang->setActive(!full && target == meter.hitNums + 1);
-  if (full) giveComboReward(played.meterReward);
+  addHitDot(current->state(), step.dot);
+  if (step.wildTip) ShowWildTip(step.dot);
+  if (hitGuang) hitGuang->setActive(step.oneShort);
+  if (step.reward >= 0) giveComboReward(step.reward);
 }
 
-void GameControl::addHitDot(const TableCard& played, int32_t index) {
+void ComboMeter::addHitDot(const TableCard& played, int32_t index) {
   engine::Node* dots = comboBar ? comboBar->find("dots") : nullptr;
   if (!dots) return;
   std::unique_ptr<engine::Node> made =
@@ -100,16 +103,17 @@ void GameControl::addHitDot(const TableCard& played, int32_t index) {
   hitDotList.emplace_back(dot);
 
   std::unique_ptr<engine::Node> flying = engine::Resources::global().instantiate("Prefabs/flydot");
-  if (!flying || !curCard()) return;
-  engine::Node* fly = board()->addChild(std::move(flying));
+  if (!flying || !gc_.curCard()) return;
+  engine::Node* board = gc_.board();
+  engine::Node* fly = board->addChild(std::move(flying));
   if (auto* look = fly->getComponent<FlyDot>()) look->SetIndex(played.color);
-  fly->setPosition(curCard()->node()->position());
+  fly->setPosition(gc_.curCard()->node()->position());
   fly->setScale(0);
   fly->setAsLastSibling();
   engine::tween::sequence(fly)
       .append(engine::tween::scaleTo(fly, 1.6f, 0.4f))
       .append(engine::tween::scaleTo(fly, 1.0f, 0.2f));
-  const engine::Vec2 target = board()->toLocal(dot->worldPosition());
+  const engine::Vec2 target = board->toLocal(dot->worldPosition());
   engine::tween::jumpTo(fly, target, 60, 1, 0.6f)
       .ease(engine::Ease::Linear)
       .onComplete([flyRef = engine::NodeRef(fly), dotRef = engine::NodeRef(dot)] {
@@ -124,7 +128,7 @@ void GameControl::addHitDot(const TableCard& played, int32_t index) {
       });
 }
 
-void GameControl::giveComboReward(int32_t type) {
+void ComboMeter::giveComboReward(int32_t type) {
   for (engine::NodeRef& dot : hitDotList) {
     if (!dot) continue;
     engine::tween::sequence(dot.get())
@@ -135,33 +139,33 @@ void GameControl::giveComboReward(int32_t type) {
         });
   }
   hitDotList.clear();
-  reportComboMeterFilled();
+  gc_.reportComboMeterFilled();
   comboRewardsPending += 1;
-  engine::Node* icon = hitReward ? hitReward.get() : node();
+  engine::Node* icon = hitReward ? hitReward.get() : gc_.node();
   engine::tween::sequence(icon)
       .appendInterval(REWARD_PAUSE)
       .append(engine::tween::scaleTo(icon, 1.1f, 0.2f))
-      .appendCallback([self = engine::ComponentRef<GameControl>(this), type] {
+      .appendCallback([self = engine::ComponentRef<GameControl>(&gc_), type] {
         GameControl* gc = self.get();
         if (!gc) return;
-        gc->comboRewardsPending -= 1;
+        ComboMeter& meter = gc->comboMeter();
+        meter.comboRewardsPending -= 1;
         playCue(REWARD_CUES[std::clamp(type, 0, 2)]);
         if (type == 0)
-          gc->addWildCard();
+          gc->drawPile().addWildCard();
         else if (type == 1)
-          gc->add1Card();
+          gc->drawPile().add1Card();
         else
-          gc->addCoin();
+          meter.addCoin();
         if (type == 1 && gc->curLevel == 2 && gc->gameGrade && gc->gameGrade->gradeStep == 6)
           gc->gameGrade->showGrade_Combo();
-        gc->showHitType();
+        meter.showHitType();
       })
       .append(engine::tween::scaleTo(icon, 1.0f, 0.2f));
 }
 
-void GameControl::offHit(const DrawResult& drawn) {
-  reportStreakBroken();
-  if (curLevel == 1) return;
+void ComboMeter::showStreakBroken(const DrawResult& drawn) {
+  if (gc_.curLevel == 1) return;
   if (drawn.dotsTaken > 0) {
     for (engine::NodeRef& dot : hitDotList)
       if (dot) dot->destroy();
@@ -170,7 +174,7 @@ void GameControl::offHit(const DrawResult& drawn) {
   if (hitGuang) hitGuang->setActive(false);
 }
 
-void GameControl::undoHit(int32_t restored) {
+void ComboMeter::undoHit(int32_t restored) {
   engine::Node* dots = comboBar ? comboBar->find("dots") : nullptr;
   if (!dots) return;
   for (int32_t i = 1; i <= restored; ++i) {
@@ -183,13 +187,13 @@ void GameControl::undoHit(int32_t restored) {
   }
 }
 
-void GameControl::subOneHit() {
+void ComboMeter::subOneHit() {
   if (hitDotList.empty()) return;
   if (hitDotList.back()) hitDotList.back()->destroy();
   hitDotList.pop_back();
 }
 
-void GameControl::addGold(int32_t streak) {
+void ComboMeter::addGold(int32_t streak) {
   const float step = std::min(0.5f / static_cast<float>(std::max(streak, 1)), 0.1f);
   if (coinAddObj) {
     engine::Node* parent = coinAddObj->parent();
@@ -207,28 +211,28 @@ void GameControl::addGold(int32_t streak) {
       });
     }
   }
-  engine::Scheduler::global().after(node(), 0.35f, [streak] { playCue(streak < 4 ? "add_gold" : "add_gold_more3"); });
+  engine::Scheduler::global().after(gc_.node(), 0.35f, [streak] { playCue(streak < 4 ? "add_gold" : "add_gold_more3"); });
 }
 
-void GameControl::getHitCoin(engine::Vec2 at, int32_t count) { flyCoins(board(), at, count, CoinBurst{}); }
+void ComboMeter::getHitCoin(engine::Vec2 at, int32_t count) { flyCoins(gc_.board(), at, count, CoinBurst{}); }
 
-void GameControl::addCoin() {
-  model_->giveMeterReward(2);
-  flyCoins(board(), METER_COINS_FROM, METER_COINS_FLYING, CoinBurst{.delayMin = 0.1f, .delayMax = 0.4f});
+void ComboMeter::addCoin() {
+  gc_.model().giveMeterReward(2);
+  flyCoins(gc_.board(), METER_COINS_FROM, METER_COINS_FLYING, CoinBurst{.delayMin = 0.1f, .delayMax = 0.4f});
 }
 
-void GameControl::addCoinCard(engine::Vec2 at) {
+void ComboMeter::addCoinCard(engine::Vec2 at) {
   playCue("tielian");
-  flyCoins(board(), at, 20,
+  flyCoins(gc_.board(), at, 20,
            CoinBurst{.delayMin = 0.1f, .delayMax = 0.4f, .growTime = 0.4f, .heightMin = 500, .heightMax = 750,
                      .yMin = -850, .yMax = -650, .jitter = {15, 10}});
 }
 
-void GameControl::ShowWildTip(int32_t index) {
-  engine::Scheduler::global().after(node(), 0.5f, [self = engine::ComponentRef<GameControl>(this), index] {
+void ComboMeter::ShowWildTip(int32_t index) {
+  engine::Scheduler::global().after(gc_.node(), 0.5f, [self = engine::ComponentRef<GameControl>(&gc_), index] {
     GameControl* gc = self.get();
-    engine::Node* button = gc ? gc->wildBtn.get() : nullptr;
-    if (!button || gc->model_->counters.hitNums != index) return;
+    engine::Node* button = gc ? gc->boosterBar().wildBtn.get() : nullptr;
+    if (!button || gc->model().counters.hitNums != index) return;
     engine::tween::sequence(button)
         .append(engine::tween::scaleTo(button, 1.16f, 0.3f))
         .append(engine::tween::rotateTo(button, 20, 0.2f))
@@ -240,16 +244,16 @@ void GameControl::ShowWildTip(int32_t index) {
   });
 }
 
-void GameControl::setHitType(std::optional<int32_t> type) {
+void ComboMeter::setHitType(std::optional<int32_t> type) {
   if (type)
-    model_->setHitType(*type);
+    gc_.model().setHitType(*type);
   else
-    model_->setRandomHitType();
+    gc_.model().setRandomHitType();
   showHitType();
 }
 
-void GameControl::showHitType() {
-  const int32_t type = model_->counters.hitType;
+void ComboMeter::showHitType() {
+  const int32_t type = gc_.model().counters.hitType;
   if (auto* bg = dotBg.as<engine::Image>()) {
     bg->setSprite("ui/combo_bg" + std::to_string(type));
     bg->setNativeSize();

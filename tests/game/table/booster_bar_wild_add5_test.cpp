@@ -22,20 +22,20 @@ TEST(GameControlWild, AWildCardFliesOntoTheCurrentSpotAndTheButtonComesBack) {
   GameControl& gc = t.start(level({card(0, 9, S, 0, 100)}, 3, {fixedDraw(2, C, 3)}), 6);
   ASSERT_TRUE(t.untilIdle());
   Card* before = gc.curCard();
-  ASSERT_TRUE(t.press(gc.wildBtn));
+  ASSERT_TRUE(t.press(gc.boosterBar().wildBtn));
   EXPECT_TRUE(TableFixture::cuePlaying("buy_wild"));
-  EXPECT_EQ(gc.coinNum, 5000 - gc.wildStartCost);
+  EXPECT_EQ(gc.boosterBar().coinNum, 5000 - gc.boosterBar().wildStartCost);
   Card* wild = gc.curCard();
   ASSERT_NE(wild, before);
   EXPECT_EQ(wild->m_specialType(), CardSpecial::Wild);
   EXPECT_EQ(wild->m_image->sprite(), "card/wild");
   EXPECT_EQ(wild->node()->position(), engine::Vec2(278, gc.curPosY));
   EXPECT_TRUE(gc.panel->active());
-  EXPECT_FALSE(gc.wildBtn->active());
-  EXPECT_TRUE(gc.undoBtn->active());  // the wild card is in the history
+  EXPECT_FALSE(gc.boosterBar().wildBtn->active());
+  EXPECT_TRUE(gc.boosterBar().undoBtn->active());  // the wild card is in the history
   t.app.advance(0.75f + FRAME);
   EXPECT_FALSE(gc.panel->active());
-  EXPECT_TRUE(gc.wildBtn->active());
+  EXPECT_TRUE(gc.boosterBar().wildBtn->active());
   t.app.advance(0.1f);
   EXPECT_EQ(wild->node()->position(), engine::Vec2(gc.curPosX, gc.curPosY));
   EXPECT_FALSE(before->node()->active());
@@ -49,15 +49,15 @@ TEST(GameControlWild, TheSecondPressAboveLevelTenAlsoOpensTheWildPackOffer) {
     DataManager::GetGameData().coin = 10000;
     GameControl& gc = t.start(level(ladder(2, 9, S), 3, {fixedDraw(2, C, 3)}), n);
     ASSERT_TRUE(t.untilIdle());
-    ASSERT_TRUE(t.press(gc.wildBtn));
+    ASSERT_TRUE(t.press(gc.boosterBar().wildBtn));
     ASSERT_TRUE(t.untilIdle());
     EXPECT_FALSE(gc.node()->find("wildcard"));
     ASSERT_TRUE(t.tap(gc.gameCards()[0]));  // anything covers a wild
     ASSERT_TRUE(t.untilIdle());
-    ASSERT_TRUE(t.press(gc.wildBtn));
+    ASSERT_TRUE(t.press(gc.boosterBar().wildBtn));
     EXPECT_EQ(gc.node()->find("wildcard") != nullptr, n > 10) << n;
     EXPECT_EQ(gc.curCard()->m_specialType(), CardSpecial::Wild) << n;
-    EXPECT_EQ(gc.coinNum, 10000 - 2 * gc.wildStartCost) << n;
+    EXPECT_EQ(gc.boosterBar().coinNum, 10000 - 2 * gc.boosterBar().wildStartCost) << n;
   }
 }
 
@@ -67,11 +67,11 @@ TEST(GameControlWild, OnAWildCardThePressIsRefusedWithAShake) {
   GameControl& gc = t.start(level({card(0, 9, S, 0, 100)}, 3, {"2#100"}), 6);
   ASSERT_TRUE(t.untilIdle());
   Card* wild = gc.curCard();
-  ASSERT_TRUE(t.press(gc.wildBtn));
+  ASSERT_TRUE(t.press(gc.boosterBar().wildBtn));
   EXPECT_TRUE(TableFixture::cuePlaying("nopick"));
   EXPECT_EQ(gc.curCard(), wild);
-  EXPECT_EQ(gc.coinNum, 5000);
-  EXPECT_EQ(gc.clickWildBtn, 0);
+  EXPECT_EQ(gc.boosterBar().coinNum, 5000);
+  EXPECT_EQ(gc.boosterBar().clickWildBtn, 0);
 }
 
 // Undo and wild wait for every flight to land; +5 does not.
@@ -80,30 +80,30 @@ TEST(GameControlBoosters, UndoAndWildRefuseWhileACardFliesAndAdd5DoesNot) {
   DataManager::GetGameData().coin = 10000;
   GameControl& gc = t.start(level(ladder(2, 2, S), 1, {fixedDraw(0, C, 1)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  ASSERT_TRUE(gc.add5Btn->active());  // the pile ran out at the opening draw
+  ASSERT_TRUE(gc.boosterBar().add5Btn->active());  // the pile ran out at the opening draw
   ASSERT_TRUE(t.tap(gc.gameCards()[0]));
   ASSERT_EQ(gc.clickNum, 1);
   Card* flying = gc.curCard();
-  ASSERT_TRUE(t.press(gc.undoBtn));
-  ASSERT_TRUE(t.press(gc.wildBtn));
+  ASSERT_TRUE(t.press(gc.boosterBar().undoBtn));
+  ASSERT_TRUE(t.press(gc.boosterBar().wildBtn));
   EXPECT_EQ(gc.curCard(), flying);
-  EXPECT_EQ(gc.coinNum, 10000);
-  ASSERT_TRUE(t.press(gc.add5Btn));
+  EXPECT_EQ(gc.boosterBar().coinNum, 10000);
+  ASSERT_TRUE(t.press(gc.boosterBar().add5Btn));
   EXPECT_EQ(gc.drawCards().size(), 5u);
-  EXPECT_FALSE(gc.add5Btn->active());
+  EXPECT_FALSE(gc.boosterBar().add5Btn->active());
 }
 
 TEST(GameControlAdd5, FiveCardsFlyOntoTheEmptyPileAndTheTopOneTakesTaps) {
   TableFixture t;
   GameControl& gc = t.start(level({card(0, 9, S, 0, 100)}, 1, {fixedDraw(0, C, 3)}), 6);
   ASSERT_TRUE(t.untilIdle());
-  ASSERT_TRUE(gc.freeAdd5);  // the first +5 is the tutorial's free one
-  EXPECT_EQ(gc.add5Btn->parent(), gc.gameNode.get()) << "its tip lifted the button over the dim panel";
-  ASSERT_TRUE(t.press(gc.add5Btn));
-  EXPECT_EQ(gc.coinNum, 0);
+  ASSERT_TRUE(gc.boosterBar().freeAdd5);  // the first +5 is the tutorial's free one
+  EXPECT_EQ(gc.boosterBar().add5Btn->parent(), gc.gameNode.get()) << "its tip lifted the button over the dim panel";
+  ASSERT_TRUE(t.press(gc.boosterBar().add5Btn));
+  EXPECT_EQ(gc.boosterBar().coinNum, 0);
   EXPECT_TRUE(DataManager::GetGameData().freeAdd5);
-  EXPECT_FALSE(gc.freeAdd5);
-  EXPECT_EQ(gc.add5Btn->parent(), gc.bottomBg.get()) << "back in the bottom bar";
+  EXPECT_FALSE(gc.boosterBar().freeAdd5);
+  EXPECT_EQ(gc.boosterBar().add5Btn->parent(), gc.boosterBar().bottomBg.get()) << "back in the bottom bar";
   const std::vector<Card*> pile = gc.drawCards();
   ASSERT_EQ(pile.size(), 5u);
   EXPECT_FALSE(pile[4]->node()->active());

@@ -24,15 +24,15 @@ TEST(GameControlPileInserts, ACardIntoAnEmptyPileIsTheClickableTopCardWhenItLand
     TableFixture t;
     GameControl& gc = t.start(emptyPile(), 6);
     ASSERT_TRUE(t.untilIdle());
-    ASSERT_TRUE(gc.add5Btn->active());
+    ASSERT_TRUE(gc.boosterBar().add5Btn->active());
     if (wild)
-      gc.addWildCard();
+      gc.drawPile().addWildCard();
     else
-      gc.add1Card();
-    EXPECT_FALSE(gc.add5Btn->active());
+      gc.drawPile().add1Card();
+    EXPECT_FALSE(gc.boosterBar().add5Btn->active());
     ASSERT_EQ(gc.drawCards().size(), 1u);
     Card* top = gc.drawCards().back();
-    EXPECT_EQ(gc.addCarding, 1);
+    EXPECT_EQ(gc.drawPile().addCarding, 1);
     EXPECT_TRUE(top->m_jumping());
     EXPECT_EQ(top->node()->position(), engine::Vec2(8, 500));
     t.app.advance(LANDING - FRAME);
@@ -40,7 +40,7 @@ TEST(GameControlPileInserts, ACardIntoAnEmptyPileIsTheClickableTopCardWhenItLand
     t.app.advance(2 * FRAME);
     EXPECT_TRUE(top->canClick);
     EXPECT_FALSE(top->m_jumping());
-    EXPECT_EQ(gc.addCarding, 0);
+    EXPECT_EQ(gc.drawPile().addCarding, 0);
     EXPECT_EQ(top->node()->position(), engine::Vec2(-105, gc.curPosY));
     EXPECT_EQ(top->m_image->sprite(), wild ? "card/wild" : "card/pai_bg0");
     ASSERT_TRUE(t.untilIdle());
