@@ -8,6 +8,7 @@
 // or scaled; its rect spans -pivot*size .. (1-pivot)*size there. World
 // placement composes positions exactly and sums rotations / multiplies scales,
 // which is also how the renderer draws, so hit-tests match what is seen.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -159,6 +160,8 @@ class Node {
     Vec2 scale;
   };
   WorldPlacement worldPlacement() const;
+  // This node's world placement under a parent placed at `up`.
+  WorldPlacement placedUnder(const WorldPlacement& up) const;
   Vec2 worldPosition() const;
   void setWorldPosition(Vec2 p);
   float worldRotation() const;
@@ -208,17 +211,24 @@ class Node {
   void updateTree(float dt);
   // Draws this active subtree in child order: draw(), then beginChildren(),
   // the children, endChildren(). `parentAlpha` is the product of the group
-  // alphas above; a subtree whose product is 0 is skipped.
-  void renderTree(Renderer& renderer, float parentAlpha) const;
+  // alphas above; a subtree whose product is 0 is skipped. `parentPlace` is
+  // the parent's world placement (null for a node drawn as the root), so the
+  // walk composes each placement once.
+  void renderTree(Renderer& renderer, float parentAlpha, const WorldPlacement* parentPlace) const;
   // What this node itself draws with `alpha` = the group alphas down to and
-  // including this node (its own colour alpha is the draw's concern).
-  virtual void draw(Renderer& /*renderer*/, float /*alpha*/) const {}
+  // including this node (its own colour alpha is the draw's concern), at
+  // its world placement.
+  virtual void draw(Renderer& /*renderer*/, float /*alpha*/, const WorldPlacement& /*place*/) const {}
   // Hooks around the children's drawing (a clip push / pop for Mask).
-  virtual void beginChildren(Renderer& /*renderer*/) const {}
+  virtual void beginChildren(Renderer& /*renderer*/, const WorldPlacement& /*place*/) const {}
   virtual void endChildren(Renderer& /*renderer*/) const {}
 
   // Number of live nodes in the process (tests, benchmarks).
   static size_t liveCount();
+  // Counts nodes added, components attached and nodes switched on or off.
+  // A frame loop that sees it move runs one more frame, which starts them,
+  // even when nothing on screen changed yet.
+  static uint64_t treeChanges();
 
  private:
   void markDestroyed();

@@ -30,7 +30,7 @@ class Image : public Node {
   // Draw the sprite as a nine-slice with this border (canvas units), 0 = stretch.
   float sliceBorder() const { return sliceBorder_; }
   void setSliceBorder(float border) { sliceBorder_ = border; }
-  void draw(Renderer& renderer, float alpha) const override;
+  void draw(Renderer& renderer, float alpha, const WorldPlacement& place) const override;
 
  private:
   std::string sprite_;
@@ -59,7 +59,7 @@ class Text : public Node {
   void setOutline(bool outline) { outline_ = outline; }
   bool richText() const { return richText_; }
   void setRichText(bool rich) { richText_ = rich; }
-  void draw(Renderer& renderer, float alpha) const override;
+  void draw(Renderer& renderer, float alpha, const WorldPlacement& place) const override;
 
  private:
   std::string text_;
@@ -136,7 +136,7 @@ class ScrollView : public Node {
   void endDrag();
   bool dragging() const { return dragging_; }
   // Scrolled content is clipped to the view's rect.
-  void beginChildren(Renderer& renderer) const override;
+  void beginChildren(Renderer& renderer, const WorldPlacement& place) const override;
   void endChildren(Renderer& renderer) const override;
 
  private:
@@ -183,7 +183,7 @@ class InputField : public Node {
 class Mask : public Node {
  public:
   explicit Mask(std::string name = "Mask");
-  void beginChildren(Renderer& renderer) const override;
+  void beginChildren(Renderer& renderer, const WorldPlacement& place) const override;
   void endChildren(Renderer& renderer) const override;
 };
 

@@ -70,6 +70,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--server-address", [](const std::string& v, CommandLine& o) { o.serverAddress = v; return !v.empty(); }},
       {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
       {"--region", parseRegion},
+      {"--renderer", [](const std::string& v, CommandLine& o) {
+         auto mode = engine::parseRendererMode(v);
+         if (mode) o.renderer = *mode;
+         return mode.has_value();
+       }},
   };
   return options;
 }
@@ -136,5 +141,7 @@ std::string commandLineUsage() {
          "  --session N        with --autoplay: play through the real screens until N\n"
          "                     levels are won\n"
          "  --region CC        the device region (two letters; default from the locale)\n"
+         "  --renderer R       what draws the window: auto (the default: the GPU, or\n"
+         "                     software where OpenGL is only emulated), software, gpu\n"
          "  --help             show this help\n";
 }

@@ -4,11 +4,14 @@
 //            [--headless] [--scene NAME] [--level N] [--level-file PATH]
 //            [--balloons] [--autoplay] [--boosters] [--coins N]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
-//            [--server-address URL] [--session N] [--region CC] [--help]
+//            [--server-address URL] [--session N] [--region CC]
+//            [--renderer auto|software|gpu] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/renderer_choice.h"
 
 struct CommandLine {
   std::optional<std::string> dataDir;
@@ -33,6 +36,7 @@ struct CommandLine {
   bool help = false;
   std::optional<int> session;         // win N levels through the real screens
   std::optional<std::string> region;  // the device region, two letters
+  engine::RendererMode renderer = engine::RendererMode::Auto;  // what draws the window
 };
 
 struct CommandLineResult {
