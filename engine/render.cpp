@@ -165,8 +165,16 @@ std::unique_ptr<SpriteInfo> Renderer::loadSprite(const std::string& path, Vec2 f
   return sprite;
 }
 
+// The software paths keep textures streaming: a turned copy reads their pixels.
 TextureHandle Renderer::makeTexture(SDL_Surface* surface, const std::string& what) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
+  SDL_Texture* texture = nullptr;
+  if (kind_ == RendererKind::Gpu) {
+    texture = SDL_CreateTextureFromSurface(sdl_, surface);
+  } else if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (texture) SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+    SDL_FreeSurface(argb);
+  }
   if (!texture) {
     log::error("render: cannot make a texture for " + what + ": " + SDL_GetError());
     return {};

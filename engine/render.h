@@ -170,6 +170,8 @@ class Renderer {
   void paint(const SDL_Rect& area);
   void execute(const DrawCommand& command);
   void copy(const DrawCommand& command);
+  // Draws a turned copy into the software output itself; false when it cannot.
+  bool blitTurnedCopy(const DrawCommand& command, const SDL_Rect& clip);
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target, owned

@@ -6,6 +6,7 @@
 
 #include "engine/render.h"
 #include "engine/scaled_textures.h"
+#include "engine/turned_blit.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ void Renderer::paint(const SDL_Rect& area) {
     if (hidden_[i] || !intersects(c.bounds, area)) continue;
     SDL_Rect clip = area;
     if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
+    // The software paths turn copies themselves (see turned_blit.h).
+    if (c.kind == DrawCommand::Kind::TurnedCopy && scaled_ && blitTurnedCopy(c, clip)) continue;
     SDL_RenderSetClipRect(sdl_, &clip);
     execute(c);
   }
@@ -84,6 +87,24 @@ void Renderer::copy(const DrawCommand& c) {
     return;
   }
   SDL_RenderCopyExF(sdl_, texture.texture, &src, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+}
+
+bool Renderer::blitTurnedCopy(const DrawCommand& c, const SDL_Rect& clip) {
+  SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!target || SDL_LockTexture(c.texture.texture, nullptr, &pixels, &pitch) != 0) return false;
+  int width = 0, height = 0;
+  SDL_QueryTexture(c.texture.texture, nullptr, nullptr, &width, &height);
+  SDL_RenderFlush(sdl_);  // what is queued lies below
+  const PixelRows source{static_cast<uint32_t*>(pixels), width, height, pitch / 4};
+  PixelRows screen{static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+  const TurnedCopyPlace place{c.src.x, c.src.y, c.src.w, c.src.h, c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.angle,
+                              (c.flip & SDL_FLIP_HORIZONTAL) != 0, (c.flip & SDL_FLIP_VERTICAL) != 0,
+                              c.color.r, c.color.g, c.color.b, c.color.a};
+  blitTurned(source, place, screen, clip.x, clip.y, clip.w, clip.h);
+  SDL_UnlockTexture(c.texture.texture);
+  return true;
 }
 
 }  // namespace engine
