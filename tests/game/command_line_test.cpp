@@ -19,6 +19,7 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(r.options->serverAddress);
   EXPECT_FALSE(r.options->levelFile);
   EXPECT_FALSE(r.options->balloons);
+  EXPECT_EQ(r.options->renderer, engine::RendererMode::Auto);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -28,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
                                           "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
                                           "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
-                                          "30", "--region", "gb"});
+                                          "30", "--region", "gb", "--renderer", "software"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -52,6 +53,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.balloons);
   EXPECT_EQ(o.session, 30);
   EXPECT_EQ(o.region, "GB");
+  EXPECT_EQ(o.renderer, engine::RendererMode::Software);
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -83,6 +85,8 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--region", "G1"}, "--region"},
       {{"--coins", "-5"}, "--coins"},
       {{"--coins", "many"}, "--coins"},
+      {{"--renderer", "opengl"}, "--renderer"},
+      {{"--renderer"}, "--renderer"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
@@ -116,7 +120,8 @@ TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = commandLineUsage();
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
-                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region"})
+                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
+                             "--renderer"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
