@@ -79,9 +79,15 @@ TextRenderer::Entry* TextRenderer::render(const std::string& text, const FontKey
   Rendered rendered{renderer_.makeTexture(surface, "the text \"" + text + "\""), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!rendered.texture) return nullptr;
-  if (runs_.size() >= CACHE_LIMIT) forgetRun(runs_.find(ages_.back()));
+  // The frame being recorded may still draw the oldest run: then the cache
+  // grows past its limit for a frame rather than free what it will draw.
+  const uint64_t frame = renderer_.frame();
+  if (runs_.size() >= CACHE_LIMIT) {
+    auto oldest = runs_.find(ages_.back());
+    if (oldest->second.lastDrawn < frame) forgetRun(oldest);
+  }
   ages_.push_front(cacheKey);
-  auto [it, inserted] = runs_.emplace(cacheKey, Entry{rendered, ages_.begin(), 0});
+  auto [it, inserted] = runs_.emplace(cacheKey, Entry{rendered, ages_.begin(), frame});
   return &it->second;
 }
 
