@@ -138,8 +138,6 @@ bool Renderer::upright(float degrees) {
   return std::fabs(r) < 0.01f || std::fabs(std::fabs(r) - 360.0f) < 0.01f;
 }
 
-float Renderer::spriteScale() const { return spriteScale_; }
-
 std::unique_ptr<SpriteInfo> Renderer::loadSprite(const std::string& path, Vec2 fullPixels) {
   SDL_Surface* argb = readArgb(path);
   if (!argb) return nullptr;

@@ -87,7 +87,7 @@ class Renderer {
   // the file cannot be read.
   std::unique_ptr<SpriteInfo> loadSprite(const std::string& path, Vec2 fullPixels);
   // Texels per canvas unit the sprites are decoded at: the pixels per unit, at most 2.
-  float spriteScale() const;
+  float spriteScale() const { return spriteScale_; }
 
   // Re-reads the output size (the window was resized); the next frame is drawn whole.
   void updateOutputSize();
@@ -188,7 +188,6 @@ class Renderer {
   bool invalid_ = true;          // the next frame is drawn whole
   uint64_t frame_ = 0;
   uint64_t framesDrawn_ = 0;
-  uint64_t releasedAt_ = 0;      // the frame releaseUndrawn() last ran after
   std::unique_ptr<ScaledTextures> scaled_;  // software paths only
   std::unique_ptr<TextRenderer> text_;
 };
