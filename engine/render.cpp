@@ -99,15 +99,15 @@ std::unique_ptr<Renderer> Renderer::openForWindow(SDL_Window* window, RendererKi
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, RendererMode mode, bool debug) {
   // Only a GPU's driver can say whether it is real; where no device could
   // hold one, OpenGL is never loaded to ask.
-  const bool probe = mode == RendererMode::Gpu || (mode == RendererMode::Auto && gpuDevicePresent());
+  const bool probe = mode == RendererMode::Auto && gpuDevicePresent();
   const std::string glName = probe ? acceleratedRendererName() : "";
-  const RendererKind kind = chooseRenderer(mode, glName);
-  auto renderer = openForWindow(window, kind, debug);
-  if (renderer) {
-    const std::string why = !probe ? "no GPU device" : glName.empty() ? "no accelerated renderer" : "OpenGL \"" + glName + "\"";
-    log::info("render: drawing with the " + rendererKindName(renderer->kind()) + " renderer (--renderer " +
-              rendererModeName(mode) + ", " + why + ")");
-  }
+  auto renderer = openForWindow(window, chooseRenderer(mode, glName), debug);
+  if (!renderer) return nullptr;
+  std::string why = "as asked";
+  if (mode == RendererMode::Auto && !probe) why = "no GPU device: OpenGL would be emulated";
+  if (probe) why = glName.empty() ? "no accelerated renderer" : "OpenGL renderer \"" + glName + "\"";
+  log::info("render: drawing with the " + rendererKindName(renderer->kind()) + " renderer (--renderer " +
+            rendererModeName(mode) + ", " + why + ")");
   return renderer;
 }
 

@@ -35,6 +35,7 @@ namespace engine {
 class Image;
 class Text;
 class ScaledTextures;
+struct PixelRows;
 
 // A sprite's texture in the renderer that loaded it and its size in PNG pixels
 // (the art is drawn at 2x, so its size in canvas units is half of that).
@@ -166,12 +167,15 @@ class Renderer {
   void record(DrawCommand command, SDL_Rect reach);
   void recordMesh(DrawCommand command, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
-  // ----- replay (render_replay.cpp)
+  // ----- replay (render_replay.cpp); `clip` lies inside the output
   void paint(const SDL_Rect& area);
-  void execute(const DrawCommand& command);
-  void copy(const DrawCommand& command);
-  // Draws a turned copy into the software output itself; false when it cannot.
+  void execute(const DrawCommand& command, const SDL_Rect& clip);
+  void copy(const DrawCommand& command, const SDL_Rect& clip);
+  bool outputPixels(PixelRows& rows);
+  // Draw into the software output themselves (see software_blit.h); false when they cannot.
   bool blitTurnedCopy(const DrawCommand& command, const SDL_Rect& clip);
+  bool blitTintedCopy(const TextureHandle& texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& color,
+                      const SDL_Rect& clip);
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target, owned

@@ -24,7 +24,8 @@ std::string rendererKindName(RendererKind kind);
 // Whether an OpenGL renderer string (GL_RENDERER) names a software emulation.
 bool isEmulatedGl(std::string_view glRenderer);
 // The renderer for a request, given the GL_RENDERER string of the
-// accelerated renderer that was tried ("" when none could be made).
+// accelerated renderer that was tried ("" when none was, or none could be
+// made: then `auto` draws in software).
 RendererKind chooseRenderer(RendererMode mode, std::string_view glRenderer);
 // Whether the machine has a device a GPU driver could use (a DRI render node
 // or an NVIDIA device). Without one, OpenGL can only be emulated, so `auto`

@@ -35,23 +35,35 @@ TextureHandle ScaledTextures::get(const TextureHandle& texture, const SDL_Rect& 
   return it->second.texture;
 }
 
-// Copying with no blending and no tint into a fresh target stores the
-// stretched texels as they are; the draw to the screen then blends and tints.
+// Stretched straight from texels to texels (both textures are streaming, as
+// all of the software renderer's are), so no render target is switched.
 TextureHandle ScaledTextures::stretch(const TextureHandle& texture, const SDL_Rect& src, int width, int height) {
-  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!target) {
+  SDL_Texture* copy = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* from = nullptr;
+  void* to = nullptr;
+  int fromPitch = 0, toPitch = 0, fromWidth = 0, fromHeight = 0;
+  bool made = copy && SDL_LockTexture(texture.texture, nullptr, &from, &fromPitch) == 0;
+  if (made) {
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &fromWidth, &fromHeight);
+    made = SDL_LockTexture(copy, nullptr, &to, &toPitch) == 0;
+    SDL_Surface* in = made ? SDL_CreateRGBSurfaceWithFormatFrom(from, fromWidth, fromHeight, 32, fromPitch,
+                                                                SDL_PIXELFORMAT_ARGB8888)
+                           : nullptr;
+    SDL_Surface* out = in ? SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, SDL_PIXELFORMAT_ARGB8888)
+                          : nullptr;
+    made = out && SDL_SoftStretchLinear(in, &src, out, nullptr) == 0;
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(in);
+    if (to) SDL_UnlockTexture(copy);
+    SDL_UnlockTexture(texture.texture);
+  }
+  if (!made) {
     log::errorOnce("render-stretch", std::string("render: cannot make a stretched copy: ") + SDL_GetError());
+    if (copy) SDL_DestroyTexture(copy);
     return {};
   }
-  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-  SDL_SetRenderTarget(sdl_, target);
-  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture.texture, 255);
-  SDL_RenderCopy(sdl_, texture.texture, &src, nullptr);
-  SDL_SetRenderTarget(sdl_, previous);
-  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-  return {target, newTextureSerial()};
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return {copy, newTextureSerial()};
 }
 
 // Copies the current frame draws stay, even over the budget: it still needs them.

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures the software renderer draws at another size than their texture's,
 // stretched once (linearly filtered) into a texture of that size and kept
-// while they are drawn. The copy to the screen is then unscaled: SDL's
+// while they are drawn. The textures must be streaming ARGB8888 ones: their
+// texels are read and written directly. The copy to the screen is then unscaled: SDL's
 // software renderer stretches a clipped copy from a clipped source rect,
 // which samples other texels than the unclipped copy, and it stretches
 // blended pictures through two temporary surfaces on every draw. A node that

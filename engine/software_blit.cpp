@@ -1,4 +1,4 @@
-#include "engine/turned_blit.h"
+#include "engine/software_blit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,10 +36,35 @@ inline uint32_t over(uint32_t p, uint32_t a, uint32_t below) {
   return (outA << 24) | (g << 8) | rb;
 }
 
+// A pixel's colour tinted by (r, g, b), its alpha left as it is.
+inline uint32_t tinted(uint32_t p, uint32_t r, uint32_t g, uint32_t b) {
+  const uint32_t rb = lanesDiv255(((p >> 16) & 0xFF) * r) << 16 | lanesDiv255((p & 0xFF) * b);
+  return (p & 0xFF000000) | rb | lanesDiv255(((p >> 8) & 0xFF) * g) << 8;
+}
+
 }  // namespace
 
-void blitTurned(const PixelRows& source, const TurnedCopyPlace& place, PixelRows& target, int clipX, int clipY,
-                int clipW, int clipH) {
+void blitTinted(const PixelRows& source, const PixelRect& part, int x, int y, uint8_t r, uint8_t g, uint8_t b,
+                uint8_t a, PixelRows& target, const PixelRect& clip) {
+  const int left = std::max(x, clip.x), right = std::min(x + part.w, clip.x + clip.w);
+  const int top = std::max(y, clip.y), bottom = std::min(y + part.h, clip.y + clip.h);
+  const uint32_t tintR = r, tintG = g, tintB = b, alpha = a;
+  const bool tint = tintR != 255 || tintG != 255 || tintB != 255;
+  for (int row = top; row < bottom; ++row) {
+    const uint32_t* in = source.pixels + static_cast<int64_t>(part.y + row - y) * source.pitch + part.x - x;
+    uint32_t* out = target.pixels + static_cast<int64_t>(row) * target.pitch;
+    for (int col = left; col < right; ++col) {
+      uint32_t p = in[col];
+      const uint32_t shown = lanesDiv255((p >> 24) * alpha);
+      if (shown == 0) continue;
+      if (tint) p = tinted(p, tintR, tintG, tintB);
+      out[col] = over(p, shown, out[col]);
+    }
+  }
+}
+
+void blitTurned(const PixelRows& source, const TurnedCopyPlace& place, PixelRows& target, const PixelRect& clip) {
+  const int clipX = clip.x, clipY = clip.y, clipW = clip.w, clipH = clip.h;
   if (place.w <= 0 || place.h <= 0 || place.srcW <= 0 || place.srcH <= 0 || place.a == 0) return;
   const double turn = place.degrees * std::numbers::pi / 180;
   const double c = std::cos(turn), s = std::sin(turn);
@@ -82,7 +107,7 @@ void blitTurned(const PixelRows& source, const TurnedCopyPlace& place, PixelRows
   const int srcX = place.srcX, srcY = place.srcY, pitch = source.pitch;
   const uint32_t* const texels = source.pixels;
   const uint32_t alpha = place.a, tintR = place.r, tintG = place.g, tintB = place.b;
-  const bool tinted = tintR != 255 || tintG != 255 || tintB != 255;
+  const bool tint = tintR != 255 || tintG != 255 || tintB != 255;
   // Beyond the part, the nearest edge texel's colour with no alpha: the
   // filter fades the edge out without darkening it.
   auto texel = [&](int64_t ix, int64_t iy) -> uint32_t {
@@ -129,10 +154,7 @@ void blitTurned(const PixelRows& source, const TurnedCopyPlace& place, PixelRows
       uint32_t a = p >> 24;
       if (alpha != 255) a = lanesDiv255(a * alpha);
       if (a == 0) continue;
-      if (tinted) {
-        const uint32_t r = lanesDiv255(((p >> 16) & 0xFF) * tintR), g = lanesDiv255(((p >> 8) & 0xFF) * tintG);
-        p = (r << 16) | (g << 8) | lanesDiv255((p & 0xFF) * tintB);
-      }
+      if (tint) p = tinted(p, tintR, tintG, tintB);
       row[x] = over(p, a, row[x]);
     }
   }
