@@ -120,8 +120,8 @@ class App {
   uint64_t resizes_ = 0;
   bool videoReady_ = false;
   bool changedLastFrame_ = true;  // the last drawn frame changed the screen
-  // Since takePacing(): a frame was asked for, or the tree grew or switched nodes on or off.
-  bool frameWanted_ = true;
+  bool frameWanted_ = true;     // asked for since takePacing()
+  uint64_t changesSeen_ = 0;    // Node::changes() at takePacing()
   uint64_t sweptSwitches_ = 0;    // the scene switches whose undrawn pictures were freed
 };
 

@@ -15,7 +15,7 @@ size_t& liveNodes() {
   return count;
 }
 
-uint64_t& treeChangeCount() {
+uint64_t& changeCount() {
   static uint64_t count = 0;
   return count;
 }
@@ -60,7 +60,9 @@ Node::~Node() {
 
 size_t Node::liveCount() { return liveNodes(); }
 
-uint64_t Node::treeChanges() { return treeChangeCount(); }
+uint64_t Node::changes() { return changeCount(); }
+
+void Node::noteChange() { ++changeCount(); }
 
 Node* Node::child(size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
@@ -70,7 +72,7 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
   if (!child) return nullptr;
   Node* raw = child.get();
   raw->parent_ = this;
-  ++treeChangeCount();
+  noteChange();
   children_.push_back(std::move(child));
   // A child given to a dead node dies with it rather than outliving its refs.
   if (destroyed_) raw->destroy();
@@ -150,6 +152,7 @@ void Node::setSiblingIndex(int index) {
     std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
   else if (to < from)
     std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+  if (from != to) noteChange();
 }
 
 void Node::setAsLastSibling() { setSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0); }
@@ -158,6 +161,7 @@ void Node::setAsFirstSibling() { setSiblingIndex(0); }
 
 void Node::destroy() {
   if (destroyed_) return;
+  noteChange();
   std::unique_ptr<Node> owned = parent_ ? parent_->removeChild(this) : nullptr;
   markDestroyed();
   notifyDestroy();
@@ -202,7 +206,7 @@ void Node::setActive(bool active) {
   if (active == active_) return;
   bool wasActive = activeInHierarchy();
   active_ = active;
-  ++treeChangeCount();
+  noteChange();
   if (!destroyed_ && wasActive != activeInHierarchy()) notifyActive(active);
 }
 
@@ -279,7 +283,7 @@ bool Node::containsWorldPoint(Vec2 worldPoint) const {
 Component* Node::attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
   component->node_ = this;
-  ++treeChangeCount();
+  noteChange();
   components_.push_back(std::move(component));
   Component* attached = components_.back().get();
   attached->awake();

@@ -31,7 +31,7 @@ void Image::setNativeSize() {
   if (size.x > 0 && size.y > 0) setSize(size);
 }
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) { assign(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::draw(Renderer& renderer, float alpha, const WorldPlacement& place) const {
   renderer.drawImage(*this, alpha, place);

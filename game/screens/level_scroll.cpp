@@ -232,10 +232,8 @@ void LevelScroll::autoScroll(float dt) {
   }
   if (!isAudo) return;
   stopTime = std::min(stopTime + PAUSE_RATE * dt, 1.0f);
-  if (stopTime < 1) {
-    engine::App::requestFrame();  // the pause shows nothing, but its frames must come
-    return;
-  }
+  engine::App::requestFrame();  // the pause shows nothing, but its frames (and the glide's first) must come
+  if (stopTime < 1) return;
   // The pause is over: glide back to the marker.
   isAudo = false;
   stopMove = false;
