@@ -1,6 +1,7 @@
-// The card table's start: reading and dealing a 60-card level (the whole
-// scene build: layout, level file, tableau and pile), and one frame in the
-// middle of the deal with 60 cards and the pile in flight.
+// The card table's start: reading the built level files, reading and
+// dealing a 60-card level (the whole scene build: layout, level file,
+// tableau and pile), and the frames in the middle of the deal with 60 cards
+// and the pile in flight.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -52,6 +53,21 @@ void BM_ParseMapData(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseMapData)->Unit(benchmark::kMicrosecond);
 
+// The built level files as the game reads them: every tenth of the 2400,
+// from the file to a checked MapData (the time is per level).
+void BM_ReadBuiltLevelFiles(benchmark::State& state) {
+  size_t cards = 0;
+  for (auto _ : state) {
+    for (int n = 1; n <= 2400; n += 10) {
+      const auto map = readMapDataFile(std::string(PG_DEFAULT_ASSETS) + "/Maps/map" + std::to_string(n) + ".json");
+      if (map.value) cards += map.value->gameCardList.size();
+    }
+  }
+  benchmark::DoNotOptimize(cards);
+  state.SetItemsProcessed(state.iterations() * 240);
+}
+BENCHMARK(BM_ReadBuiltLevelFiles)->Unit(benchmark::kMillisecond);
+
 // Leaving the previous deal is part of the frame that builds the next one.
 void BM_LoadMapAndDeal(benchmark::State& state) {
   auto app = makeApp(false);
@@ -63,15 +79,25 @@ void BM_LoadMapAndDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMapAndDeal)->Unit(benchmark::kMicrosecond);
 
-// state.range(0): 1 = the frame is drawn too (software renderer, 720 x 1280).
+// The frames from 1 s into the deal, while the tableau lands and the pile is
+// in flight. The deal is set up (untimed) once for every DEAL_WINDOW frames
+// timed, not once per frame: 60 frames of set-up per timed frame made the
+// run last minutes. state.range(0): 1 = the frame is drawn too (software
+// renderer, 720 x 1280).
 void BM_FrameDuringTheDeal(benchmark::State& state) {
+  constexpr int DEAL_WINDOW = 15;
   auto app = makeApp(state.range(0) != 0);
+  int left = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    app->scenes().load(GameScene::NAME);
-    app->advanceFrames(60);  // 1 s in: the tableau lands, the pile is in flight
-    state.ResumeTiming();
+    if (left == 0) {
+      state.PauseTiming();
+      app->scenes().load(GameScene::NAME);
+      app->advanceFrames(60);
+      left = DEAL_WINDOW;
+      state.ResumeTiming();
+    }
     app->advanceFrames(1);
+    --left;
   }
 }
 BENCHMARK(BM_FrameDuringTheDeal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -4,14 +4,17 @@
 // updates, render, end-of-frame (destroyed nodes freed, queued scene switch).
 // step() and the windowed run() both go through frame(), so a frame means the
 // same thing in a test and on screen. Game time is an integer count of
-// microseconds advanced in fixed steps.
+// microseconds advanced in fixed steps; the windowed loop sleeps while the
+// screen is still (see FramePacer) and a frame draws only what changed.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/input.h"
 #include "engine/core/math.h"
+#include "engine/frame_pacer.h"
+#include "engine/input.h"
 #include "engine/node.h"
+#include "engine/renderer_choice.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -28,11 +31,12 @@ struct AppConfig {
   // Headless frames skip drawing (tests run many frames nobody sees); a
   // screenshot always draws. Benchmarks turn this on to measure the frame.
   bool renderHeadless = false;
+  RendererMode renderer = RendererMode::Auto;  // the window's (see chooseRenderer)
 };
 
 class App {
  public:
-  static constexpr int64_t FIXED_STEP_MICROS = 16'667;  // 1/60 s
+  static constexpr int64_t FIXED_STEP_MICROS = FramePacer::STEP_MICROS;  // 1/60 s
   static constexpr float REFERENCE_WIDTH = 720;
   static constexpr float REFERENCE_HEIGHT = 1280;
 
@@ -50,6 +54,14 @@ class App {
   // Windowed loop until the window closes; returns the exit code.
   int run();
   void quit();
+
+  // A component that counts time in its update (a pause, an emitter's delay)
+  // asks for the next frame, which a still screen would not run otherwise.
+  // Does nothing without an app.
+  static void requestFrame();
+  // What the windowed loop needs to know after its frames: whether the next
+  // one must come, and when the next timer is due. Starts the next count.
+  FramePacer::After takePacing();
 
   int64_t gameTimeMicros() const { return timeMicros_; }
   double gameTime() const { return static_cast<double>(timeMicros_) / 1e6; }
@@ -89,7 +101,8 @@ class App {
   // Update, draw (when `draw`), end of frame: the one order every frame keeps.
   void frame(int64_t micros, bool draw);
   void update(int64_t micros);
-  void drawFrame();
+  // Draws what changed; false when nothing did.
+  bool drawFrame();
   void endFrame();
 
   AppConfig config_;
@@ -106,6 +119,10 @@ class App {
   int windowHeight_ = 0;
   uint64_t resizes_ = 0;
   bool videoReady_ = false;
+  bool changedLastFrame_ = true;  // the last drawn frame changed the screen
+  bool frameWanted_ = true;     // asked for since takePacing()
+  uint64_t changesSeen_ = 0;    // Node::changes() at takePacing()
+  uint64_t sweptSwitches_ = 0;    // the scene switches whose undrawn pictures were freed
 };
 
 }  // namespace engine

@@ -15,6 +15,11 @@ size_t& liveNodes() {
   return count;
 }
 
+uint64_t& changeCount() {
+  static uint64_t count = 0;
+  return count;
+}
+
 // Destroyed subtrees wait here until the end of the frame.
 std::vector<std::unique_ptr<Node>>& graveyard() {
   static std::vector<std::unique_ptr<Node>> nodes;
@@ -55,6 +60,10 @@ Node::~Node() {
 
 size_t Node::liveCount() { return liveNodes(); }
 
+uint64_t Node::changes() { return changeCount(); }
+
+void Node::noteChange() { ++changeCount(); }
+
 Node* Node::child(size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
 }
@@ -63,6 +72,7 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
   if (!child) return nullptr;
   Node* raw = child.get();
   raw->parent_ = this;
+  noteChange();
   children_.push_back(std::move(child));
   // A child given to a dead node dies with it rather than outliving its refs.
   if (destroyed_) raw->destroy();
@@ -142,6 +152,7 @@ void Node::setSiblingIndex(int index) {
     std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
   else if (to < from)
     std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+  if (from != to) noteChange();
 }
 
 void Node::setAsLastSibling() { setSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0); }
@@ -150,6 +161,7 @@ void Node::setAsFirstSibling() { setSiblingIndex(0); }
 
 void Node::destroy() {
   if (destroyed_) return;
+  noteChange();
   std::unique_ptr<Node> owned = parent_ ? parent_->removeChild(this) : nullptr;
   markDestroyed();
   notifyDestroy();
@@ -194,6 +206,7 @@ void Node::setActive(bool active) {
   if (active == active_) return;
   bool wasActive = activeInHierarchy();
   active_ = active;
+  noteChange();
   if (!destroyed_ && wasActive != activeInHierarchy()) notifyActive(active);
 }
 
@@ -220,13 +233,17 @@ void Node::markPersistent() {
 }
 
 Vec2 Node::effectiveScale() const {
+  if (tilt_.x == 0 && tilt_.y == 0) return scale_;  // cos 0 is 1: the same, without the cosines
   float toRad = std::numbers::pi_v<float> / 180.0f;
   return {scale_.x * std::cos(tilt_.y * toRad), scale_.y * std::cos(tilt_.x * toRad)};
 }
 
 Node::WorldPlacement Node::worldPlacement() const {
   if (!parent_) return {position_, rotation_, effectiveScale()};
-  WorldPlacement up = parent_->worldPlacement();
+  return placedUnder(parent_->worldPlacement());
+}
+
+Node::WorldPlacement Node::placedUnder(const WorldPlacement& up) const {
   Vec2 local = centreOffset(*parent_) + position_;
   return {up.position + rotated(scaled(local, up.scale), up.rotation), up.rotation + rotation_,
           scaled(up.scale, effectiveScale())};
@@ -266,6 +283,7 @@ bool Node::containsWorldPoint(Vec2 worldPoint) const {
 Component* Node::attach(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
   component->node_ = this;
+  noteChange();
   components_.push_back(std::move(component));
   Component* attached = components_.back().get();
   attached->awake();
@@ -295,13 +313,14 @@ void Node::updateTree(float dt) {
   stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
 }
 
-void Node::renderTree(Renderer& renderer, float parentAlpha) const {
+void Node::renderTree(Renderer& renderer, float parentAlpha, const WorldPlacement* parentPlace) const {
   if (!active_) return;
   float alpha = parentAlpha * groupAlpha_;
   if (alpha <= 0) return;
-  draw(renderer, alpha);
-  beginChildren(renderer);
-  for (const auto& c : children_) c->renderTree(renderer, alpha);
+  const WorldPlacement place = parentPlace && parent_ ? placedUnder(*parentPlace) : worldPlacement();
+  draw(renderer, alpha, place);
+  beginChildren(renderer, place);
+  for (const auto& c : children_) c->renderTree(renderer, alpha, &place);
   endChildren(renderer);
 }
 

@@ -8,6 +8,7 @@
 // or scaled; its rect spans -pivot*size .. (1-pivot)*size there. World
 // placement composes positions exactly and sums rotations / multiplies scales,
 // which is also how the renderer draws, so hit-tests match what is seen.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,28 +125,28 @@ class Node {
   static void setPersistentParent(Node* parent);
 
   Vec2 position() const { return position_; }
-  void setPosition(Vec2 p) { position_ = p; }
-  void setPosition(float x, float y) { position_ = {x, y}; }
+  void setPosition(Vec2 p) { assign(position_, p); }
+  void setPosition(float x, float y) { assign(position_, Vec2{x, y}); }
   float rotation() const { return rotation_; }  // degrees, counter-clockwise
-  void setRotation(float degrees) { rotation_ = degrees; }
+  void setRotation(float degrees) { assign(rotation_, degrees); }
   Vec2 scale() const { return scale_; }
-  void setScale(Vec2 s) { scale_ = s; }
-  void setScale(float s) { scale_ = {s, s}; }
+  void setScale(Vec2 s) { assign(scale_, s); }
+  void setScale(float s) { assign(scale_, Vec2{s, s}); }
   // Tilt about the x and y axes in degrees, drawn as a cosine squash (card flips).
   Vec2 tilt() const { return tilt_; }
-  void setTilt(Vec2 t) { tilt_ = t; }
+  void setTilt(Vec2 t) { assign(tilt_, t); }
   Vec2 size() const { return size_; }
-  void setSize(Vec2 s) { size_ = s; }
+  void setSize(Vec2 s) { assign(size_, s); }
   // Pivot in the node's own rect, (0.5, 0.5) = centre; the position places the pivot.
   Vec2 pivot() const { return pivot_; }
-  void setPivot(Vec2 p) { pivot_ = p; }
+  void setPivot(Vec2 p) { assign(pivot_, p); }
   // Colour (tint and own alpha) of what this node draws.
   Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
-  void setAlpha(float a) { color_.a = a; }
+  void setColor(Color c) { assign(color_, c); }
+  void setAlpha(float a) { assign(color_.a, a); }
   // Alpha multiplied into this node and its whole subtree (a "canvas group").
   float groupAlpha() const { return groupAlpha_; }
-  void setGroupAlpha(float a) { groupAlpha_ = a; }
+  void setGroupAlpha(float a) { assign(groupAlpha_, a); }
 
   // The scale actually drawn: scale with the tilt squash (cos of tilt y on x,
   // cos of tilt x on y).
@@ -159,6 +160,8 @@ class Node {
     Vec2 scale;
   };
   WorldPlacement worldPlacement() const;
+  // This node's world placement under a parent placed at `up`.
+  WorldPlacement placedUnder(const WorldPlacement& up) const;
   Vec2 worldPosition() const;
   void setWorldPosition(Vec2 p);
   float worldRotation() const;
@@ -208,17 +211,37 @@ class Node {
   void updateTree(float dt);
   // Draws this active subtree in child order: draw(), then beginChildren(),
   // the children, endChildren(). `parentAlpha` is the product of the group
-  // alphas above; a subtree whose product is 0 is skipped.
-  void renderTree(Renderer& renderer, float parentAlpha) const;
+  // alphas above; a subtree whose product is 0 is skipped. `parentPlace` is
+  // the parent's world placement (null for a node drawn as the root), so the
+  // walk composes each placement once.
+  void renderTree(Renderer& renderer, float parentAlpha, const WorldPlacement* parentPlace) const;
   // What this node itself draws with `alpha` = the group alphas down to and
-  // including this node (its own colour alpha is the draw's concern).
-  virtual void draw(Renderer& /*renderer*/, float /*alpha*/) const {}
+  // including this node (its own colour alpha is the draw's concern), at
+  // its world placement.
+  virtual void draw(Renderer& /*renderer*/, float /*alpha*/, const WorldPlacement& /*place*/) const {}
   // Hooks around the children's drawing (a clip push / pop for Mask).
-  virtual void beginChildren(Renderer& /*renderer*/) const {}
+  virtual void beginChildren(Renderer& /*renderer*/, const WorldPlacement& /*place*/) const {}
   virtual void endChildren(Renderer& /*renderer*/) const {}
 
   // Number of live nodes in the process (tests, benchmarks).
   static size_t liveCount();
+  // Counts the changes to nodes: added, given a component, switched on or
+  // off, moved, turned, resized, recoloured, and the widgets' looks. A frame
+  // loop that sees it move runs the next frame too, even when no pixel
+  // changed yet (a new component still has to start, a slow glide moves
+  // less than a pixel a frame).
+  static uint64_t changes();
+
+ protected:
+  // Counts a change (see changes()).
+  static void noteChange();
+  // Sets a field, counting a change only when the value differs.
+  template <class T>
+  void assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    noteChange();
+  }
 
  private:
   void markDestroyed();

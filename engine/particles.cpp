@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/app.h"
 #include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
@@ -216,6 +217,8 @@ void ParticleEmitter::update(float dt) {
   }
   std::erase_if(particles_, [](const Particle& p) { return !p.node; });
   if (s.destroyWhenDone && done()) node()->destroy();
+  // Its delay passes with nothing on screen yet: the frames must still come.
+  if (!done()) App::requestFrame();
 }
 
 }  // namespace engine

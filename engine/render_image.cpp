@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -43,23 +42,17 @@ void cropSource(int width, int height, FillMethod method, float amount, int* src
   }
 }
 
-SDL_Color sdlColor(Color c) {
-  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
-
 }  // namespace
 
-void Renderer::drawImage(const Image& image, float alpha) {
+void Renderer::drawImage(const Image& image, float alpha, const Node::WorldPlacement& place) {
   Color color = image.color();
   color.a *= alpha;
   float amount = image.fillAmount();
   if (color.a <= 0 || amount <= 0) return;
   const LocalRect rect = ownRect(image);
-  const Node::WorldPlacement place = image.worldPlacement();
   if (image.sprite().empty()) {
     if (image.fillMethod() == FillMethod::Radial360 && amount < 1)
-      drawRadial(nullptr, amount, rect, place, color);
+      drawRadial({}, amount, rect, place, color);
     else
       fillRect(cropRect(rect, image.fillMethod(), amount), place, color);
     return;
@@ -72,6 +65,7 @@ void Renderer::drawImage(const Image& image, float alpha) {
     if (debug_) fillRect(rect, place, MISSING_SPRITE.withAlpha(MISSING_SPRITE.a * alpha));
     return;
   }
+  sprite->lastDrawn = frame_;
   drawSprite(image, *sprite, rect, place, color);
 }
 
@@ -120,23 +114,18 @@ void Renderer::drawNineSlice(const Image& image, const SpriteInfo& sprite, const
     edgeX[i] = std::round(toPixels(place, {localX[i], localY[0]}).x);
     edgeY[i] = std::round(toPixels(place, {localX[0], localY[i]}).y);
   }
-  const SDL_Color c = sdlColor(color);
+  DrawCommand command;
+  command.texture = sprite.texture;
+  const SDL_Color c = toSdlColor(color);
   SDL_Vertex vertices[16];
-  float x0 = std::numeric_limits<float>::max(), y0 = x0;
-  float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 4; ++col) {
       Vec2 p = snap ? Vec2{edgeX[col], edgeY[row]} : toPixels(place, {localX[col], localY[row]});
       SDL_FPoint uv{static_cast<float>(srcX[col]) / static_cast<float>(tw),
                     static_cast<float>(srcY[row]) / static_cast<float>(th)};
       vertices[row * 4 + col] = {{p.x, p.y}, c, uv};
-      x0 = std::min(x0, p.x);
-      y0 = std::min(y0, p.y);
-      x1 = std::max(x1, p.x);
-      y1 = std::max(y1, p.y);
     }
   }
-  if (x1 < 0 || y1 < 0 || x0 > output_.x || y0 > output_.y) return;
   int indices[9 * 6];
   int count = 0;
   for (int row = 0; row < 3; ++row) {
@@ -148,15 +137,12 @@ void Renderer::drawNineSlice(const Image& image, const SpriteInfo& sprite, const
       for (int i : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[count++] = i;
     }
   }
-  SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(sprite.texture, 255);
-  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(sdl_, sprite.texture, vertices, 16, indices, count);
+  recordMesh(command, vertices, 16, indices, count);
 }
 
 // A clockwise sweep from the bottom centre, drawn as a triangle fan over the
 // rect's outline (its corners included so the fan covers the rect exactly).
-void Renderer::drawRadial(SDL_Texture* texture, float amount, const LocalRect& rect,
+void Renderer::drawRadial(const TextureHandle& texture, float amount, const LocalRect& rect,
                           const Node::WorldPlacement& place, Color color) {
   constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
   const Vec2 centre = rect.centre();
@@ -179,7 +165,7 @@ void Renderer::drawRadial(SDL_Texture* texture, float amount, const LocalRect& r
   std::sort(angles.begin(), angles.end());
   angles.push_back(sweep);
 
-  SDL_Color c = sdlColor(color);
+  SDL_Color c = toSdlColor(color);
   auto vertex = [&](Vec2 local) {
     Vec2 p = toPixels(place, local);
     float u = (local.x - rect.low.x) / rect.size().x;
@@ -190,13 +176,10 @@ void Renderer::drawRadial(SDL_Texture* texture, float amount, const LocalRect& r
   for (float a : angles) vertices.push_back(vertex(onOutline(a)));
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // an opaque sprite's last copy may have turned it off
-  }
-  SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  DrawCommand command;
+  command.texture = texture;
+  recordMesh(command, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+             static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

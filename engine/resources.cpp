@@ -78,15 +78,15 @@ const SpriteInfo* Resources::sprite(const std::string& name) {
 // from, so a root that overrides a sprite is never undone by another's copy.
 std::unique_ptr<SpriteInfo> Resources::loadSprite(Renderer& renderer, const std::string& name,
                                                   const std::string& path) {
-  if (renderer.halvesSprites()) {
+  const Vec2 fullPixels = spriteSize(name) * 2;
+  if (renderer.spriteScale() <= 1) {
     const std::string suffix = "sprites/" + name + ".png";
     const std::string root = path.ends_with(suffix) ? path.substr(0, path.size() - suffix.size()) : "";
     const std::string half = root + "sprites1x/" + name + ".png";
     std::error_code ec;
-    if (!root.empty() && std::filesystem::is_regular_file(half, ec))
-      return renderer.loadHalfSizeSprite(half, spriteSize(name) * 2);
+    if (!root.empty() && std::filesystem::is_regular_file(half, ec)) return renderer.loadSprite(half, fullPixels);
   }
-  return renderer.loadSprite(path);
+  return renderer.loadSprite(path, fullPixels);
 }
 
 Vec2 Resources::spriteSize(const std::string& name) {
@@ -197,6 +197,13 @@ void Resources::clearCache() {
 }
 
 void Resources::releaseTextures() { sprites_.clear(); }
+
+void Resources::releaseSpritesUndrawnSince(const Renderer* renderer, uint64_t frame) {
+  std::erase_if(sprites_, [&](const auto& entry) {
+    const auto& sprite = entry.second;
+    return sprite && sprite->owner == renderer && sprite->lastDrawn < frame;
+  });
+}
 
 void Resources::releaseSoundChunks() {
   for (auto& [name, clip] : sounds_)

@@ -15,6 +15,7 @@
 //                                template may "use" another
 // Everything is cached for the run. A missing resource is logged once and
 // gives an empty result, never a crash.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +71,9 @@ class Resources {
   // The renderer is going away: its textures are freed (sprites load again
   // into the next one). Called by the renderer itself.
   void releaseTextures();
+  // Frees the renderer's sprites that no frame since `frame` drew (a scene
+  // change left them behind); they load again when something shows them.
+  void releaseSpritesUndrawnSince(const Renderer* renderer, uint64_t frame);
   // The sound device is closing: the clips keep their lengths (pointers to
   // them stay valid) but lose their mixer chunks.
   void releaseSoundChunks();

@@ -88,7 +88,13 @@ void SceneManager::endOfFrame(Node& appRoot) {
   if (const SceneDefinition* scene = definition(name)) switchTo(appRoot, *scene);
 }
 
+bool SceneManager::busy() const {
+  if (!queued_.empty()) return true;
+  return std::any_of(preloads_.begin(), preloads_.end(), [](const auto& p) { return p->warmed_ < p->total_; });
+}
+
 void SceneManager::switchTo(Node& appRoot, const SceneDefinition& scene) {
+  ++switches_;
   if (Node* old = sceneRoot_.get()) old->destroy();
   Node* root = appRoot.add<Node>("Scene");
   // Before the persistent root, so persistent overlays stay on top.

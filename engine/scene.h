@@ -47,6 +47,10 @@ class SceneManager {
   const std::string& currentName() const { return current_; }
   const std::string& queuedName() const { return queued_; }
   Node* sceneRoot() const { return sceneRoot_.get(); }
+  // A switch is queued or a preload still warms resources: frames must keep coming.
+  bool busy() const;
+  // Counts the scene switches made so far.
+  uint64_t switches() const { return switches_; }
 
   // Called by the app: an empty "Scene" root first in the app root, so the
   // tree has its shape before any scene is loaded.
@@ -65,6 +69,7 @@ class SceneManager {
   std::string queued_;
   NodeRef sceneRoot_;
   std::vector<std::shared_ptr<ScenePreload>> preloads_;
+  uint64_t switches_ = 0;
 };
 
 }  // namespace engine

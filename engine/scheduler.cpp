@@ -97,6 +97,18 @@ size_t Scheduler::count() const {
   return static_cast<size_t>(n);
 }
 
+std::optional<int64_t> Scheduler::microsUntilDue() const {
+  std::optional<int64_t> soonest;
+  for (const auto* list : {&entries_, &pending_}) {
+    for (const Entry& e : *list) {
+      if (!live(e)) continue;
+      const int64_t wait = e.perFrame || (e.repeat && e.interval <= 0) ? 0 : std::max<int64_t>(e.due - now_, 0);
+      if (!soonest || wait < *soonest) soonest = wait;
+    }
+  }
+  return soonest;
+}
+
 void Scheduler::clear() {
   for (auto* list : {&entries_, &pending_})
     for (Entry& e : *list) e.cancelled = true;

@@ -8,6 +8,7 @@
 // frame each timer runs its whole catch-up in turn, in creation order.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/node.h"
@@ -33,6 +34,9 @@ class Scheduler {
   // One frame of `micros` microseconds of game time.
   void update(int64_t micros);
   size_t count() const;  // timers still due to run
+  // Game time until the next timer is due, 0 while a per-frame routine runs,
+  // none without timers: how long a frame loop may sleep.
+  std::optional<int64_t> microsUntilDue() const;
   void clear();  // drops everything (tests)
 
  private:

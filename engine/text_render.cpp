@@ -30,29 +30,13 @@ LocalRect labelRect(const Text& text) {
 
 }  // namespace
 
-// One run placed in its line, in pixels from the line's left edge and top.
-struct TextRenderer::PlacedRun {
-  SDL_Texture* texture;
-  int width, height;
-  SDL_Texture* outline;
-  int outlinePx;
-  float x, y;
-  Color color;
-};
-
-struct TextRenderer::LaidLine {
-  std::vector<PlacedRun> runs;
-  float width = 0;
-  float height = 0;
-};
-
 TextRenderer::TextRenderer(Renderer& renderer, FontFiles files) : renderer_(renderer), files_(std::move(files)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log::error(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, entry] : runs_) SDL_DestroyTexture(entry.rendered.texture);
+  for (auto& [key, entry] : runs_) SDL_DestroyTexture(entry.rendered.texture.texture);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   if (ttfReady_) TTF_Quit();
 }
@@ -76,14 +60,14 @@ TTF_Font* TextRenderer::font(const FontKey& key) {
   return f;
 }
 
-const TextRenderer::Rendered* TextRenderer::render(const std::string& text, const FontKey& key) {
+TextRenderer::Entry* TextRenderer::render(const std::string& text, const FontKey& key) {
   std::string cacheKey = text;
   cacheKey += '\x1f';
   cacheKey += key.fallback ? 'f' : key.bold ? 'b' : 'r';
   cacheKey += std::to_string(key.pixels) + ':' + std::to_string(key.outline);
   if (auto it = runs_.find(cacheKey); it != runs_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
-    return &it->second.rendered;
+    return &it->second;
   }
   TTF_Font* f = font(key);
   if (!f) return nullptr;
@@ -92,21 +76,34 @@ const TextRenderer::Rendered* TextRenderer::render(const std::string& text, cons
     log::errorOnce("text-render:" + text, "text: cannot render \"" + text + "\": " + TTF_GetError());
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.sdl(), surface);
-  Rendered rendered{texture, surface->w, surface->h};
+  Rendered rendered{renderer_.makeTexture(surface, "the text \"" + text + "\""), surface->w, surface->h};
   SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (!rendered.texture) return nullptr;
+  // The frame being recorded may still draw the oldest run: then the cache
+  // grows past its limit for a frame rather than free what it will draw.
+  const uint64_t frame = renderer_.frame();
   if (runs_.size() >= CACHE_LIMIT) {
     auto oldest = runs_.find(ages_.back());
-    SDL_DestroyTexture(oldest->second.rendered.texture);
-    runs_.erase(oldest);
-    ages_.pop_back();
+    if (oldest->second.lastDrawn < frame) forgetRun(oldest);
   }
   ages_.push_front(cacheKey);
-  auto [it, inserted] = runs_.emplace(cacheKey, Entry{rendered, ages_.begin()});
-  return &it->second.rendered;
+  auto [it, inserted] = runs_.emplace(cacheKey, Entry{rendered, ages_.begin(), frame});
+  return &it->second;
+}
+
+void TextRenderer::forgetRun(std::unordered_map<std::string, Entry>::iterator it) {
+  layouts_.clear();
+  SDL_DestroyTexture(it->second.rendered.texture.texture);
+  ages_.erase(it->second.age);
+  runs_.erase(it);
+}
+
+void TextRenderer::releaseUndrawnSince(uint64_t frame) {
+  for (auto it = runs_.begin(); it != runs_.end();) {
+    auto next = std::next(it);
+    if (it->second.lastDrawn < frame) forgetRun(it);
+    it = next;
+  }
 }
 
 std::vector<FontRun> TextRenderer::splitByFont(const std::string& text, bool bold, int pixels) {
@@ -155,17 +152,16 @@ bool TextRenderer::layLine(const Text& text, const TextLine& line, bool last, La
     height = std::max(height, last ? TTF_FontHeight(piece.font) : TTF_FontLineSkip(piece.font));
   }
   for (const auto& piece : pieces) {
-    const Rendered* r = render(piece.text, piece.key);
+    Entry* r = render(piece.text, piece.key);
     if (!r) continue;
-    PlacedRun placed{r->texture, r->width, r->height, nullptr, 0, out.width,
-                     static_cast<float>(ascent - TTF_FontAscent(piece.font)), piece.color};
+    PlacedRun placed{r, nullptr, 0, out.width, static_cast<float>(ascent - TTF_FontAscent(piece.font)), piece.color};
     if (text.outline()) {
       placed.outlinePx = outlinePixels(piece.key.pixels);
       FontKey outlined = piece.key;
       outlined.outline = placed.outlinePx;
-      if (const Rendered* o = render(piece.text, outlined)) placed.outline = o->texture;
+      placed.outline = render(piece.text, outlined);
     }
-    out.width += static_cast<float>(r->width);
+    out.width += static_cast<float>(r->rendered.width);
     out.runs.push_back(placed);
   }
   out.height = static_cast<float>(height);
@@ -177,54 +173,69 @@ bool TextRenderer::layLine(const Text& text, const TextLine& line, bool last, La
 // height of its lines. The map strip's labels far out of view are then never
 // laid out or rendered. Size tags can make glyphs bigger than the label's
 // font, so labels with them are always laid out.
-bool TextRenderer::whollyOffScreen(const Text& text) const {
+bool TextRenderer::whollyOffScreen(const Text& text, const Node::WorldPlacement& place) const {
   const std::string& value = text.text();
   if (text.richText() && value.find("<size=") != std::string::npos) return false;
   const float em = text.fontSize();
   const float lines = 1 + static_cast<float>(std::count(value.begin(), value.end(), '\n'));
   const Vec2 reach{em * static_cast<float>(value.size()), 1.5f * em * lines};
   const LocalRect rect = labelRect(text);
-  return renderer_.outOfView({rect.low - reach, rect.high + reach}, text.worldPlacement());
+  return renderer_.outOfView({rect.low - reach, rect.high + reach}, place);
 }
 
-void TextRenderer::draw(const Text& text, float alpha) {
-  if (text.text().empty() || text.color().a * alpha <= 0 || whollyOffScreen(text)) return;
-  const float ppu = renderer_.pixelsPerUnit();
+const TextRenderer::Layout* TextRenderer::layout(const Text& text) {
+  LayoutKey key{text.text(), text.fontSize(), renderer_.pixelsPerUnit(), text.color(),
+                text.bold(), text.outline(), text.richText()};
+  if (auto it = layouts_.find(&text); it != layouts_.end() && it->second.key == key) return &it->second;
   // Fonts are closed only between labels: a label's layout holds on to its fonts.
   if (fonts_.size() >= FONT_LIMIT) {
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [fontKey, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
   }
-
-  // Lay the lines out in pixels first: each line's width, height and baseline.
-  std::vector<LaidLine> laid;
-  float blockHeight = 0;
+  // Lay the lines out in pixels: each line's width, height and baseline.
+  Layout laid;
   auto lines = parseRichText(text.text(), text.fontSize(), text.richText());
   for (size_t i = 0; i < lines.size(); ++i) {
     LaidLine line;
-    if (!layLine(text, lines[i], i + 1 == lines.size(), line)) return;
-    blockHeight += line.height;
-    laid.push_back(std::move(line));
+    if (!layLine(text, lines[i], i + 1 == lines.size(), line)) return nullptr;
+    laid.blockHeight += line.height;
+    laid.lines.push_back(std::move(line));
   }
+  // Laying out may have forgotten runs (and with them every kept layout).
+  if (layouts_.size() >= LAYOUT_LIMIT) layouts_.clear();
+  laid.key = std::move(key);
+  Layout& kept = layouts_[&text];
+  kept = std::move(laid);
+  return &kept;
+}
 
-  // Then place the block in the node's rect: centred vertically, aligned per line.
+void TextRenderer::draw(const Text& text, float alpha, const Node::WorldPlacement& place) {
+  if (text.text().empty() || text.color().a * alpha <= 0 || whollyOffScreen(text, place)) return;
+  const Layout* laid = layout(text);
+  if (!laid) return;
+  const float ppu = renderer_.pixelsPerUnit();
+  const uint64_t frame = renderer_.frame();
+
+  // Place the block in the node's rect: centred vertically, aligned per line.
   const LocalRect box = labelRect(text);
-  const Node::WorldPlacement place = text.worldPlacement();
   for (int pass = text.outline() ? 0 : 1; pass < 2; ++pass) {
-    float top = box.centre().y + blockHeight / (2 * ppu);
-    for (const auto& line : laid) {
+    float top = box.centre().y + laid->blockHeight / (2 * ppu);
+    for (const auto& line : laid->lines) {
       float left = box.low.x;
       if (text.align() == TextAlign::Center) left = box.centre().x - line.width / (2 * ppu);
       if (text.align() == TextAlign::Right) left = box.high.x - line.width / ppu;
       for (const auto& run : line.runs) {
-        Vec2 low{left + run.x / ppu, top - (run.y + static_cast<float>(run.height)) / ppu};
-        LocalRect rect{low, low + Vec2{static_cast<float>(run.width), static_cast<float>(run.height)} / ppu};
+        const Rendered& r = run.run->rendered;
+        Vec2 low{left + run.x / ppu, top - (run.y + static_cast<float>(r.height)) / ppu};
+        LocalRect rect{low, low + Vec2{static_cast<float>(r.width), static_cast<float>(r.height)} / ppu};
         Color color = run.color.withAlpha(run.color.a * alpha);
         if (pass == 1) {
-          renderer_.drawTexture(run.texture, nullptr, rect, place, color);
+          run.run->lastDrawn = frame;
+          renderer_.drawTexture(r.texture, nullptr, rect, place, color);
         } else if (run.outline) {
+          run.outline->lastDrawn = frame;
           Vec2 grow = Vec2{1, 1} * (static_cast<float>(run.outlinePx) / ppu);
-          renderer_.drawTexture(run.outline, nullptr, {rect.low - grow, rect.high + grow}, place,
+          renderer_.drawTexture(run.outline->rendered.texture, nullptr, {rect.low - grow, rect.high + grow}, place,
                                 OUTLINE_INK.withAlpha(OUTLINE_INK.a * color.a));
         }
       }

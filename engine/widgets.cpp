@@ -31,15 +31,19 @@ void Image::setNativeSize() {
   if (size.x > 0 && size.y > 0) setSize(size);
 }
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) { assign(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
-void Image::draw(Renderer& renderer, float alpha) const { renderer.drawImage(*this, alpha); }
+void Image::draw(Renderer& renderer, float alpha, const WorldPlacement& place) const {
+  renderer.drawImage(*this, alpha, place);
+}
 
 // ----- Text
 
 Text::Text(std::string name, std::string text) : Node(std::move(name)), text_(std::move(text)) {}
 
-void Text::draw(Renderer& renderer, float alpha) const { renderer.drawText(*this, alpha); }
+void Text::draw(Renderer& renderer, float alpha, const WorldPlacement& place) const {
+  renderer.drawText(*this, alpha, place);
+}
 
 // ----- Button
 
@@ -145,7 +149,9 @@ void ScrollView::endDrag() {
   if (onDragEnd) onDragEnd();
 }
 
-void ScrollView::beginChildren(Renderer& renderer) const { renderer.pushClip(*this); }
+void ScrollView::beginChildren(Renderer& renderer, const WorldPlacement& place) const {
+  renderer.pushClip(*this, place);
+}
 
 void ScrollView::endChildren(Renderer& renderer) const { renderer.popClip(); }
 
@@ -208,7 +214,7 @@ void InputField::backspace() {
 
 Mask::Mask(std::string name) : Node(std::move(name)) {}
 
-void Mask::beginChildren(Renderer& renderer) const { renderer.pushClip(*this); }
+void Mask::beginChildren(Renderer& renderer, const WorldPlacement& place) const { renderer.pushClip(*this, place); }
 
 void Mask::endChildren(Renderer& renderer) const { renderer.popClip(); }
 

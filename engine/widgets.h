@@ -20,17 +20,17 @@ class Image : public Node {
  public:
   explicit Image(std::string name = "Image", std::string sprite = "");
   const std::string& sprite() const { return sprite_; }
-  void setSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  void setSprite(std::string sprite) { assign(sprite_, sprite); }
   // Sets the node size to the sprite's size in canvas units (PNG pixels / 2).
   void setNativeSize();
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount);  // clamped to 0..1
   FillMethod fillMethod() const { return fillMethod_; }
-  void setFillMethod(FillMethod m) { fillMethod_ = m; }
+  void setFillMethod(FillMethod m) { assign(fillMethod_, m); }
   // Draw the sprite as a nine-slice with this border (canvas units), 0 = stretch.
   float sliceBorder() const { return sliceBorder_; }
-  void setSliceBorder(float border) { sliceBorder_ = border; }
-  void draw(Renderer& renderer, float alpha) const override;
+  void setSliceBorder(float border) { assign(sliceBorder_, border); }
+  void draw(Renderer& renderer, float alpha, const WorldPlacement& place) const override;
 
  private:
   std::string sprite_;
@@ -47,19 +47,19 @@ class Text : public Node {
  public:
   explicit Text(std::string name = "Text", std::string text = "");
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { assign(text_, text); }
   float fontSize() const { return fontSize_; }
-  void setFontSize(float size) { fontSize_ = size; }
+  void setFontSize(float size) { assign(fontSize_, size); }
   bool bold() const { return bold_; }
-  void setBold(bool bold) { bold_ = bold; }
+  void setBold(bool bold) { assign(bold_, bold); }
   TextAlign align() const { return align_; }
-  void setAlign(TextAlign a) { align_ = a; }
+  void setAlign(TextAlign a) { assign(align_, a); }
   // A thin dark outline behind the glyphs (button captions).
   bool outline() const { return outline_; }
-  void setOutline(bool outline) { outline_ = outline; }
+  void setOutline(bool outline) { assign(outline_, outline); }
   bool richText() const { return richText_; }
-  void setRichText(bool rich) { richText_ = rich; }
-  void draw(Renderer& renderer, float alpha) const override;
+  void setRichText(bool rich) { assign(richText_, rich); }
+  void draw(Renderer& renderer, float alpha, const WorldPlacement& place) const override;
 
  private:
   std::string text_;
@@ -136,7 +136,7 @@ class ScrollView : public Node {
   void endDrag();
   bool dragging() const { return dragging_; }
   // Scrolled content is clipped to the view's rect.
-  void beginChildren(Renderer& renderer) const override;
+  void beginChildren(Renderer& renderer, const WorldPlacement& place) const override;
   void endChildren(Renderer& renderer) const override;
 
  private:
@@ -183,7 +183,7 @@ class InputField : public Node {
 class Mask : public Node {
  public:
   explicit Mask(std::string name = "Mask");
-  void beginChildren(Renderer& renderer) const override;
+  void beginChildren(Renderer& renderer, const WorldPlacement& place) const override;
   void endChildren(Renderer& renderer) const override;
 };
 

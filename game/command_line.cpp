@@ -89,6 +89,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--region", parseRegion},
       {"--clock", parseClock},
       {"--ad-fill", parseFill},
+      {"--renderer", [](const std::string& v, CommandLine& o) {
+         auto mode = engine::parseRendererMode(v);
+         if (mode) o.renderer = *mode;
+         return mode.has_value();
+       }},
   };
   return options;
 }
@@ -158,5 +163,7 @@ std::string commandLineUsage() {
          "  --clock DATE       start the session clock at DATE (2026-03-02 or\n"
          "                     2026-03-02T10:00:00, local time); it runs with game time\n"
          "  --ad-fill F        every ad unit fills this share of its loads (0 to 1)\n"
+         "  --renderer R       what draws the window: auto (the default: the GPU, or\n"
+         "                     software where OpenGL is only emulated), software, gpu\n"
          "  --help             show this help\n";
 }

@@ -5,13 +5,14 @@
 //            [--balloons] [--autoplay] [--boosters] [--coins N]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
 //            [--server-address URL] [--session N] [--region CC]
-//            [--clock DATE] [--ad-fill F] [--help]
+//            [--clock DATE] [--ad-fill F] [--renderer auto|software|gpu] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/renderer_choice.h"
 
 struct CommandLine {
   std::optional<std::string> dataDir;
@@ -40,6 +41,7 @@ struct CommandLine {
   std::optional<engine::DateTime> clock;
   // The share of ad loads that fill (0 to 1), for every ad unit.
   std::optional<float> adFill;
+  engine::RendererMode renderer = engine::RendererMode::Auto;  // what draws the window
 };
 
 struct CommandLineResult {

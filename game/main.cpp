@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   config.windowWidth = window.width;
   config.windowHeight = window.height;
   config.debug = options.debug;
+  config.renderer = options.renderer;
   engine::App app(config);
   registerGameComponents(engine::Resources::global());
   registerGameScenes(app.scenes());

@@ -25,6 +25,7 @@ struct Vec2 {
 
 // v turned by `degrees` about the origin; positive angles turn x towards y.
 inline Vec2 rotated(Vec2 v, float degrees) {
+  if (degrees == 0) return v;  // what the turn by 0 gives, without the sine and cosine
   float rad = degrees * std::numbers::pi_v<float> / 180.0f;
   float c = std::cos(rad);
   float s = std::sin(rad);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
@@ -230,6 +231,7 @@ void LevelScroll::autoScroll(float dt) {
   }
   if (!isAudo) return;
   stopTime = std::min(stopTime + PAUSE_RATE * dt, 1.0f);
+  engine::App::requestFrame();  // the pause shows nothing, but its frames (and the glide's first) must come
   if (stopTime < 1) return;
   // The pause is over: glide back to the marker.
   isAudo = false;

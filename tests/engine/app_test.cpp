@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render.h"
+#include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
+#include "engine/widgets.h"
 #include "support/headless_app.h"
+#include "support/temp_assets.h"
 
 namespace engine {
 namespace {
@@ -122,6 +126,40 @@ TEST(App, WindowPointsMapToCanvasUnits) {
   Vec2 topLeft = app.app().windowToCanvas({0, 0});
   EXPECT_FLOAT_EQ(topLeft.x, -360);
   EXPECT_FLOAT_EQ(topLeft.y, 640);
+}
+
+// What the windowed loop is told after its frames: it sleeps only when
+// nothing changed and nothing asked for a frame, until the next timer.
+TEST(App, ItAsksForTheNextFrameWhileAnythingChangesEvenByLessThanAPixel) {
+  TempAssets assets;
+  HeadlessApp app({.width = 405, .height = 720, .renderEveryFrame = true, .registerGameScenes = false});
+  assets.writePng("sprites/ui/dot.png", 80, 80, Color(1, 0, 0));
+  Resources::global().setRoots({assets.root()});
+  auto* dot = app.app().root().child(0)->add<Image>("dot", "ui/dot");
+  dot->setSize({40, 40});
+  app.advanceFrames(3);
+  app.app().takePacing();
+  FramePacer::After still = app.app().takePacing();
+  EXPECT_FALSE(still.busy);
+  EXPECT_FALSE(still.untilDue.has_value());
+
+  const uint64_t drawn = app.app().renderer().framesDrawn();
+  dot->setPosition({0.01f, 0});  // a glide's last steps: no pixel changes
+  dot->setRotation(0);           // and a value set to what it was counts for nothing
+  app.advanceFrames(1);
+  EXPECT_EQ(app.app().renderer().framesDrawn(), drawn) << "nothing to draw";
+  EXPECT_TRUE(app.app().takePacing().busy) << "but the glide must go on";
+  EXPECT_FALSE(app.app().takePacing().busy);
+
+  App::requestFrame();  // a pause counted in an update, showing nothing
+  EXPECT_TRUE(app.app().takePacing().busy);
+
+  Scheduler::global().after(dot, 2.5f, [] {});
+  const FramePacer::After timer = app.app().takePacing();
+  EXPECT_FALSE(timer.busy);
+  EXPECT_EQ(timer.untilDue, 2'500'000);
+  tween::fadeTo(dot, 0.5f, 1.0f).delay(1);
+  EXPECT_TRUE(app.app().takePacing().busy) << "a tween, even one still waiting for its delay";
 }
 
 }  // namespace

@@ -38,14 +38,12 @@ struct Ink {
 class TextRenderTest : public ::testing::Test {
  protected:
   Ink draw(const std::string& text, const FontFiles& files = {}) {
-    TextRenderer fonts(*renderer, files);
+    auto renderer = Renderer::createHeadless(WIDTH, HEIGHT, false, files);
     Text label("label", text);
     label.setSize({WIDTH, 100});
     label.setFontSize(40);
-    renderer->beginFrame();
-    fonts.draw(label, 1);
-    std::vector<Uint32> pixels(static_cast<size_t>(WIDTH) * HEIGHT);
-    SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), WIDTH * 4);
+    renderer->drawFrame(label);
+    std::vector<uint32_t> pixels = renderer->readPixels();
     Ink ink;
     ink.mask.resize(pixels.size());
     for (int y = 0; y < HEIGHT; ++y) {
@@ -59,7 +57,6 @@ class TextRenderTest : public ::testing::Test {
     }
     return ink;
   }
-  std::unique_ptr<Renderer> renderer = Renderer::createHeadless(WIDTH, HEIGHT, false);
 };
 
 TEST_F(TextRenderTest, ChineseIsDrawnWithTheFallbackFont) {
@@ -89,12 +86,12 @@ TEST_F(TextRenderTest, AMissingFallbackFontIsLoggedOnceAndLatinStillDraws) {
   files.fallback = missingFont();
   log::ScopedQuiet quiet;
   uint64_t before = log::lineCount();
-  TextRenderer fonts(*renderer, files);
+  auto renderer = Renderer::createHeadless(WIDTH, HEIGHT, false, files);
   Text label("label", "清除Log");
   label.setSize({WIDTH, 100});
   for (int frame = 0; frame < 3; ++frame) {
-    renderer->beginFrame();
-    fonts.draw(label, 1);
+    label.setText(frame % 2 ? "清除Log" : "Log清除");  // laid out again each frame
+    renderer->drawFrame(label);
   }
   EXPECT_EQ(log::lineCount(), before + 1);
   EXPECT_NE(log::lastLine().find(files.fallback), std::string::npos) << log::lastLine();

@@ -19,6 +19,7 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(r.options->serverAddress);
   EXPECT_FALSE(r.options->levelFile);
   EXPECT_FALSE(r.options->balloons);
+  EXPECT_EQ(r.options->renderer, engine::RendererMode::Auto);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -28,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
                                           "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
                                           "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
-                                          "30", "--region", "gb", "--ad-fill", "0.25"});
+                                          "30", "--region", "gb", "--ad-fill", "0.25", "--renderer", "software"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -53,6 +54,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.session, 30);
   EXPECT_EQ(o.region, "GB");
   EXPECT_EQ(o.adFill, 0.25f);
+  EXPECT_EQ(o.renderer, engine::RendererMode::Software);
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -91,6 +93,8 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--ad-fill", "-0.1"}, "--ad-fill"},
       {{"--ad-fill", "half"}, "--ad-fill"},
       {{"--ad-fill", "nan"}, "--ad-fill"},
+      {{"--renderer", "opengl"}, "--renderer"},
+      {{"--renderer"}, "--renderer"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.args);
@@ -143,7 +147,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
                              "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
-                             "--clock", "--ad-fill"})
+                             "--clock", "--ad-fill", "--renderer"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

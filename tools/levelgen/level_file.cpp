@@ -1,25 +1,9 @@
 #include "tools/levelgen/level_file.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// nlohmann writes "1,2"; the hand-made files read "1, 2".
-std::string spaced(const std::string& compact) {
-  std::string out;
-  bool inText = false;
-  for (char ch : compact) {
-    out += ch;
-    if (ch == '"') inText = !inText;
-    if (!inText && (ch == ',' || ch == ':')) out += ' ';
-  }
-  return out;
-}
-
-}  // namespace
 
 std::optional<std::string> readTextFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -30,22 +14,27 @@ std::optional<std::string> readTextFile(const std::string& path) {
   return text.str();
 }
 
-// The members one a line, the cards one a line.
-std::string levelFileText(const MapData& map) {
-  const Json doc = mapDataToJson(map);
-  std::string out = "{\n";
-  for (auto it = doc.begin(); it != doc.end(); ++it) {
-    out += "  \"" + it.key() + "\": ";
-    if (it.key() != "gameCardList") {
-      out += spaced(it->dump()) + ",\n";
-      continue;
-    }
-    out += "[\n";
-    for (size_t i = 0; i < it->size(); ++i) out += "    " + spaced((*it)[i].dump()) + (i + 1 < it->size() ? ",\n" : "\n");
-    out += "  ]\n";
+namespace {
+
+// Whole numbers written as the hand-made levels write them: 114, not 114.0.
+void wholeNumbersAsIntegers(nlohmann::ordered_json& value) {
+  if (value.is_structured()) {
+    for (auto& member : value) wholeNumbersAsIntegers(member);
+    return;
   }
-  out += "}\n";
-  return out;
+  if (!value.is_number_float()) return;
+  const double number = value.get<double>();
+  if (std::trunc(number) == number && std::fabs(number) < 1e15) value = static_cast<int64_t>(number);
+}
+
+}  // namespace
+
+// Compact JSON, one line: the generated levels take far less room than one
+// card a line, and parse no slower.
+std::string levelFileText(const MapData& map) {
+  nlohmann::ordered_json doc = mapDataToJson(map);
+  wholeNumbersAsIntegers(doc);
+  return doc.dump() + "\n";
 }
 
 bool writeTextFile(const std::string& path, const std::string& text, std::string* error) {

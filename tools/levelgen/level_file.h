@@ -1,7 +1,7 @@
 #pragma once
-// Level files on disk, written in the layout of the hand-made levels (one
-// card a line), and the tool's plain text files; the game's own reader
-// (readMapDataFile) reads them back.
+// Level files on disk, written as compact JSON (the hand-made levels keep
+// their own layout: any JSON reads alike), and the tool's plain text files;
+// the game's own reader (readMapDataFile) reads them back.
 #include <optional>
 #include <string>
 
