@@ -6,6 +6,7 @@
 // same thing in a test and on screen. Game time is an integer count of
 // microseconds advanced in fixed steps.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,9 @@ class App {
   // Windowed loop until the window closes; returns the exit code.
   int run();
   void quit();
+  // Asked when the window is closed: false keeps the app running (a screen
+  // with unsaved work asks the player first). Empty: the window closes.
+  void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
   int64_t gameTimeMicros() const { return timeMicros_; }
   double gameTime() const { return static_cast<double>(timeMicros_) / 1e6; }
@@ -101,6 +105,7 @@ class App {
   int64_t timeMicros_ = 0;
   uint64_t frames_ = 0;
   bool quit_ = false;
+  std::function<bool()> closeGuard_;
   void* window_ = nullptr;  // SDL_Window*
   int windowWidth_ = 0;
   int windowHeight_ = 0;
