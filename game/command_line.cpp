@@ -80,6 +80,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
       {"--region", parseRegion},
       {"--clock", parseClock},
+      {"--editor-save", [](const std::string& v, CommandLine& o) { o.editorSave = v; return !v.empty(); }},
   };
   return options;
 }
@@ -128,7 +129,8 @@ std::string commandLineUsage() {
          "                     (default 405x720, headless 720x1280)\n"
          "  --seed N           random seed, to replay a session\n"
          "  --headless         run without a window\n"
-         "  --scene NAME       start scene (default StartScene)\n"
+         "  --scene NAME       start scene (default StartScene; EditorScene, the\n"
+         "                     level editor, needs --debug)\n"
          "  --level N          level to open in the game scene\n"
          "  --level-file PATH  play this level file (at its own level number,\n"
          "                     or the one --level gives)\n"
@@ -148,5 +150,7 @@ std::string commandLineUsage() {
          "  --region CC        the device region (two letters; default from the locale)\n"
          "  --clock DATE       start the session clock at DATE (2026-03-02 or\n"
          "                     2026-03-02T10:00:00, local time); it runs with game time\n"
+         "  --editor-save OUT  with --scene EditorScene: save the opened level to OUT\n"
+         "                     and exit\n"
          "  --help             show this help\n";
 }

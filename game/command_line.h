@@ -5,7 +5,7 @@
 //            [--balloons] [--autoplay] [--boosters] [--coins N]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
 //            [--server-address URL] [--session N] [--region CC]
-//            [--clock DATE] [--help]
+//            [--clock DATE] [--editor-save OUT] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +38,8 @@ struct CommandLine {
   std::optional<std::string> region;  // the device region, two letters
   // The local date-time the session clock starts at (it then runs with game time).
   std::optional<engine::DateTime> clock;
+  // The level editor saves the board it opened here and the program ends.
+  std::optional<std::string> editorSave;
 };
 
 struct CommandLineResult {

@@ -137,6 +137,9 @@ class GameControl : public engine::Component {
   // Tweens the score bar to the score over `duration` seconds and lights the stars it reached.
   void updataScore(float duration);
   void showWin();
+  // The test panel's win: the win sequence at once, only while the level is
+  // in play (dealt, its end not begun), so a second press pays nothing.
+  bool winAtOnce();
   void showLogo();
   void fireword1();
   void fireword2();
@@ -236,6 +239,7 @@ class GameControl : public engine::Component {
   std::string loadError;    // why the level could not be loaded
   double startTime = 0;     // game time at the start sequence
   double endTime = -1;      // game time when the board was cleared
+  bool dealt = false;       // the deal and its opening draw are over
   // Meter rewards earned but not given yet (they follow the match by 1.1 s).
   int32_t comboRewardsPending = 0;
   // Booster uses and the coins they cost in this level, by Booster.

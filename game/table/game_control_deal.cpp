@@ -141,6 +141,7 @@ void GameControl::checkFlipCard() {
 }
 
 void GameControl::afterDeal() {
+  dealt = true;
   playCue("show5card");
   if (curLevel > 4 && wildBtn) {
     wildBtn->setActive(true);

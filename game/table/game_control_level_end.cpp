@@ -142,6 +142,13 @@ void GameControl::showWin() {
   });
 }
 
+bool GameControl::winAtOnce() {
+  if (!dealt || endTime >= 0) return false;
+  endTime = engine::App::current().gameTime();
+  showWin();
+  return true;
+}
+
 void GameControl::burnCard(Card& card) {
   engine::Node* view = card.node();
   engine::tween::moveBy(view, {0, BURN_RISE}, BURN_TIME);
@@ -212,5 +219,6 @@ void GameControl::leaveLevel() {
   // A test run plays its level again rather than going on to the map; so
   // does a table that has no map to go back to (its own tests).
   const bool toMap = !RunState::values.dryRun && scenes.has(target);
-  Utils::jumpOutScene(loadImage.as<engine::Image>(), toMap ? target : scenes.currentName());
+  const std::string& back = RunState::values.testRunReturnScene;
+  Utils::jumpOutScene(loadImage.as<engine::Image>(), toMap ? target : back.empty() ? scenes.currentName() : back);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/files.h"
+#include "engine/resources.h"
 #include "game/frame/base_singelton.h"
 #include "game/state/const_value.h"
 #include "game/table/rules/card_kinds.h"
@@ -363,6 +364,23 @@ EditorFileResult EditorControl::openText(const std::string& text, const std::str
   EditorDocument doc = EditorDocument::fromMapData(*parsed.value, &out.warnings);
   replace(std::move(doc), savePath, !out.warnings.empty());
   out.ok = true;
+  return out;
+}
+
+EditorFileResult EditorControl::openPackaged(int32_t level) {
+  EditorFileResult out;
+  if (level < 1 || level > ConstValue::MaxLevel) {
+    out.error = "level " + std::to_string(level) + " is not 1 to " + std::to_string(ConstValue::MaxLevel);
+    return out;
+  }
+  const std::string name = "Maps/map" + std::to_string(level);
+  const auto text = engine::Resources::global().text(name);
+  if (!text) {
+    out.error = name + ": the level file is missing";
+    return out;
+  }
+  out = openText(*text, name, engine::Files::dataPath("maps/map" + std::to_string(level) + ".json"));
+  if (out) ConstValue::curLevel = level;
   return out;
 }
 

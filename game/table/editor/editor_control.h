@@ -93,8 +93,11 @@ class EditorControl {
   // ----- files
   // A level file from disk; on a fault the board is kept.
   EditorFileResult open(const std::string& path);
-  // A level file's text (a packaged level), saved to `savePath`.
+  // A level file's text, saved to `savePath`.
   EditorFileResult openText(const std::string& text, const std::string& name, const std::string& savePath);
+  // The packaged level "Maps/map" + level; it is saved in the data folder as
+  // "maps/map<level>.json" (the packaged files are not the editor's to write).
+  EditorFileResult openPackaged(int32_t level);
   // An empty board for `level`, saved by default as "maps/map<level>.json" in the data folder.
   void newBoard(int32_t level);
   // Writes the board to its file (atomically: a killed save leaves the old

@@ -53,3 +53,49 @@ EditorFace editorDrawFaceOf(int32_t value, int32_t cardBack) {
   }
   return face;
 }
+
+const std::vector<int32_t>& editorKindCodes() {
+  static const std::vector<int32_t> codes = {0,  1,  2,  3,  4,  5,   6,   7,   8,   9,   10,
+                                             11, 12, 62, 92, 401, 402, 403, 404, 405, 406};
+  return codes;
+}
+
+std::string kindName(int32_t code) {
+  switch (code) {
+    case CardSpecial::Normal:
+      return "plain";
+    case CardSpecial::Wild:
+      return "wild";
+    case CardSpecial::Give:
+      return "+2";
+    case CardSpecial::Coin:
+      return "coin";
+    case CardSpecial::Red:
+      return "red";
+    case CardSpecial::Black:
+      return "black";
+    case CardSpecial::Cane:
+    case CardCode::ChainFile:
+      return "chain";
+    case CardSpecial::Red_Wild:
+      return "red \u2605";
+    case CardSpecial::Black_Wild:
+      return "black \u2605";
+    case CardCode::Ice:
+      return "ice";
+    case CardCode::Hammer:
+      return "hammer";
+    case CardCode::ArrowUp:
+      return "rising";
+    case CardCode::ArrowDown:
+      return "falling";
+    case CardCode::DoubleIce:
+      return "ice x2";
+    default:
+      break;
+  }
+  // Plus cards 1 and 4 stand for A/K, 2 and 5 for K/Q, 3 and 6 for Q/J.
+  static const char* const plus[] = {"A/K", "K/Q", "Q/J"};
+  if (isPlusCode(code)) return plus[(code - CardCode::PlusFirst) % 3];
+  return std::to_string(code);
+}

@@ -7,6 +7,7 @@
 // the enlarged plus face.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/table/rules/map_data.h"
 
@@ -23,6 +24,11 @@ struct EditorFace {
 EditorFace editorFaceOf(const CardData& card, int32_t cardBack);
 // The face of a fixed pile card (value 1..52, 100..102), or the back for a random one (0).
 EditorFace editorDrawFaceOf(int32_t value, int32_t cardBack);
+
+// Every kind code a level file may use, in the pickers' order.
+const std::vector<int32_t>& editorKindCodes();
+// A short name for the kind picker ("ice", "A/K").
+std::string kindName(int32_t code);
 
 // What the deal reads of a kind: the suit only for ordinary cards, the rank
 // for every kind whose face shows it.
