@@ -237,12 +237,10 @@ bool EditorControl::setLevel(int32_t level) {
 bool EditorControl::setDrawCardSize(int32_t size) {
   if (size < 1 || size > MAX_DRAW_CARD_SIZE)
     return refuse("a pile holds 1 to " + std::to_string(MAX_DRAW_CARD_SIZE) + " cards");
-  const bool changed = run("pile of " + std::to_string(size), [size](EditorDocument& doc) {
+  return run("pile of " + std::to_string(size), [size](EditorDocument& doc) {
     doc.setDrawCardSize(size);
     return true;
   });
-  if (selectedDraw_ && *selectedDraw_ >= doc_.drawCardSize) selectedDraw_ = doc_.drawCardSize - 1;
-  return changed;
 }
 
 bool EditorControl::setDrawValue(int32_t position, std::optional<int32_t> value) {
