@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
                                           "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
                                           "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
-                                          "30", "--region", "gb"});
+                                          "30", "--region", "gb", "--editor-save", "out.json"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -52,6 +52,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.balloons);
   EXPECT_EQ(o.session, 30);
   EXPECT_EQ(o.region, "GB");
+  EXPECT_EQ(o.editorSave, "out.json");
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -78,6 +79,7 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--screenshot"}, "--screenshot"},
       {{"--level-file"}, "--level-file"},
       {{"--level-file", ""}, "--level-file"},
+      {{"--editor-save", ""}, "--editor-save"},
       {{"--session", "0"}, "--session"},
       {{"--region", "GBR"}, "--region"},
       {{"--region", "G1"}, "--region"},
@@ -138,7 +140,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
                              "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
-                             "--clock"})
+                             "--clock", "--editor-save"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* PICKER = "Editor/pickerButton";
 constexpr float SUIT_STEP = 128, RANK_STEP = 46, CODE_STEP_X = 91, CODE_STEP_Y = 104;
 constexpr size_t CODES_PER_ROW = 7;
-constexpr size_t FAULTS_SHOWN = 9;
+constexpr size_t FAULTS_SHOWN = 8;
 const engine::Color RED_INK{0.847f, 0.204f, 0.227f};
 const engine::Color INK{0.133f, 0.192f, 0.247f};
 const engine::Color DIMMED{0.72f, 0.72f, 0.72f};
@@ -413,8 +413,10 @@ void EditorScene::showVerdict(const EditorVerdict& v) {
   if (!panel) return;
   setText(panel, "verdict", verdictText());
   const std::vector<std::string>& faults = v.check.faults;
-  std::string text = faults.empty() ? "<color=#2E7D32>No faults: levelgen check --file accepts it</color>" : "";
-  for (size_t i = 0; i < faults.size() && i < FAULTS_SHOWN; ++i) text += (i ? "\n" : "") + faults[i];
+  // The checker names cards by their keys in the file, which count from 0.
+  std::string text = faults.empty() ? "<color=#2E7D32>No faults: levelgen check --file accepts it</color>"
+                                    : "Faults (file keys, from 0):";
+  for (size_t i = 0; i < faults.size() && i < FAULTS_SHOWN; ++i) text += "\n" + faults[i];
   if (faults.size() > FAULTS_SHOWN) text += "\n... and " + std::to_string(faults.size() - FAULTS_SHOWN) + " more";
   setText(panel, "faults", text);
 }
