@@ -8,13 +8,14 @@
 #include <string>
 
 #include "engine/node.h"
+#include "game/table/rules/cover_rule.h"
 
 class EditorScene;
 
 class EditorCreatePanelControl : public engine::Component {
  public:
-  static constexpr double _card_width = 94;
-  static constexpr double _card_height = 142;
+  static constexpr double _card_width = CARD_WIDTH;
+  static constexpr double _card_height = CARD_HEIGHT;
 
   engine::NodeRef rowsField, colsField, rowIntervalField, colIntervalField, rotationField, rotationIntervalField,
       upDownField, rightLeftField;

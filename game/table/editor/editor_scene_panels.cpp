@@ -248,8 +248,8 @@ void EditorScene::bindPickers() {
     number->setBold(true);
     number->setColor(INK);
     if (CardCtrl* sample = CardCtrl::create(b, cardNormal, false)) {
-      sample->node()->setScale(0.38f);
-      sample->node()->setPosition(13, 12);
+      sample->node()->setScale(0.36f);
+      sample->node()->setPosition(13, 15);
       CardData d = newEditorCard(0, 0);
       d.point = 7;
       d.specialType = code;

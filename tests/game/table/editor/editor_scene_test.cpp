@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "game/frame/event_manager.h"
+#include "game/table/game_scene.h"
 #include "game/table/rules/card_kinds.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
@@ -185,6 +187,44 @@ TEST_F(EditorScreen, TheWindowsCloseAsksFirstWhileTheBoardIsUnsaved) {
   ASSERT_TRUE(press("prompt/box/saveBtn"));
   EXPECT_FALSE(board().dirty());
   EXPECT_FALSE(app.find("Scene/Canvas/prompt")->active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorScreen, TheEditorsInstanceAndItsListenerEndWithTheScene) {
+  EXPECT_EQ(EventManager::Instance().ListenerCount(EventManager::SELECT_CARD), 1u);
+  addAt(0, 0);
+  EventManager::Instance().TriggerEvent(EventManager::SELECT_CARD, 1);
+  EXPECT_EQ(board().selected(), 1);
+  ASSERT_TRUE(app.loadScene(GameScene::NAME));
+  EXPECT_FALSE(EditorScene::Instance);
+  EXPECT_EQ(EventManager::Instance().ListenerCount(EventManager::SELECT_CARD), 0u);
+  EXPECT_EQ(board().document().count(), 1) << "the board outlives its scene";
+}
+
+TEST_F(EditorScreen, AnEditorCardKnowsItsKeyFaceAndCovers) {
+  addAt(0, 0);
+  addAt(20, 20);
+  CardCtrl* view = editor().gameCardNodeList[0].get();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->keyText->text(), "1");
+  EXPECT_EQ(view->GetIndex(2), 0);
+  EXPECT_EQ(view->GetIndex(3), -1);
+  view->InitCard(CardColor::Club, 13, CardSpecial::Normal);
+  EXPECT_EQ(view->imageSrc, "card/mei_13");
+  EXPECT_EQ(view->image->sprite(), "card/pai_bg0") << "InitCard picks the face, InitSpecial shows it";
+  view->InitSpecial(CardColor::Club, 13, CardSpecial::Black);
+  EXPECT_EQ(view->image->sprite(), "card/black_13");
+  view->SetGray(true);
+  EXPECT_FLOAT_EQ(view->image->color().r, 0.7f);
+  ASSERT_TRUE(board().select(1));
+  ASSERT_TRUE(board().setLocked(true));
+  editor().refresh();
+  EXPECT_FALSE(editor().gameCardNodeList[0]->canTouch);
+  drag(onBoard(-40, -60), {100, 0});
+  EXPECT_EQ(card(1).position.x, 0) << "a locked card stays";
 }
 
 }  // namespace
