@@ -391,7 +391,7 @@ void EditorControl::newBoard(int32_t level) {
 
 std::string EditorControl::savePath() const {
   if (!filePath_.empty()) return filePath_;
-  return engine::Files::dataPath("maps/map" + std::to_string(ConstValue::curLevel) + ".json");
+  return engine::Files::dataPath("maps/map" + std::to_string(doc_.level) + ".json");
 }
 
 EditorFileResult EditorControl::save() { return saveAs(savePath()); }

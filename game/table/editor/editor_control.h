@@ -105,7 +105,8 @@ class EditorControl {
   // is not a level yet. On failure the board and its unsaved marker stay.
   EditorFileResult save();
   EditorFileResult saveAs(const std::string& path);
-  // Where save() writes: the opened file, or the data folder's "maps/map" + ConstValue.curLevel + ".json".
+  // Where save() writes: the opened file, or the data folder's "maps/map" + the
+  // board's level + ".json" (a new board takes ConstValue.curLevel as its level).
   std::string savePath() const;
   const std::string& filePath() const { return filePath_; }
   // Changed since the last open or save.

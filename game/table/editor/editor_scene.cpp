@@ -284,7 +284,8 @@ void EditorScene::refreshCards() {
     card->show(doc.cards[i].data, doc.cards[i].canTouch);
     card->node()->setSiblingIndex(static_cast<int>(i));
   }
-  tempCard = board().selected() ? gameCardNodeList[static_cast<size_t>(board().selected() - 1)] : nullptr;
+  const auto selected = static_cast<size_t>(board().selected());
+  tempCard = selected >= 1 && selected <= gameCardNodeList.size() ? gameCardNodeList[selected - 1] : nullptr;
 }
 
 void EditorScene::refreshPile() {

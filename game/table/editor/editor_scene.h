@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/component_ref.h"
@@ -123,5 +124,6 @@ class EditorScene : public engine::Component {
   bool pressAdded_ = false;
   std::function<void()> afterPrompt_;
   engine::NodeRef focusedField_;
+  std::pair<int32_t, size_t> loggedCovers_{0, 0};
   std::vector<engine::NodeRef> suitButtons_, rankButtons_, codeButtons_;
 };

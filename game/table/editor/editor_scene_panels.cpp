@@ -176,7 +176,11 @@ void EditorScene::ShowAttribute() {
   setField(InputPositionY, fieldText(card.data.position.y));
   setField(InputRotation, fieldText(card.data.rotate));
   const std::vector<int32_t>& covers = card.data.preCardList;
-  DebugMgr::Log("ctrl.preCardList.Count " + std::to_string(covers.size()));
+  // Logged when the selected card or the length of its list changes, not at every frame of a drag.
+  if (std::make_pair(key, covers.size()) != loggedCovers_) {
+    loggedCovers_ = {key, covers.size()};
+    DebugMgr::Log("ctrl.preCardList.Count " + std::to_string(covers.size()));
+  }
   for (size_t i = 0; i < inputPreIndex.size(); ++i)
     setField(inputPreIndex[i], i < covers.size() ? std::to_string(covers[i]) : "");
   setText(panel, "moreKeys", covers.size() > inputPreIndex.size() ? "+" + std::to_string(covers.size() - inputPreIndex.size()) : "");
