@@ -7,6 +7,7 @@
 // microseconds advanced in fixed steps; the windowed loop sleeps while the
 // screen is still (see FramePacer) and a frame draws only what changed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ class App {
   // Windowed loop until the window closes; returns the exit code.
   int run();
   void quit();
+  // Asked when the window is closed: false keeps the app running (a screen
+  // with unsaved work asks the player first). Empty: the window closes.
+  void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
   // A component that counts time in its update (a pause, an emitter's delay)
   // asks for the next frame, which a still screen would not run otherwise.
@@ -114,6 +118,7 @@ class App {
   int64_t timeMicros_ = 0;
   uint64_t frames_ = 0;
   bool quit_ = false;
+  std::function<bool()> closeGuard_;
   void* window_ = nullptr;  // SDL_Window*
   int windowWidth_ = 0;
   int windowHeight_ = 0;

@@ -37,6 +37,10 @@ class Input {
 
   void keyDown(int sdlKeycode);
   void textInput(const std::string& utf8);
+  // The modifier keys held (SDL's KMOD_ bits), kept by the app with every
+  // event; a shortcut or a Shift-click reads them.
+  int modifiers() const { return modifiers_; }
+  void setModifiers(int sdlKeymod) { modifiers_ = sdlKeymod; }
   // Developer shortcuts (F12 opens the debug overlay, ...).
   void onKey(int sdlKeycode, std::function<void()> fn);
   // A key bound to a screen: dropped silently when `owner` dies.
@@ -60,6 +64,7 @@ class Input {
   Vec2 lastPoint_{};
   bool dragHandedOff_ = false;
   uint64_t releases_ = 0;
+  int modifiers_ = 0;
   struct KeyHandler {
     int key;
     NodeRef owner;

@@ -94,6 +94,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          if (mode) o.renderer = *mode;
          return mode.has_value();
        }},
+      {"--editor-save", [](const std::string& v, CommandLine& o) { o.editorSave = v; return !v.empty(); }},
   };
   return options;
 }
@@ -142,7 +143,8 @@ std::string commandLineUsage() {
          "                     (default 405x720, headless 720x1280)\n"
          "  --seed N           random seed, to replay a session\n"
          "  --headless         run without a window\n"
-         "  --scene NAME       start scene (default StartScene)\n"
+         "  --scene NAME       start scene (default StartScene; EditorScene, the\n"
+         "                     level editor, needs --debug)\n"
          "  --level N          level to open in the game scene\n"
          "  --level-file PATH  play this level file (at its own level number,\n"
          "                     or the one --level gives)\n"
@@ -165,5 +167,7 @@ std::string commandLineUsage() {
          "  --ad-fill F        every ad unit fills this share of its loads (0 to 1)\n"
          "  --renderer R       what draws the window: auto (the default: the GPU, or\n"
          "                     software where OpenGL is only emulated), software, gpu\n"
+         "  --editor-save OUT  with --scene EditorScene: save the opened level to OUT\n"
+         "                     and exit\n"
          "  --help             show this help\n";
 }

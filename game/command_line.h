@@ -5,7 +5,8 @@
 //            [--balloons] [--autoplay] [--boosters] [--coins N]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
 //            [--server-address URL] [--session N] [--region CC]
-//            [--clock DATE] [--ad-fill F] [--renderer auto|software|gpu] [--help]
+//            [--clock DATE] [--ad-fill F] [--renderer auto|software|gpu]
+//            [--editor-save OUT] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ struct CommandLine {
   // The share of ad loads that fill (0 to 1), for every ad unit.
   std::optional<float> adFill;
   engine::RendererMode renderer = engine::RendererMode::Auto;  // what draws the window
+  // The level editor saves the board it opened here and the program ends.
+  std::optional<std::string> editorSave;
 };
 
 struct CommandLineResult {

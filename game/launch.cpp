@@ -1,16 +1,19 @@
 #include "game/launch.h"
 
 #include "engine/app.h"
+#include "game/editor_launch.h"
 #include "game/screens/start_scene.h"
 #include "game/session_launch.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
+#include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
 #include "game/table_launch.h"
 
 std::optional<std::string> launch(engine::App& app, const LaunchOptions& options) {
   if (options.session && !options.autoplay) return "--session needs --autoplay";
   if (options.boosters && !options.autoplay) return "--boosters is for the bot: add --autoplay";
+  if (options.scene == EditorScene::NAME) return launchEditor(app, options);
   const bool table = options.levelFile || (options.scene ? *options.scene == GameScene::NAME
                                                          : !options.session && (options.level || options.autoplay));
   if (table) return launchTable(app, options);

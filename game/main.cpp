@@ -16,6 +16,7 @@
 #include "engine/scheduler.h"
 #include "game/MyTeam/team_manager.h"
 #include "game/command_line.h"
+#include "game/editor_launch.h"
 #include "game/game_session.h"
 #include "game/launch.h"
 #include "game/window_prefs.h"
@@ -24,7 +25,9 @@
 #include "game/services/ads_manager.h"
 #include "game/services/device_region.h"
 #include "game/services/info_text.h"
+#include "game/state/const_value.h"
 #include "game/state/save_dump.h"
+#include "game/table/editor/editor_scene.h"
 
 namespace {
 
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   AdsManager::seed = seed;
   AdsManager::fillOverride = options.adFill;
   DebugMgr::isDebugMode = options.debug;
+  ConstValue::isDebug = options.debug;
   TeamManager::setServerAddress(options.serverAddress);
 
   engine::AppConfig config;
@@ -114,6 +118,15 @@ int main(int argc, char** argv) {
     std::cerr << "patience: " << *error << "\n";
     return 2;
   }
+  if (options.editorSave) {
+    if (launchOptions.scene != EditorScene::NAME) {
+      std::cerr << "patience: --editor-save is the level editor's: add --scene EditorScene\n" << commandLineUsage();
+      return 2;
+    }
+    const int status = saveEditorBoard(*options.editorSave);
+    engine::FileSync::stop();
+    return status;
+  }
 
   if (app.config().headless) {
     int frames = options.frames.value_or(DEFAULT_HEADLESS_FRAMES);
@@ -122,7 +135,7 @@ int main(int argc, char** argv) {
   } else {
     if (options.frames) quitAfter(app, *options.frames);
     app.run();
-    WindowPrefs::remember(app);
+    if (launchOptions.scene != EditorScene::NAME) WindowPrefs::remember(app);
   }
   // The last saves reach the disk before the process ends (nothing is saved at quit itself).
   engine::FileSync::stop();

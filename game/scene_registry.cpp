@@ -8,6 +8,7 @@
 #include "game/screens/main_scene.h"
 #include "game/screens/screen_components.h"
 #include "game/screens/start_scene.h"
+#include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
 
 void registerGameScenes(engine::SceneManager& scenes) {
@@ -15,6 +16,7 @@ void registerGameScenes(engine::SceneManager& scenes) {
   scenes.registerScene(StartScene::definition());
   scenes.registerScene(MainScene::definition());
   scenes.registerScene(GameScene::definition());
+  scenes.registerScene(EditorScene::definition());
 }
 
 void registerGameComponents(engine::Resources& resources) {

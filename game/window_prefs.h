@@ -1,7 +1,8 @@
 #pragma once
 // The window's size: --window, else the size it had when the game last
 // closed (kept in the preferences), else a 9:16 window. Headless runs draw
-// at the full reference size for screenshots.
+// at the full reference size for screenshots. The level editor opens
+// landscape (1600 x 900, headless 1920 x 1080) and leaves the game's size kept.
 #include "game/command_line.h"
 
 namespace engine {

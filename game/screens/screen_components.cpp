@@ -21,6 +21,7 @@
 #include "game/screens/star_reward.h"
 #include "game/screens/statistics_layer.h"
 #include "game/screens/streak_timer.h"
+#include "game/screens/test_layer.h"
 #include "game/screens/win_layer.h"
 #include "game/screens/win_streak.h"
 
@@ -42,6 +43,7 @@ void registerScreenComponents(engine::Resources& resources) {
   registerPlainComponent<RateLayer>(resources, "RateLayer");
   registerPlainComponent<HowTo>(resources, "HowTo");
   registerPlainComponent<StatisticsLayer>(resources, "StatisticsLayer");
+  registerPlainComponent<TestLayer>(resources, "TestLayer");
   resources.registerComponent("StreakTimer", [](const nlohmann::ordered_json& p) {
     auto timer = std::make_unique<StreakTimer>();
     if (auto it = p.find("COUNT_TIME"); it != p.end() && it->is_number_integer() && it->get<int64_t>() > 0)

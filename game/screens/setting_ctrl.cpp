@@ -23,6 +23,7 @@ void SettingCtrl::findParts() {
   helpBtn = root->find("helpBtn");
   statsBtn = root->find("statsBtn");
   dealsBtn = root->find("dealsBtn");
+  testLayer = root->find("TestLayer");
   if (engine::Node* canvas = root->parent()) {
     setBtn = canvas->find(gear);
     audioMusic = canvas->find("Audio");
@@ -60,7 +61,8 @@ void SettingCtrl::start() {
   findParts();
   bindButtons();
   if (blackLayer) blackLayer->setActive(false);
-  for (const engine::NodeRef* item : {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn})
+  for (const engine::NodeRef* item :
+       {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &testLayer})
     if (*item) (*item)->setActive(false);
   followGear();
   initState();
@@ -114,6 +116,7 @@ void SettingCtrl::openMenu() {
   popScale(statsBtn.get(), 0.26f);
   popScale(dealsBtn.get(), 0.28f);
   popScale(quitBtn.get(), codeBtn ? 0.3f : 0.2f);
+  if (ConstValue::isDebug) popScale(testLayer.get(), 0.1f);
   if (isGaming) node()->setAsLastSibling();
 }
 
@@ -121,7 +124,8 @@ void SettingCtrl::closeMenu() {
   if (blackLayer) blackLayer->setActive(false);
   hideScale(musiceBtn.get(), 0.1f);
   hideScale(soundBtn.get(), 0.05f);
-  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn}) hideScale(item->get(), 0);
+  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &testLayer})
+    hideScale(item->get(), 0);
   if (isGaming) engine::Scheduler::global().after(node(), BUSY, [this] { rebackTopSlib(); });
 }
 

@@ -18,6 +18,7 @@ class SettingCtrl : public engine::Component {
   static constexpr int MENU_ORDER = 1;  // the game screen's menu rests just above the background
 
   engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn, dealsBtn;
+  engine::NodeRef testLayer;  // the testers' panel, shown with the menu in developer mode
   engine::NodeRef audioMusic;  // the scene's music, the object "Audio"
   bool isShow = false;
   bool isClick = false;

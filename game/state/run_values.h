@@ -104,6 +104,9 @@ struct RunValues {
 
   // ----- the table
   std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level
+  // GameControl: the scene a test run goes back to when its level ends (the
+  // level editor's play-test); empty: the same level again.
+  std::string testRunReturnScene;
 };
 
 class RunState {

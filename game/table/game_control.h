@@ -145,6 +145,9 @@ class GameControl : public engine::Component {
   void ExitGame() { levelEnd_.ExitGame(); }
   void ShowLose() { levelEnd_.ShowLose(); }
   void leaveLevel() { levelEnd_.leaveLevel(); }
+  // The test panel's win: the win sequence at once, only while the level is
+  // in play (dealt, its end not begun), so a second press pays nothing.
+  bool winAtOnce() { return levelEnd_.winAtOnce(); }
 
   // ----- what the table tells the rest of the game, all in game_control_reports.cpp
   void reportLevelWon();
@@ -192,6 +195,7 @@ class GameControl : public engine::Component {
   std::string loadError;    // why the level could not be loaded
   double startTime = 0;     // game time at the start sequence
   double endTime = -1;      // game time when the board was cleared
+  bool dealt = false;       // the deal and its opening draw are over
   // Booster uses and the coins they cost in this level, by Booster.
   int32_t boostersUsed[BOOSTER_KINDS] = {0, 0, 0};
   int32_t coinsSpent = 0;

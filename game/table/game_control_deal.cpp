@@ -141,6 +141,7 @@ void GameControl::checkFlipCard() {
 }
 
 void GameControl::afterDeal() {
+  dealt = true;
   playCue("show5card");
   if (engine::Node* wild = boosterBar_.wildBtn.get(); wild && curLevel > 4) {
     wild->setActive(true);

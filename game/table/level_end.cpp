@@ -147,6 +147,13 @@ void LevelEnd::showWin() {
   });
 }
 
+bool LevelEnd::winAtOnce() {
+  if (!gc_.dealt || gc_.endTime >= 0) return false;
+  gc_.endTime = engine::App::current().gameTime();
+  showWin();
+  return true;
+}
+
 void LevelEnd::burnCard(Card& card) {
   engine::Node* view = card.node();
   engine::tween::moveBy(view, {0, BURN_RISE}, BURN_TIME);
@@ -218,5 +225,6 @@ void LevelEnd::leaveLevel() {
   // A test run plays its level again rather than going on to the map; so
   // does a table that has no map to go back to (its own tests).
   const bool toMap = !RunState::values.dryRun && scenes.has(target);
-  Utils::jumpOutScene(gc_.loadImage.as<engine::Image>(), toMap ? target : scenes.currentName());
+  const std::string& back = RunState::values.testRunReturnScene;
+  Utils::jumpOutScene(gc_.loadImage.as<engine::Image>(), toMap ? target : back.empty() ? scenes.currentName() : back);
 }

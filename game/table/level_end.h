@@ -24,6 +24,8 @@ class LevelEnd {
   // Every tableau slot is empty: the win, or a challenge level's result.
   void onBoardCleared();
   void showWin();
+  // The win sequence at once, while the level is in play (the test panel's).
+  bool winAtOnce();
   void showLogo();
   void fireword1();
   void fireword2();

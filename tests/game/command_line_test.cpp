@@ -29,7 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
                                           "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
                                           "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
-                                          "30", "--region", "gb", "--ad-fill", "0.25", "--renderer", "software"});
+                                          "30", "--region", "gb", "--ad-fill", "0.25", "--renderer", "software",
+                                          "--editor-save", "out.json"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -55,6 +56,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.region, "GB");
   EXPECT_EQ(o.adFill, 0.25f);
   EXPECT_EQ(o.renderer, engine::RendererMode::Software);
+  EXPECT_EQ(o.editorSave, "out.json");
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -81,6 +83,7 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--screenshot"}, "--screenshot"},
       {{"--level-file"}, "--level-file"},
       {{"--level-file", ""}, "--level-file"},
+      {{"--editor-save", ""}, "--editor-save"},
       {{"--session", "0"}, "--session"},
       {{"--region", "GBR"}, "--region"},
       {{"--region", "G1"}, "--region"},
@@ -147,7 +150,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
                              "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
-                             "--clock", "--ad-fill", "--renderer"})
+                             "--clock", "--ad-fill", "--renderer", "--editor-save"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -50,6 +50,16 @@ set(cases
   "engine/core/bad.cpp|#include <curl/curl.h>|FAIL"
   "game/table/rules/good.cpp|#include <vector>|PASS"
   "engine/good.cpp|#include <SDL.h>|PASS"
+  # The level editor: the table and the level designer's rules, and nothing below sees it.
+  "game/table/editor/good.cpp|#include \"game/table/game_control.h\"|PASS"
+  "game/table/editor/good.cpp|#include \"tools/levelgen/level_check.h\"|PASS"
+  "game/table/editor/bad.cpp|#include \"game/screens/map_scenes.h\"|FAIL"
+  "game/table/editor/bad.cpp|#include \"game/features/missions/task_manager.h\"|FAIL"
+  "game/table/bad.cpp|#include \"game/table/editor/editor_scene.h\"|FAIL"
+  "game/table/bad.cpp|#include \"editor/editor_scene.h\"|FAIL"
+  "game/table/bad.cpp|#include \"tools/levelgen/level_check.h\"|FAIL"
+  "game/screens/bad.cpp|#include \"game/table/editor/editor_scene.h\"|FAIL"
+  "game/good.cpp|#include \"game/table/editor/editor_scene.h\"|PASS"
   # A folder no layer names.
   "game/misc/bad.cpp|#include <vector>|FAIL")
 

@@ -50,13 +50,31 @@ std::vector<int32_t> introduction(int32_t level, Chance& chance) {
   return {};
 }
 
-// Each card's covers, near and far, as a mask of keys.
-std::vector<uint64_t> coveredBy(const std::vector<CardData>& cards) {
-  std::vector<uint64_t> over(cards.size(), 0);
-  for (size_t i = cards.size(); i-- > 0;)
-    for (int32_t k : cards[i].preCardList)
-      if (k > 0 && static_cast<size_t>(k) < cards.size()) over[i] |= (uint64_t{1} << k) | over[static_cast<size_t>(k)];
+// Each card's covers, near and far: over[i][k] when card k lies above card i,
+// on it or on a card above it. Any number of cards (a hand-made file may hold more than 64).
+using CoverSets = std::vector<std::vector<bool>>;
+
+CoverSets coveredBy(const std::vector<CardData>& cards) {
+  const size_t n = cards.size();
+  CoverSets over(n, std::vector<bool>(n, false));
+  for (size_t i = n; i-- > 0;)
+    for (int32_t k : cards[i].preCardList) {
+      if (k <= 0 || static_cast<size_t>(k) >= n) continue;
+      const auto above = static_cast<size_t>(k);
+      over[i][above] = true;
+      for (size_t j = 0; j < n; ++j)
+        if (over[above][j]) over[i][j] = true;
+    }
   return over;
+}
+
+bool anyOf(const std::vector<bool>& set) { return std::find(set.begin(), set.end(), true) != set.end(); }
+
+// True when one of the cards in `over` is an ice card.
+bool underIce(const std::vector<bool>& over, const std::vector<bool>& ice) {
+  for (size_t j = 0; j < over.size(); ++j)
+    if (over[j] && ice[j]) return true;
+  return false;
 }
 
 bool plusFaceClear(const std::vector<CardData>& cards, size_t i) {
@@ -138,9 +156,9 @@ SpecialPlan planSpecials(int32_t level, int cards, int extra, Chance& chance) {
 }
 
 void placeSpecials(std::vector<CardData>& cards, const SpecialPlan& plan, Chance& chance) {
-  const std::vector<uint64_t> over = coveredBy(cards);
+  const CoverSets over = coveredBy(cards);
   std::vector<bool> taken(cards.size(), false);
-  uint64_t ice = 0;
+  std::vector<bool> ice(cards.size(), false);
   // Ice first, so the hammers can keep out from under it.
   std::vector<int32_t> order = plan.tableau;
   std::stable_sort(order.begin(), order.end(), [](int32_t a, int32_t b) { return isIceCode(a) && !isIceCode(b); });
@@ -148,8 +166,8 @@ void placeSpecials(std::vector<CardData>& cards, const SpecialPlan& plan, Chance
     std::vector<size_t> candidates, preferred;
     for (size_t i = 0; i < cards.size(); ++i) {
       if (taken[i]) continue;
-      const bool covered = over[i] != 0;
-      if (code == CardCode::Hammer && (over[i] & ice)) continue;
+      const bool covered = anyOf(over[i]);
+      if (code == CardCode::Hammer && underIce(over[i], ice)) continue;
       if (isPlusCode(code) && !plusFaceClear(cards, i)) continue;
       candidates.push_back(i);
       // Cards that pay out or surprise when uncovered belong under something.
@@ -162,7 +180,7 @@ void placeSpecials(std::vector<CardData>& cards, const SpecialPlan& plan, Chance
     const size_t i = chance.pick(from);
     taken[i] = true;
     cards[i].specialType = code;
-    if (isIceCode(code)) ice |= uint64_t{1} << i;
+    if (isIceCode(code)) ice[i] = true;
   }
   // An ice card that found no hammer (or a hammer that found no ice) would stay for good.
   int strikes = 0, hammers = 0;
@@ -196,10 +214,9 @@ std::vector<std::string> scheduleFaults(const MapData& map, int32_t level) {
   std::vector<std::string> faults;
   int strikes = 0, hammers = 0;
   std::vector<const SpecialKind*> present;
-  const std::vector<uint64_t> over = coveredBy(map.gameCardList);
-  uint64_t ice = 0;
-  for (const CardData& d : map.gameCardList)
-    if (isIceCode(d.specialType)) ice |= uint64_t{1} << d.key;
+  const CoverSets over = coveredBy(map.gameCardList);
+  std::vector<bool> ice(map.gameCardList.size(), false);
+  for (size_t i = 0; i < map.gameCardList.size(); ++i) ice[i] = isIceCode(map.gameCardList[i].specialType);
   for (const CardData& d : map.gameCardList) {
     if (d.specialType == 0) continue;
     const SpecialKind* kind = kindOfCode(d.specialType);
@@ -210,7 +227,7 @@ std::vector<std::string> scheduleFaults(const MapData& map, int32_t level) {
     strikes += d.specialType == CardCode::Ice ? 1 : d.specialType == CardCode::DoubleIce ? 2 : 0;
     if (d.specialType == CardCode::Hammer) {
       ++hammers;
-      if (over[static_cast<size_t>(d.key)] & ice)
+      if (underIce(over[static_cast<size_t>(d.key)], ice))
         faults.push_back("hammer card " + std::to_string(d.key) + " lies under an ice card");
     }
   }

@@ -1,13 +1,44 @@
 // levelgen check DIR [--hand DIR] [--threads T]: validates built content.
+// levelgen check --file FILE [--level N]: one level file under the rules of a
+// hand-made level (played as map level N, by default its own level field).
 #include <iostream>
 #include <thread>
 
 #include "tools/levelgen/cli_args.h"
 #include "tools/levelgen/commands.h"
 #include "tools/levelgen/content_check.h"
+#include "tools/levelgen/level_check.h"
+
+namespace {
+
+int checkOneFile(CliArgs& cli, const std::string& path) {
+  if (!cli.positional().empty()) {
+    std::cerr << "levelgen check: give either a content folder or --file\n";
+    return EXIT_BAD_INPUT;
+  }
+  const auto map = readMapDataFile(path);
+  if (!map) {
+    std::cerr << "levelgen check: " << map.error << "\n";
+    return EXIT_BAD_INPUT;
+  }
+  const auto level = static_cast<int32_t>(cli.number("level", map.value->level, 1, 2400));
+  if (!cli.ok()) {
+    std::cerr << "levelgen check: " << cli.error() << "\n";
+    return EXIT_BAD_INPUT;
+  }
+  DealSolver solver;
+  const LevelCheck check = checkLevel(*map.value, {level, level, false, false}, solver);
+  for (const std::string& f : check.faults) std::cerr << "levelgen check: " << path << ": " << f << "\n";
+  std::cout << "levelgen check: " << path << " as level " << level << ", " << check.faults.size() << " faults; "
+            << proofText(check.proof) << "\n";
+  return check.faults.empty() ? 0 : EXIT_FAULTS;
+}
+
+}  // namespace
 
 int runCheck(const std::vector<std::string>& args) {
-  CliArgs cli(args, {"hand", "summary", "threads", "levels", "challenges"});
+  CliArgs cli(args, {"hand", "summary", "threads", "levels", "challenges", "file", "level"});
+  if (const auto file = cli.text("file"); file && cli.ok()) return checkOneFile(cli, *file);
   CheckOptions o;
   o.handDir = cli.text("hand").value_or("");
   o.summary = cli.text("summary").value_or("");

@@ -7,44 +7,21 @@
 #include <set>
 #include <thread>
 
-#include "game/table/rules/layout_rules.h"
 #include "tools/levelgen/challenge_levels.h"
 #include "tools/levelgen/generation.h"
 #include "tools/levelgen/level_builder.h"
+#include "tools/levelgen/level_check.h"
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/level_manifest.h"
 #include "tools/levelgen/map_lists.h"
 #include "game/screens/map_scenes.h"
 #include "tools/levelgen/report.h"
-#include "tools/levelgen/card_kind_schedule.h"
 
 namespace {
-
-constexpr int FEWEST_CARDS = 20;
-constexpr int MOST_CARDS = 46;
 
 bool knownReward(int32_t r) {
   return (r >= MapReward::None && r <= MapReward::Flower) || r == MapReward::SceneChest ||
          (r >= MapReward::DailyVideo && r <= MapReward::LastSingleVideo);
-}
-
-// The faults of one level file; `generated` files are held to the generator's own promises too.
-std::vector<std::string> levelFaults(const MapData& map, int32_t number, int32_t rulesLevel, bool challenge,
-                                     bool generated, DealSolver& solver) {
-  std::vector<std::string> faults;
-  if (map.level != number) faults.push_back("its level field says " + std::to_string(map.level));
-  for (const std::string& f : layoutFaults(map)) faults.push_back(f);
-  for (const std::string& f : scheduleFaults(map, rulesLevel)) faults.push_back(f);
-  for (const CardData& d : map.gameCardList)
-    if (d.direction != 0 || d.group != 0 || d.position.z != 0)
-      faults.push_back("card " + std::to_string(d.key) + " sets a member the game does not read");
-  const auto cards = static_cast<int>(map.gameCardList.size());
-  if (generated && (cards < FEWEST_CARDS || cards > MOST_CARDS))
-    faults.push_back(std::to_string(cards) + " tableau cards, not " + std::to_string(FEWEST_CARDS) + " to " +
-                     std::to_string(MOST_CARDS));
-  if (!proveLevel(map, rulesLevel, proofSeed(number, challenge), solver).proven)
-    faults.push_back("no sampled deal is proven winnable");
-  return faults;
 }
 
 }  // namespace
@@ -148,7 +125,8 @@ CheckReport checkContent(const CheckOptions& o) {
       }
       const auto map = readMapDataFile(item.path);
       std::vector<std::string> faults;
-      if (map) faults = levelFaults(*map.value, item.number, item.rulesLevel, item.challenge, item.generated, solver);
+      if (map)
+        faults = checkLevel(*map.value, {item.number, item.rulesLevel, item.challenge, item.generated}, solver).faults;
       std::lock_guard<std::mutex> hold(lock);
       ++report.filesChecked;
       if (!map) {

@@ -20,6 +20,8 @@ const char* const USAGE =
     "                                  win rate by play over random deals (JSON)\n"
     "  check DIR [--hand DIR] [--summary FILE] [--threads T] [--levels N] [--challenges N]\n"
     "                                  validate built content; status 1 on faults\n"
+    "  check --file FILE [--level N]\n"
+    "                                  one level file under the rules of hand-made level N\n"
     "  report --summary FILE --out DIR [--levels DIR]\n"
     "                                  difficulty table, curve plot and contact sheet\n";
 

@@ -4,8 +4,9 @@
 // menus of the home and game screens, the statistics page, the harvest garden
 // ripe, growing and watered, the spin wheel turning, with its reward and with
 // its video offer, a rewarded video counting down and an interstitial that can
-// be closed, the daily and the map's video offers and the pre-level gift box,
-// drawn headless at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
+// be closed, the daily and the map's video offers, the pre-level gift box and
+// the testers' panel in a game with its Chinese toast, drawn headless at 720 x
+// 1280, and the level editor mid-edit at 1920 x 1080, into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
 #include <unistd.h>
@@ -44,6 +45,8 @@
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+#include "game/table/editor/editor_control.h"
+#include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
 
 namespace {
@@ -75,6 +78,8 @@ struct Shot {
   // (the picture comes `seconds` after it).
   std::function<void(engine::App&)> act = nullptr;
   float actAfter = 0;
+  int width = 720;  // the window, in pixels
+  int height = 1280;
 };
 
 bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
@@ -90,8 +95,8 @@ bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
   engine::AppConfig config;
   config.headless = true;
   config.silentAudio = true;
-  config.windowWidth = 720;
-  config.windowHeight = 1280;
+  config.windowWidth = shot.width;
+  config.windowHeight = shot.height;
   engine::App app(config);
   registerGameComponents(engine::Resources::global());
   registerGameScenes(app.scenes());
@@ -273,6 +278,45 @@ int main(int argc, char** argv) {
        },
        1.0f},
       {"gift_box", GameScene::NAME, 15, rich, 6.5f},
+      {"test_panel", GameScene::NAME, 7,
+       [rich] {
+         rich();
+         ConstValue::isDebug = true;
+       },
+       1.0f, [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/setBtn"); }, 6.0f},
+      {"test_panel_toast", GameScene::NAME, 1,
+       [rich] {
+         rich();
+         ConstValue::isDebug = true;
+       },
+       0.35f,
+       [](engine::App& app) {
+         app.tap("Scene/Canvas/bottomBg/setBtn");
+         app.advance(0.6f);
+         app.tap("Scene/Canvas/setMenu/TestLayer/btn_previous");
+       },
+       6.0f},
+      {"editor", EditorScene::NAME, 393,
+       [] {
+         ConstValue::isDebug = true;
+         EditorControl::kept().openPackaged(393);
+       },
+       0.1f,
+       [](engine::App& app) {
+         EditorScene* editor = EditorScene::Instance;
+         if (!editor) return;
+         EditorControl& board = editor->board();
+         board.select(18);
+         board.select(21, true);
+         board.setKind(std::nullopt, 12, std::nullopt);
+         board.select(18);
+         board.createCircle(2, {150, 0, 45, 8});
+         board.movePreview(0, 330);
+         editor->refresh();
+         app.advance(EditorScene::VERDICT_DELAY + 0.1f);
+         editor->verdicts().waitIdle();
+       },
+       0.5f, 1920, 1080},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

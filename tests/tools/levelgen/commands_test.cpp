@@ -139,3 +139,25 @@ TEST(Commands, UnknownOptionsAndCommandsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Commands, CheckOneFileHoldsItToTheRulesOfAHandMadeLevel) {
+  TempAssets folder;
+  const std::string path = folder.write("level.json", levelFileText(fixedLevel()));
+  const Outcome good = run(runCheck, {"--file", path});
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_NE(good.out.find("as level 20, 0 faults; the fixed deal is won"), std::string::npos) << good.out;
+  // Played as level 30 it says another level and lacks the ice that level introduces.
+  const Outcome asThirty = run(runCheck, {"--file", path, "--level", "30"});
+  EXPECT_EQ(asThirty.status, EXIT_FAULTS);
+  EXPECT_NE(asThirty.err.find(path + ": its level field says 20"), std::string::npos) << asThirty.err;
+  EXPECT_NE(asThirty.err.find("level 30 introduces ice cards but has none"), std::string::npos) << asThirty.err;
+  const std::string broken = folder.write("broken.json", "[1, 2");
+  const Outcome bad = run(runCheck, {"--file", broken});
+  EXPECT_EQ(bad.status, EXIT_BAD_INPUT);
+  EXPECT_NE(bad.err.find(broken + ": not valid JSON"), std::string::npos) << bad.err;
+  EXPECT_EQ(run(runCheck, {"--file", path, folder.root()}).status, EXIT_BAD_INPUT) << "a folder and a file";
+}
+
+}  // namespace
