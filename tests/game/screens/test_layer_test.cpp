@@ -114,7 +114,7 @@ TEST_F(TestPanelInAGame, AmountsAreAddedWithinZeroAndTheInt32Limit) {
   EXPECT_TRUE(press("btn_goldcoin"));
   EXPECT_EQ(Wallet::balance(Currency::Coin), 0) << "3 - 5 stops at 0";
   EXPECT_EQ(StorageUtil::LoadData().coin, 0);
-  EXPECT_EQ(t.gc().coinNum, 0) << "the table shows it";
+  EXPECT_EQ(t.gc().boosterBar().coinNum, 0) << "the table shows it";
   type("");
   EXPECT_TRUE(press("btn_freelives"));
   EXPECT_EQ(Wallet::balance(Currency::Life), 3) << "an empty field adds 1";

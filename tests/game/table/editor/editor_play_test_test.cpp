@@ -23,11 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every file of the data folder and its bytes.
+// The data folder's records (their previous generations follow each save, so they are left out).
 std::map<std::string, std::string> dataFiles() {
   engine::FileSync::waitUntilIdle();
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(engine::Files::dataDir()))
-    if (entry.is_regular_file()) files[entry.path().string()] = *readTextFile(entry.path().string());
+    if (entry.is_regular_file() && entry.path().extension() != ".prev")
+      files[entry.path().string()] = *readTextFile(entry.path().string());
   return files;
 }
 
