@@ -20,6 +20,8 @@ class HomeScreen {
   virtual HomeTutorial& tutorial() = 0;
   // The coin counter and the start button's lives or price, read again.
   virtual void refreshBalances() = 0;
+  // The player's name and avatar, read again.
+  virtual void refreshProfile() = 0;
   // The free sticker pack "package/startPasterPack"; false when it could not open.
   virtual bool showFreePack() = 0;
   // Leaves for another scene through the home screen's fade.

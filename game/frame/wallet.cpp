@@ -49,6 +49,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "chest";
     case WalletSource::Tutorial:
       return "tutorial";
+    case WalletSource::Team:
+      return "team";
     case WalletSource::Test:
       break;
   }

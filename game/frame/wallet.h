@@ -26,6 +26,7 @@ enum class WalletSource {
   MapReward,    // a level button's reward on the map
   Chest,        // the star chest and the chest popups
   Tutorial,     // the home tutorial's starting gift
+  Team,         // a team's price and the team's gifts
   Test,         // the command line (--coins) and developer tools
 };
 // The source's name in log lines ("level_win").

@@ -88,6 +88,7 @@ class MainScene : public engine::Component, public HomeScreen {
   engine::Node* startButton() override { return startBtn.get(); }
   HomeTutorial& tutorial() override;
   void refreshBalances() override;
+  void refreshProfile() override { RefreshName(); }
   void changeScene(const std::string& scene) override;
 
   // Builds a popup template on this screen's Canvas; null (logged once) when it is missing.
