@@ -150,11 +150,11 @@ void TeamInfo::GetTeamInfoCall(const std::optional<MyTeam::TeamData>& team) {
     describe->setRichText(false);
     describe->setText(TeamUi::wrapped(team->teamDescribe, TeamUi::DESCRIPTION_CAP, DESCRIPTION_WIDTH));
   }
-  TeamUi::setText(root, "bg/infoBg/capacityText", std::to_string(team->capacity) + "/50");
-  TeamUi::setText(root, "bg/infoBg/levelText", std::to_string(team->requiredLevel));
-  TeamUi::setText(root, "bg/infoBg/scoreText", std::to_string(team->score));
-  TeamUi::setServerText(root, "bg/infoBg/typeText", team->teamType, TeamUi::PLAYER_NAME_CAP);
-  TeamUi::setText(root, "bg/infoBg/helpsText", std::to_string(team->totalUserHelps));
+  TeamUi::setText(root, "bg/infoBg/members/Text", std::to_string(team->capacity) + "/50");
+  TeamUi::setText(root, "bg/infoBg/required/Text", std::to_string(team->requiredLevel));
+  TeamUi::setText(root, "bg/infoBg/score/Text", std::to_string(team->score));
+  TeamUi::setServerText(root, "bg/titlebg/typeText", team->teamType, TeamUi::PLAYER_NAME_CAP);
+  TeamUi::setText(root, "bg/infoBg/helps/Text", std::to_string(team->totalUserHelps));
   TeamUi::showLogo(m_logoImage.as<engine::Image>(), team->image);
 }
 
@@ -198,8 +198,8 @@ void TeamInfo::openKickMenu(engine::Node* card, const MyTeam::UserInfo& member) 
   const engine::Vec2 at = node()->toLocal(card->worldPosition());
   added->setPosition(at.x + 60, at.y);
   // Below the card in the upper half of the popup, above it in the lower half.
-  if (at.y > 0) menu->ShowDown(member.id, member.name);
-  else menu->ShowUp(member.id, member.name);
+  if (at.y > 0) menu->ShowUp(member.id, member.name);
+  else menu->ShowDown(member.id, member.name);
 }
 
 void TeamInfo::OnLeave() {

@@ -14,7 +14,7 @@ class UserItem : public engine::Component {
   static constexpr const char* TEMPLATE = "team/userItem";
   static constexpr float HEIGHT = 104;  // a card's place in its list
   static constexpr const char* randSprs[3] = {"team/medal_1", "team/medal_2", "team/medal_3"};
-  static constexpr const char* m_ownbgSpr = "team/member_own";
+  static constexpr const char* m_ownbgSpr = "team/card_own";
   static constexpr const char* m_helpsSpre = "team/helps_own";
 
   engine::NodeRef m_bgImage, m_helpsImage, m_leader, m_rankImage, m_rankText;
