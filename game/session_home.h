@@ -1,9 +1,10 @@
 #pragma once
 // What the session's player does with whatever the home screen puts in
 // front of the map: a tutorial step (tap where it points), a reward popup
-// (claim it), the streak popup, the rating request (not now), and a pager
-// left off the map page (back to the map). One tap per call, through the
-// app's input, only on a button that has finished popping in.
+// (claim it), the streak popup, the rating request (not now), the profile
+// (its name confirmed), and a pager left off the map page (back to the
+// map). One tap per call, through the app's input, only on a button that has
+// finished popping in.
 namespace engine {
 class App;
 class Node;
