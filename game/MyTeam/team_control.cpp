@@ -13,6 +13,7 @@
 #include "game/MyTeam/user_manager.h"
 #include "game/frame/cue.h"
 #include "game/frame/utils.h"
+#include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -95,6 +96,7 @@ void TeamControl::ShowConnectionLost() {
 
 void TeamControl::GetUserInfoSuccess(const MyTeam::UserInfo& info) {
   TeamLoading::hide(m_loadPanel);
+  DebugMgr::Log("team page: player " + std::to_string(info.id) + ", team " + std::to_string(info.teamId));
   UserManager& users = UserManager::Instance();
   UserConfig& config = users.GetUserConfig();
   MyTeam::UserInfo& me = *config.userInfo;
