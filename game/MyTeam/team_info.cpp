@@ -177,6 +177,7 @@ void TeamInfo::GetTeamUserListCall(const std::vector<MyTeam::UserInfo>& members)
     const MyTeam::UserInfo& member = members[i];
     std::unique_ptr<engine::Node> made = engine::Resources::global().instantiate(UserItem::TEMPLATE);
     if (!made) break;
+    made->setName("member" + std::to_string(member.id));
     engine::Node* card = content->addChild(std::move(made));
     auto* item = card->getComponent<UserItem>();
     if (!item) continue;

@@ -30,6 +30,7 @@ void TeamListItem::addTo(engine::ScrollView* list, const MyTeam::TeamData& team)
   engine::Node* content = list ? list->content() : nullptr;
   std::unique_ptr<engine::Node> made = content ? engine::Resources::global().instantiate(TEMPLATE) : nullptr;
   if (!made) return;
+  made->setName("team" + std::to_string(team.id));
   auto* card = made->getComponent<TeamListItem>();
   if (card) card->InitView(team);
   content->addChild(std::move(made));

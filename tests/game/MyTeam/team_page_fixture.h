@@ -14,6 +14,7 @@
 #include "game/screens/home_fixture.h"
 #include "game/screens/map_scenes.h"
 #include "support/scratch_dir.h"
+#include "support/scripted_server.h"
 #include "team_bot.h"
 #include "support/server_process.h"
 
@@ -32,6 +33,26 @@ class TeamPageFixture : public home_test::HomeFixture {
   }
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(server->port()) + "/social_app"; }
   static void useServer(const std::string& url) { TeamManager::setServerAddress(url); }
+
+  // A scripted server instead of the real one, the client already signed in.
+  std::unique_ptr<testing_support::ScriptedServer> stub;
+  testing_support::ScriptedServer& useStub() {
+    // The client keeps the address it was made with: a new stub needs a new client.
+    if (TeamManager* old = TeamManager::Existing()) {
+      old->node()->destroy();
+      app.advanceFrames(1);
+    }
+    stub = std::make_unique<testing_support::ScriptedServer>();
+    useServer(stub->url("/social_app"));
+    TeamManager::Instance()->token = "signed-in";
+    return *stub;
+  }
+  // The requests the stub read whose request line starts with `start` ("POST /social_app/app/team/save").
+  size_t sent(const std::string& start) const {
+    size_t n = 0;
+    for (const std::string& request : stub->requests()) n += request.rfind(start, 0) == 0;
+    return n;
+  }
 
   // Another player on the server.
   TeamBot bot(const std::string& name) {
