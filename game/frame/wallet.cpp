@@ -53,6 +53,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "harvest";
     case WalletSource::Spin:
       return "spin";
+    case WalletSource::Team:
+      return "team";
     case WalletSource::Test:
       break;
   }

@@ -28,6 +28,7 @@ enum class WalletSource {
   Tutorial,     // the home tutorial's starting gift
   Harvest,      // the harvest garden's collections
   Spin,         // the spin wheel
+  Team,         // a team's price and the team's gifts
   Test,         // the command line (--coins) and developer tools
 };
 // The source's name in log lines ("level_win").

@@ -6,7 +6,9 @@
 // (ConstValue::curLevel, DataManager::m_gameData, Utils::isLaoding, ...), so
 // the end of a game session puts every one back to its start at once; a new
 // per-run value is added here and needs no reset of its own.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -101,6 +103,8 @@ struct RunValues {
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
   std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address
+  // TeamRequestClock: what the team client times its requests by (tests step it); null: the steady clock.
+  std::function<std::chrono::steady_clock::time_point()> teamRequestClock;
 
   // ----- the table
   std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level

@@ -64,6 +64,33 @@ public static class Check {
     return t;
   }
 
+  // Must equal changedUserConfig() of tests/support/sample_records.cpp.
+  static UserConfig ChangedUserConfig() {
+    var c = new UserConfig();
+    c.firstLogin = true;
+    var me = new MyTeam.UserInfo();
+    me.country = "GB"; me.googleId = "android_Quillby_4_00112233445566778899aabbccddeeff"; me.id = 4321;
+    me.isGoldenPass = 1; me.isLeader = 1; me.teamId = 87; me.level = 640; me.joinTeamTime = "2026-03-02 09:15:00";
+    me.kingSCupLevel = 2; me.lightingFlushLevel = 3; me.name = "Rosa Blüte"; me.skyRaceLevel = 4;
+    me.teamBattleLevel = 5; me.teamTreasureLevel = 6; me.helps = 91;
+    c.userInfo = me;
+    c.tokenDate = new DateTime(638738000000000000, DateTimeKind.Utc);
+    c.helpList = new List<int>();
+    c.helpList.Add(3); c.helpList.Add(9); c.helpList.Add(27);
+    c.teamName = "Roses & Thorns";
+    c.teamLogo = "teamlogo_board_golden";
+    var first = new MyTeam.HelpInfo();
+    first.id = 501; first.livesId = 77; first.helpUserId = 12; first.createTime = "2026-03-02 09:30:00";
+    first.userName = "Mia Grün"; first.isUse = true;
+    var second = new MyTeam.HelpInfo();
+    second.id = 502; second.livesId = 77; second.helpUserId = 13;
+    c.helpInfoList = new List<MyTeam.HelpInfo>();
+    c.helpInfoList.Add(first); c.helpInfoList.Add(second);
+    c.requestLivesTime = Local(639090000000000000);
+    c.orderList = new List<int>();
+    return c;
+  }
+
   public static int Main(string[] args) {
     try {
       if (args.Length == 3 && args[0] == "roundtrip") {
@@ -77,6 +104,8 @@ public static class Check {
         Write(Path.Combine(args[1], "game_changed.bin"), ChangedGameData());
         Write(Path.Combine(args[1], "time_initial.bin"), new TimeInfo());
         Write(Path.Combine(args[1], "time_changed.bin"), ChangedTimeInfo());
+        Write(Path.Combine(args[1], "user_initial.bin"), new UserConfig());
+        Write(Path.Combine(args[1], "user_changed.bin"), ChangedUserConfig());
         return 0;
       }
       Console.Error.WriteLine("usage: check.exe roundtrip IN OUT | write DIR");

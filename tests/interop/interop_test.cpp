@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "game/MyTeam/user_config.h"
 #include "game/state/game_data.h"
 #include "game/state/nrbf_serializer.h"
 #include "game/state/time_info.h"
@@ -24,6 +25,7 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using testing_support::changedGameData;
 using testing_support::changedTimeInfo;
+using testing_support::changedUserConfig;
 
 DateTime local(int64_t ticks) { return DateTime(ticks, DateTimeKind::Local); }
 
@@ -129,11 +131,22 @@ TEST_F(Interop, StandardSerializerReadsOurTimeInfo) {
   expectStandardSerializerReads(emptyNested, "time_empty_nested");
 }
 
+TEST_F(Interop, StandardSerializerReadsOurUserConfig) {
+  UserConfig firstRun;
+  firstRun.userInfo.emplace();
+  firstRun.helpInfoList.emplace();
+  expectStandardSerializerReads(UserConfig{}, "user_initial");
+  expectStandardSerializerReads(firstRun, "user_first_run");
+  expectStandardSerializerReads(changedUserConfig(), "user_changed");
+}
+
 TEST_F(Interop, WeReadTheStandardSerializersFilesAndWriteTheSameBytes) {
   expectReferenceFile("game_initial.bin", GameData{});
   expectReferenceFile("game_changed.bin", changedGameData());
   expectReferenceFile("time_initial.bin", TimeInfo{});
   expectReferenceFile("time_changed.bin", changedTimeInfo());
+  expectReferenceFile("user_initial.bin", UserConfig{});
+  expectReferenceFile("user_changed.bin", changedUserConfig());
 }
 
 }  // namespace
