@@ -234,6 +234,7 @@ bool Renderer::drawFrame(const Node& root) {
     damage_.addWhole();
   } else {
     addDifferences(shown_, recorded_, damage_);
+    addTouchedMeshes(recorded_, damage_);
     if (!damage_.empty() && !keepsPixels()) damage_.addWhole();
   }
   shown_.swap(recorded_);
