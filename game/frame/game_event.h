@@ -3,7 +3,8 @@
 // the level results, coins earned and videos watched. The table and the
 // result popups publish them through GameEvents; the daily missions, the
 // challenge tracker and every later feature subscribe, so no publisher knows
-// who listens.
+// who listens. The home pager's page turns and the features' own milestones
+// (a mission claimed, a sticker pack drawn) travel the same way.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -67,9 +68,26 @@ struct MapShown {
 struct VideoWatched {
   std::string placement;
 };
+// The home pager was turned to a page by its tab (or by a tutorial step).
+struct PagerPageSelected {
+  int index = 0;
+};
+// A daily mission was claimed (and saved) in its slot.
+struct MissionClaimed {
+  int32_t slot = 0;
+  int32_t kind = 0;
+};
+// A sticker pack was drawn into the album (and saved): its level, its
+// stickers and how many of them were first copies.
+struct StickerPackDrawn {
+  int32_t level = 0;
+  int32_t stickers = 0;
+  int32_t fresh = 0;
+};
 
 }  // namespace events
 
 using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
                                events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
-                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched>;
+                               events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
+                               events::PagerPageSelected, events::MissionClaimed, events::StickerPackDrawn>;

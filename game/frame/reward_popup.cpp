@@ -6,6 +6,10 @@
 
 void RewardPopup::open(const RewardList& rewards, std::function<void()> onReceive, WalletSource source) {
   Wallet::creditAll(rewards, source);
+  show(rewards, std::move(onReceive));
+}
+
+void RewardPopup::show(const RewardList& rewards, std::function<void()> onReceive) {
   engine::Node* popup = Utils::instantiateOnCanvas(TEMPLATE);
   auto* face = popup ? popup->getComponent<RewardPopup>() : nullptr;
   if (!face) {

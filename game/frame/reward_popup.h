@@ -27,4 +27,7 @@ class RewardPopup {
   // current screen to show them. Without the popup `onReceive` runs at once.
   static void open(const RewardList& rewards, std::function<void()> onReceive = nullptr,
                    WalletSource source = WalletSource::Reward);
+  // Opens the popup for rewards the caller credited itself, earlier (so
+  // that the payout was saved before a delay or an animation).
+  static void show(const RewardList& rewards, std::function<void()> onReceive = nullptr);
 };

@@ -57,6 +57,9 @@ class Utils {
   // A countdown label: "mm:ss" ("05:09"), or "h:mm:ss" ("1:10:00") from an hour
   // on, so a discounted-start window of bought hours shows them; 0 or less is "00:00".
   static std::string FormatCountdown(int32_t seconds);
+  // Time left of a day: "05h 12m" when more than `hoursAbove` seconds are
+  // left, else "59m 30s" (two digits each).
+  static std::string FormatTimeLeft(int32_t seconds, int32_t hoursAbove);
   // Whole days from year-month-day to the date of `time` (negative before it).
   static int ContnueTime(const engine::DateTime& time, int year, int month, int day);
 

@@ -10,6 +10,7 @@
 #include "game/frame/cue.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/feature_host.h"
+#include "game/frame/game_events.h"
 #include "game/screens/main_scene.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
@@ -141,6 +142,7 @@ void PageView::srollTo(int index) {
   SetPageIndex(index);
   refreshBtn(index);
   // Page 0 asks the harvest page to show its text once the harvest comes with its issue.
+  GameEvents::publish(events::PagerPageSelected{index});
 }
 
 void PageView::pageTo(int index) {

@@ -14,6 +14,8 @@ void StatsSdk::FinishLevel(int32_t level) { DebugMgr::Log("stats: success level=
 
 void StatsSdk::FailLevel(int32_t level) { DebugMgr::Log("stats: fail level=" + std::to_string(level)); }
 
+void StatsSdk::Event(const std::string& name) { DebugMgr::Log("stats: event " + name); }
+
 void StatsSdk::openAPPinMarket() {
   const std::string page = AppSettings::get(AppSettings::STORE_URL);
   if (page.empty()) {

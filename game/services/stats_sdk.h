@@ -2,6 +2,7 @@
 // The statistics service's level hooks (they build their event and send
 // nothing) and the way to the game's store page.
 #include <cstdint>
+#include <string>
 
 class StatsSdk {
  public:
@@ -10,6 +11,8 @@ class StatsSdk {
   static void StartLevel(int32_t level);
   static void FinishLevel(int32_t level);
   static void FailLevel(int32_t level);
+  // A named event of the game's own ("video_change_task").
+  static void Event(const std::string& name);
   // Opens the game's page in the store. The desktop build has no store: it
   // opens the project page of the "store_url" setting in the browser, or
   // only logs when none is set.
