@@ -1,10 +1,13 @@
 #include "game/session_autoplay.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
 #include "engine/widgets.h"
 #include "game/frame/base_ui.h"
+#include "game/frame/game_events.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/screens/level_scroll.h"
@@ -38,11 +41,23 @@ std::string SessionLevel::toJson() const {
   j["livesBefore"] = livesBefore;
   j["livesAfter"] = livesAfter;
   j["mapReward"] = mapReward;
+  j["claims"] = claims;
+  j["packs"] = packs;
+  j["stickers"] = stickers;
   return j.dump();
 }
 
 SessionAutoplay::SessionAutoplay(int levels, bool boosters, std::ostream& out)
-    : levels_(levels), boosters_(boosters), out_(out) {}
+    : levels_(levels), boosters_(boosters), out_(out) {
+  // The counts outlive this player if the game session does.
+  GameEvents::subscribe<events::MissionClaimed>(nullptr, [counted = counted_](const events::MissionClaimed&) {
+    counted->claims += 1;
+  });
+  GameEvents::subscribe<events::StickerPackDrawn>(nullptr, [counted = counted_](const events::StickerPackDrawn& pack) {
+    counted->packs += 1;
+    counted->stickers += pack.stickers;
+  });
+}
 
 void SessionAutoplay::run(engine::App& app) {
   while (step(app)) app.advanceFrames(1);
@@ -192,6 +207,9 @@ void SessionAutoplay::onGame(engine::App& app) {
 }
 
 void SessionAutoplay::finishLevel() {
+  current_->claims = std::exchange(counted_->claims, 0);
+  current_->packs = std::exchange(counted_->packs, 0);
+  current_->stickers = std::exchange(counted_->stickers, 0);
   out_ << current_->toJson() << std::endl;
   played_ += 1;
   won_ += current_->won ? 1 : 0;

@@ -9,6 +9,7 @@
 // player can no longer start, or loses four times as many levels as it was
 // to win.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +27,9 @@ struct SessionLevel {
   int32_t coinsBefore = 0, coinsAfter = 0;
   int32_t livesBefore = 0, livesAfter = 0;
   int32_t mapReward = 0;  // the reward type the map paid at the advance (0: none)
+  // The daily missions claimed, the sticker packs opened and the stickers
+  // they brought, from the level's start to the home screen after it.
+  int32_t claims = 0, packs = 0, stickers = 0;
   std::string toJson() const;
 };
 
@@ -63,6 +67,11 @@ class SessionAutoplay {
   bool finished_ = false;
   std::string stopReason_;
   std::optional<SessionLevel> current_;  // the level under way
+  // What the missions and the album counted since the last line.
+  struct Counted {
+    int32_t claims = 0, packs = 0, stickers = 0;
+  };
+  std::shared_ptr<Counted> counted_ = std::make_shared<Counted>();
   std::optional<AutoplayBot> bot_;
   double stuckSince_ = -1;
   bool gaveUp_ = false;

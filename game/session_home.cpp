@@ -4,6 +4,11 @@
 
 #include "engine/app.h"
 #include "engine/node.h"
+#include "game/features/album/paster_layer.h"
+#include "game/features/album/paster_reward.h"
+#include "game/features/album/recovery_layer.h"
+#include "game/features/album/start_paster_pack.h"
+#include "game/features/missions/task_page.h"
 #include "game/frame/gift_box_small.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/screen_adapt.h"
@@ -62,6 +67,17 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
   } else if (child.getComponent<RateLayer>()) {
     button = child.find("bg/badBtn");
   } else if (child.getComponent<HowTo>()) {
+    button = child.find("bg/closeBtn");
+  } else if (auto* missions = child.getComponent<TaskPage>()) {
+    // The claims run by themselves; the page is closed once they are done.
+    if (missions->opened() && !missions->claiming()) button = missions->closeBtn.get();
+  } else if (auto* pack = child.getComponent<PasterReward>()) {
+    if (!pack->isTouch) button = pack->okBtn.get();
+  } else if (child.getComponent<StartPasterPack>()) {
+    button = child.find("bg/freeBtn");
+  } else if (child.getComponent<PasterLayer>()) {
+    button = child.find("root/closeBtn");
+  } else if (child.getComponent<RecoveryLayer>()) {
     button = child.find("bg/closeBtn");
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});

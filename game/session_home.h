@@ -1,8 +1,9 @@
 #pragma once
 // What the session's player does with whatever the home screen puts in
 // front of the map: a tutorial step (tap where it points), a reward popup
-// (claim it), the streak popup, the rating request (not now), and a pager
-// left off the map page (back to the map). One tap per call, through the
+// (claim it), the streak popup, the rating request (not now), the mission
+// page (its claims run by themselves, then it is closed), a sticker pack
+// (open it, collect it), and a pager left off the map page (back to the map). One tap per call, through the
 // app's input, only on a button that has finished popping in.
 namespace engine {
 class App;

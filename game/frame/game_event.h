@@ -77,6 +77,9 @@ struct MissionClaimed {
   int32_t slot = 0;
   int32_t kind = 0;
 };
+// A popup that changed what the album shows closed (a sticker pack, the
+// recycling): the album's views draw again.
+struct AlbumChanged {};
 // A sticker pack was drawn into the album (and saved): its level, its
 // stickers and how many of them were first copies.
 struct StickerPackDrawn {
@@ -90,4 +93,5 @@ struct StickerPackDrawn {
 using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
                                events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
                                events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
-                               events::PagerPageSelected, events::MissionClaimed, events::StickerPackDrawn>;
+                               events::PagerPageSelected, events::MissionClaimed, events::AlbumChanged,
+                               events::StickerPackDrawn>;

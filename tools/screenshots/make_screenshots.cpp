@@ -1,8 +1,9 @@
 // make_screenshots DIR: the start screen, the home screen at levels 2, 25 and
 // 1250, the map's advance after a three-star win, the win streak's popup, a
 // reward popup, the star chest, the home tutorial at level 4, the settings
-// menus of the home and game screens and the statistics page, drawn headless
-// at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
+// menus of the home and game screens, the statistics page, the daily
+// missions in the middle of a claim and locked, a 9-sticker pack, the album
+// tab, an album page and the recycling, drawn headless at 720 x 1280 into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
 #include <unistd.h>
@@ -20,6 +21,10 @@
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/resources.h"
+#include "game/features/album/paster_layer.h"
+#include "game/features/album/recovery_layer.h"
+#include "game/features/missions/task_page.h"
+#include "game/frame/sticker_packs.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
 #include "game/frame/player_stats.h"
@@ -35,6 +40,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
 #include "game/table/game_scene.h"
+#include "album_shots.h"
 
 namespace {
 
@@ -190,6 +196,43 @@ int main(int argc, char** argv) {
          for (const auto& [key, value] : figures) prefs.setInt(key, value);
        },
        0.6f, [](engine::App&) { Utils::instantiateOnCanvas(StatisticsLayer::TEMPLATE); }, 1.0f},
+      {"missions_claim", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::reachedMissions();
+       },
+       1.5f, [](engine::App&) { Utils::instantiateOnCanvas(TaskPage::TEMPLATE); }, 1.0f},
+      {"missions_locked", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::reachedMissions();
+         album_shots::lockedSeason();
+       },
+       0.8f, [](engine::App&) { Utils::instantiateOnCanvas(TaskPage::TEMPLATE); }, 1.0f},
+      {"sticker_pack", MainScene::NAME, 25, rich, 5.2f, [](engine::App&) { StickerPacks::grant(3); }, 1.0f},
+      {"album", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::seedAlbum();
+       },
+       1.0f, [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/tab3"); }, 1.0f},
+      {"album_page", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::seedAlbum();
+       },
+       1.0f,
+       [](engine::App&) {
+         engine::Node* popup = Utils::instantiateOnCanvas(PasterLayer::TEMPLATE);
+         if (auto* page = popup ? popup->getComponent<PasterLayer>() : nullptr) page->show(2);
+       },
+       1.0f},
+      {"recycling", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::seedAlbum();
+       },
+       0.8f, [](engine::App&) { Utils::instantiateOnCanvas(RecoveryLayer::TEMPLATE); }, 1.0f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

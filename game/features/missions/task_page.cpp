@@ -93,6 +93,7 @@ void TaskPage::start() {
   }
   EventManager::Instance().AddEventListener(EventManager::REFRESS_MISS, {node(), "Refresh"},
                                             [this](const EventPayload&) { Refresh(); });
+  opened_ = true;
 }
 
 void TaskPage::onDestroy() {
@@ -124,6 +125,8 @@ void TaskPage::burstOn(int slot, float delay) {
 void TaskPage::timer() {
   if (TimeManger::GetTimeInfo().lockPaster) {
     if (lockNode) lockNode->setActive(true);
+    // No new missions to wait for while the season is closed.
+    if (Node* countdown = restTest ? restTest->parent() : nullptr) countdown->setActive(false);
     return;
   }
   setText(restTest, TaskDay::countdown());

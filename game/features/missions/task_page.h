@@ -42,6 +42,8 @@ class TaskPage : public engine::Component, public iCabkll {
   // Continues the claims after a sticker pack closed ("RefressMiss").
   void Refresh();
 
+  // The page has opened: the day renewed and its claims begun.
+  bool opened() const { return opened_; }
   // A claim sequence is running (the close button is hidden meanwhile).
   bool claiming() const { return claiming_; }
 
@@ -63,5 +65,6 @@ class TaskPage : public engine::Component, public iCabkll {
   void burstOn(int slot, float delay);
 
   engine::TimerId timer_ = 0;
+  bool opened_ = false;
   bool claiming_ = false;
 };
