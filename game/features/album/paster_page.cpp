@@ -199,13 +199,13 @@ void PasterPage::Refresh() {
 }
 
 void PasterPage::Timer() {
-  const int32_t days = PasterSeason::days();
-  ticks = days;
+  int32_t days = PasterSeason::days();
   switch (PasterSeason::state(days)) {
     case PasterSeason::State::NewSeason:
       PasterSeason::startNew();
       initUi();
-      return;
+      days = PasterSeason::days();
+      break;
     case PasterSeason::State::Locked:
       PasterSeason::lock();
       if (lock2Node) lock2Node->setActive(true);
@@ -220,5 +220,6 @@ void PasterPage::Timer() {
       }
       break;
   }
+  ticks = days;
   if (auto* label = resetTest.as<engine::Text>()) label->setText(PasterSeason::countdown(days));
 }
