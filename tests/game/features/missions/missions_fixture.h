@@ -32,6 +32,8 @@ class MissionsFixture : public home_test::HomeFixture {
     player().life = 3;
     StartScene::ReSetMapIndex();
     ConstValue::firstEnterMain = false;
+    // A season well open, so that the album's timer locks or clears nothing.
+    timers().pasterStartDate = app.now().date().addDays(-3);
   }
 
   // Today's list, saved, with the day's claims so far.
@@ -40,8 +42,6 @@ class MissionsFixture : public home_test::HomeFixture {
     info.taskDay = TimeManger::today();
     info.completeMissionNum = claims;
     info.packetLv = claims >= 15 ? 3 : claims >= 10 ? 2 : claims >= 4 ? 1 : 0;
-    // A season well open, so that the album's timer locks nothing.
-    info.pasterStartDate = app.now().date().addDays(-3);
     TimeManger::SetTimeInfo();
     TaskList list;
     for (const Task& t : missions) list.Add(t);
