@@ -96,3 +96,22 @@ public class TimeInfo {
   public PackCountdown noAdsPackData;
   public int teamHelpsTime = 0;
 }
+
+[Serializable]
+public class Task {
+  public int id;
+  public bool withoutLosing;
+  public int gold;
+  public int targetNum;
+  public int completeNum;
+  public float percent;
+  public bool finish;
+}
+
+[Serializable]
+public class Paster {
+  public int kind;
+  public int id;
+  public int level;
+  public int num;
+}
