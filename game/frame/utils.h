@@ -22,6 +22,16 @@ class Utils {
   static engine::Node* canvas();
   // Builds a template under the Canvas; null (logged) when either is missing.
   static engine::Node* instantiateOnCanvas(const std::string& templateName);
+  // Builds a popup template under the Canvas and returns the behaviour of its
+  // root of type T (a popup's face); null, with the popup removed, when the
+  // template, the Canvas or the behaviour is missing.
+  template <class T>
+  static T* instantiateWith(const std::string& templateName) {
+    engine::Node* popup = instantiateOnCanvas(templateName);
+    T* face = popup ? popup->getComponent<T>() : nullptr;
+    if (popup && !face) popup->destroy();
+    return face;
+  }
   // Builds an effect template ("Particals/glow1") under `parent` at `position`
   // (the parent's space); null (logged) when the template is missing.
   static engine::Node* createEffect(const std::string& templateName, engine::Node* parent, engine::Vec2 position);

@@ -223,8 +223,7 @@ int main(int argc, char** argv) {
        },
        1.0f,
        [](engine::App&) {
-         engine::Node* popup = Utils::instantiateOnCanvas(PasterLayer::TEMPLATE);
-         if (auto* page = popup ? popup->getComponent<PasterLayer>() : nullptr) page->show(2);
+         if (auto* page = Utils::instantiateWith<PasterLayer>(PasterLayer::TEMPLATE)) page->show(2);
        },
        1.0f},
       {"recycling", MainScene::NAME, 25,

@@ -7,12 +7,8 @@
 std::optional<StickerPack> AlbumPacks::draw(int32_t level) { return PasterManager::DrawPack(level); }
 
 bool AlbumPacks::show(const StickerPack& pack, std::function<void()> onClose) {
-  engine::Node* popup = Utils::instantiateOnCanvas(PasterReward::TEMPLATE);
-  auto* reward = popup ? popup->getComponent<PasterReward>() : nullptr;
-  if (!reward) {
-    if (popup) popup->destroy();
-    return false;
-  }
+  auto* reward = Utils::instantiateWith<PasterReward>(PasterReward::TEMPLATE);
+  if (!reward) return false;
   reward->SetReceive(std::move(onClose));
   reward->show(pack);
   return true;

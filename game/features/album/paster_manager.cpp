@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/frame/game_events.h"
+#include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/record_ranges.h"
 #include "game/state/save_file.h"
@@ -26,7 +27,11 @@ PasterGrid PasterManager::LoadData() {
   return fresh;
 }
 
-bool PasterManager::SaveData(const PasterGrid& album) { return SaveFile::save(FILE_NAME, album); }
+bool PasterManager::SaveData(const PasterGrid& album) {
+  // The cloud copy carries the album.
+  CloudServices::MarkDirty();
+  return SaveFile::save(FILE_NAME, album);
+}
 
 bool PasterManager::SavePasterList() { return SaveData(GetPasters()); }
 

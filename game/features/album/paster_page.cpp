@@ -168,8 +168,7 @@ void PasterPage::payAlbumReward() {
 
 void PasterPage::showDetail(int32_t page) {
   playCue("button");
-  Node* popup = Utils::instantiateOnCanvas(PasterLayer::TEMPLATE);
-  if (auto* layer = popup ? popup->getComponent<PasterLayer>() : nullptr) layer->show(page);
+  if (auto* layer = Utils::instantiateWith<PasterLayer>(PasterLayer::TEMPLATE)) layer->show(page);
   if (Node* mark = node()->find("group" + std::to_string(page) + "/new")) mark->setActive(false);
 }
 
