@@ -34,7 +34,6 @@ void RecoveryLayer::awake() {
   barText = bg->find("barText");
   barImage = bg->find("bar");
   totalText = bg->find("totalText");
-  starObject = bg->find("star");
   recoveryBtn = bg->find("recoveryBtn");
   freeNode = bg->find("free");
   freeText = bg->find("freeText");

@@ -14,7 +14,7 @@ class RecoveryLayer : public engine::Component {
  public:
   static constexpr const char* TEMPLATE = "Prefabs/recoverlayer";
 
-  engine::NodeRef barText, barImage, totalText, starObject, recoveryBtn, freeNode, freeText;
+  engine::NodeRef barText, barImage, totalText, recoveryBtn, freeNode, freeText;
   int32_t totalNum = 0;  // stars still to count into the bar
   int32_t starNum = 0;   // stars in the bar
   int32_t lifeNum = 0;   // lives counted out so far
