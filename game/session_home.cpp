@@ -5,7 +5,12 @@
 #include "engine/app.h"
 #include "engine/node.h"
 #include "game/MyTeam/name_seting.h"
+#include "game/features/album/paster_layer.h"
+#include "game/features/album/paster_reward.h"
+#include "game/features/album/recovery_layer.h"
+#include "game/features/album/start_paster_pack.h"
 #include "game/features/harvest/harvest_layer.h"
+#include "game/features/missions/task_page.h"
 #include "game/features/spin/spin_layer.h"
 #include "game/features/videos/watch_ad.h"
 #include "game/features/videos/watch_ad2.h"
@@ -72,6 +77,17 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
   } else if (auto* naming = child.getComponent<NameSeting>()) {
     button = naming->m_okBtn.get();  // the name it offers
   } else if (child.getComponent<HowTo>() || child.getComponent<WatchAd2>() || child.getComponent<WatchAd>()) {
+    button = child.find("bg/closeBtn");
+  } else if (auto* missions = child.getComponent<TaskPage>()) {
+    // The claims run by themselves; the page is closed once they are done.
+    if (missions->opened() && !missions->claiming()) button = missions->closeBtn.get();
+  } else if (auto* pack = child.getComponent<PasterReward>()) {
+    if (!pack->isTouch) button = pack->okBtn.get();
+  } else if (child.getComponent<StartPasterPack>()) {
+    button = child.find("bg/freeBtn");
+  } else if (child.getComponent<PasterLayer>()) {
+    button = child.find("root/closeBtn");
+  } else if (child.getComponent<RecoveryLayer>()) {
     button = child.find("bg/closeBtn");
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});

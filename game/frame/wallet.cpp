@@ -43,6 +43,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "meter";
     case WalletSource::Reward:
       return "reward";
+    case WalletSource::Mission:
+      return "mission";
     case WalletSource::MapReward:
       return "map_reward";
     case WalletSource::Chest:

@@ -91,6 +91,49 @@ public static class Check {
     return c;
   }
 
+  static Task NewTask(int id, int target, int done, bool claimed) {
+    var t = new Task();
+    t.id = id; t.targetNum = target; t.completeNum = done; t.percent = (float)done / target; t.finish = claimed;
+    return t;
+  }
+
+  // Must equal dayOfMissions() of tests/interop/interop_test.cpp: three drawn.
+  static List<Task> DrawnMissions() {
+    var list = new List<Task>();
+    list.Add(NewTask(1, 25, 0, false));
+    list.Add(NewTask(7, 9, 7, false));
+    list.Add(NewTask(10, 10, 14, true));
+    return list;
+  }
+
+  // The same list after a set was completed: cleared and three drawn again.
+  static List<Task> MissionsAfterASet() {
+    var list = DrawnMissions();
+    list.Clear();
+    list.Add(NewTask(13, 1, 0, false));
+    list.Add(NewTask(7, 9, 7, true));
+    list.Add(NewTask(10, 10, 14, false));
+    return list;
+  }
+
+  static readonly int[,] Levels = {
+    {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4}, {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4}, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5},
+    {1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 5}, {1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 5, 5}};
+
+  // Must equal seededAlbum() of tests/interop/interop_test.cpp when seeded, else a fresh album.
+  static Paster[,] Album(bool seeded) {
+    var album = new Paster[5, 12];
+    for (int page = 0; page < 5; page++) {
+      for (int id = 0; id < 12; id++) {
+        var p = new Paster();
+        p.kind = page + 1; p.id = id; p.level = Levels[page, id];
+        if (seeded) p.num = (page * 12 + id) % 4;
+        album[page, id] = p;
+      }
+    }
+    return album;
+  }
+
   public static int Main(string[] args) {
     try {
       if (args.Length == 3 && args[0] == "roundtrip") {
@@ -106,6 +149,10 @@ public static class Check {
         Write(Path.Combine(args[1], "time_changed.bin"), ChangedTimeInfo());
         Write(Path.Combine(args[1], "user_initial.bin"), new UserConfig());
         Write(Path.Combine(args[1], "user_changed.bin"), ChangedUserConfig());
+        Write(Path.Combine(args[1], "tasks_drawn.bin"), DrawnMissions());
+        Write(Path.Combine(args[1], "tasks_after_set.bin"), MissionsAfterASet());
+        Write(Path.Combine(args[1], "album_fresh.bin"), Album(false));
+        Write(Path.Combine(args[1], "album_seeded.bin"), Album(true));
         return 0;
       }
       Console.Error.WriteLine("usage: check.exe roundtrip IN OUT | write DIR");

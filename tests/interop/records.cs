@@ -143,3 +143,22 @@ public class UserConfig {
   public DateTime requestLivesTime = new DateTime(0, DateTimeKind.Local);
   public List<int> orderList;
 }
+
+[Serializable]
+public class Task {
+  public int id;
+  public bool withoutLosing;
+  public int gold;
+  public int targetNum;
+  public int completeNum;
+  public float percent;
+  public bool finish;
+}
+
+[Serializable]
+public class Paster {
+  public int kind;
+  public int id;
+  public int level;
+  public int num;
+}
