@@ -14,6 +14,7 @@
 #include "game/frame/gift_box_small.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/frame/pointer_event.h"
+#include "game/frame/purchase_button.h"
 #include "game/frame/scene_music.h"
 #include "game/frame/swallow_touch.h"
 #include "game/frame/tween_clips.h"
@@ -60,6 +61,12 @@ void registerFrameComponents(engine::Resources& resources) {
     read(p, "clip", music->clip);
     read(p, "volume", music->volume);
     return music;
+  });
+  resources.registerComponent("PurchaseButton", [](const Params& p) {
+    auto purchase = std::make_unique<PurchaseButton>();
+    read(p, "productId", purchase->productId);
+    read(p, "context", purchase->context);
+    return purchase;
   });
   resources.registerComponent("ButtonTran", [](const Params& p) {
     auto tran = std::make_unique<ButtonTran>();
