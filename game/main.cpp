@@ -14,7 +14,6 @@
 #include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
-#include "game/MyTeam/team_manager.h"
 #include "game/command_line.h"
 #include "game/editor_launch.h"
 #include "game/game_session.h"
@@ -25,6 +24,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/device_region.h"
 #include "game/services/info_text.h"
+#include "game/services/server_address.h"
 #include "game/state/const_value.h"
 #include "game/state/save_dump.h"
 #include "game/table/editor/editor_scene.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   AdsManager::fillOverride = options.adFill;
   DebugMgr::isDebugMode = options.debug;
   ConstValue::isDebug = options.debug;
-  TeamManager::setServerAddress(options.serverAddress);
+  setServerAddress(options.serverAddress);
 
   engine::AppConfig config;
   config.headless = options.headless;

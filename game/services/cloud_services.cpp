@@ -1,16 +1,44 @@
 #include "game/services/cloud_services.h"
 
+#include "engine/core/prefs.h"
+#include "game/services/cloud_sync.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/social_login.h"
 
 void CloudServices::AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue) {
   DebugMgr::Log("analytics: " + name + " " + paramName + "=" + std::to_string(paramValue));
 }
 
-void CloudServices::initServices() { DebugMgr::Log("cloud services: started (none connected on this platform)"); }
+void CloudServices::initServices() {
+  DebugMgr::Log("cloud services: started");
+  if (RunState::values.dryRun || !SocialLogin::isLoggedIn()) return;
+  // A stored sign-in: its copy is read before anything is uploaded.
+  readUserData(SocialLogin::userId(), nullptr);
+}
 
-void CloudServices::MarkDirty() { RunState::values.cloudDirty = true; }
+void CloudServices::MarkDirty() {
+  RunState::values.cloudDirty = true;
+  if (!socialLogin) return;
+  if (CloudSync* sync = CloudSync::Existing()) sync->upload(SocialLogin::userId());
+}
 
 void CloudServices::CloudSaveData() {
-  if (!socialLogin) return;
-  DebugMgr::Log("cloud save: no cloud database on this platform");
+  const std::string userId = engine::Prefs::global().getString(USER_ID);
+  if (RunState::values.dryRun || !SocialLogin::isLoggedIn() || userId.empty()) return;
+  CloudSync* sync = CloudSync::Instance();
+  if (!sync) return;
+  if (socialLogin && sync->readUser() == SocialLogin::userId()) {
+    DebugMgr::Log("UpdateUserData " + userId);
+    writeNewUser(userId);
+    return;
+  }
+  sync->uploadAfterRead(SocialLogin::userId());
+}
+
+void CloudServices::writeNewUser(const std::string& userId) {
+  if (CloudSync* sync = CloudSync::Instance()) sync->upload(userId);
+}
+
+void CloudServices::readUserData(const std::string& userId, std::function<void(const std::string&)> action) {
+  if (CloudSync* sync = CloudSync::Instance()) sync->read(userId, std::move(action));
 }

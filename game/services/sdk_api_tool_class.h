@@ -18,7 +18,7 @@ class SDKApiToolClass {
   // Starts the platform services once per run, in their order: ads, social
   // login, statistics, cloud services.
   static void initAdSDK();
-  // The social-login service's start; there is no such service on the desktop yet.
+  // The social-login service's start: the stored sign-in is loaded (SocialLogin).
   static void initFBSDK();
   // True when the device's region asks for the consent notice (logs "CODE:" + region).
   static bool IsOumen();
