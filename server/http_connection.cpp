@@ -104,7 +104,8 @@ std::optional<std::pair<int, std::string>> HttpConnection::headerProblem() {
       (lengths.first != lengths.second && lengths.first->value().find(',') != std::string_view::npos))
     return std::pair(400, "Content-Length is given more than once");
   // The target decides the body's limit: the parser now reads the body against it.
-  bodyLimit_ = host_.bodyLimit(header.target());
+  const auto target = header.target();
+  bodyLimit_ = host_.bodyLimit(std::string_view(target.data(), target.size()));
   if (parser_->content_length() && *parser_->content_length() > bodyLimit_)
     return std::pair(413, "the body is larger than " + kilobytes(bodyLimit_));
   parser_->body_limit(bodyLimit_);

@@ -74,7 +74,7 @@ ApiResponse TeamService::handle(const ApiRequest& request) const {
   if (!match.route) return notProtocol(404, "no such path");
   if (!match.methodAllowed) return notProtocol(405, "use " + match.route->method + " here");
 
-  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}, &signups_};
+  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}, &signups_, CloudSession{}};
   std::optional<Session> session;
   Reply reply;
   try {
