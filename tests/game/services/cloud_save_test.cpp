@@ -1,0 +1,248 @@
+// The cloud save against the real server: a sign-in reads the copy and adopts
+// it only when it is further ahead, saved before it shows; uploads go only
+// after a read of this account succeeded, one at a time with the latest
+// state; signed out nothing is sent.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "cloud_save_fixture.h"
+#include "game/services/stored_sign_in.h"
+#include "game/state/record_ranges.h"
+#include "game/state/save_file.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using namespace cloud_test;
+
+class CloudSave : public CloudSaveFixture {};
+
+TEST_F(CloudSave, ASignInMergesByTheLevelAlone) {
+  const struct {
+    const char* name;
+    int32_t device;
+    std::optional<int32_t> cloud;  // none: no node
+    int32_t cloudCoins;
+    bool adopts;
+  } cases[] = {
+      {"device 120, cloud 300: the cloud copy is adopted", 120, 300, 100, true},
+      {"device 300, cloud 120: nothing is downloaded", 300, 120, 100, false},
+      {"equal levels, more cloud coins: nothing", 150, 150, 99999, false},
+      {"no node: the device's state is uploaded at once", 40, std::nullopt, 0, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startDevice();
+    openStart(c.device);
+    const int32_t deviceCoins = DataManager::GetGameData().coin;
+    const CloudAccount account = signUp("merge" + std::to_string(n++));
+    if (c.cloud) plantNode(account, nodeAt(*c.cloud, c.cloudCoins));
+    const std::vector<std::string> outcomes = signIn(account);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"success"});
+    EXPECT_TRUE(CloudServices::socialLogin);
+
+    // What the device holds, and what its files hold.
+    DataManager::forget();
+    TimeManger::forget();
+    const GameData& data = DataManager::GetGameData();
+    const PasterGrid album = SaveFile::load<PasterGrid>(Album::FILE_NAME, repairRanges).record.value_or(freshAlbum());
+    if (c.adopts) {
+      EXPECT_EQ(data.curlevel, *c.cloud);
+      EXPECT_EQ(data.coin, c.cloudCoins);
+      EXPECT_EQ(TimeManger::GetTimeInfo().passLv, 7) << "the cloud's timers";
+      EXPECT_EQ(pasterAt(album, 0).num, 3) << "the cloud's album";
+      EXPECT_TRUE(loggedSomething("进行同步pasterData"));
+    } else {
+      EXPECT_EQ(data.curlevel, c.device);
+      EXPECT_EQ(data.coin, deviceCoins);
+      EXPECT_NE(TimeManger::GetTimeInfo().passLv, 7);
+    }
+    const auto [node, rev] = cloudNode(account);
+    EXPECT_EQ(node["gameData"]["curlevel"], c.cloud ? *c.cloud : c.device) << "a sign-in overwrites no copy";
+    EXPECT_EQ(rev, 1);
+
+    // The next win uploads the device's state.
+    CloudServices::CloudSaveData();
+    ASSERT_TRUE(runUntil(settled));
+    EXPECT_EQ(cloudLevel(account), std::max(c.device, c.cloud.value_or(0)));
+    EXPECT_EQ(cloudNode(account).second, 2);
+  }
+}
+
+TEST_F(CloudSave, SignedOutAWinUploadsNothingThoughTheUserIdIsKept) {
+  openStart(30);
+  const CloudAccount account = signUp("Outside");
+  signIn(account);
+  ASSERT_EQ(cloudLevel(account), 30);
+  SocialLogin::logOut();
+  EXPECT_FALSE(CloudServices::socialLogin);
+  EXPECT_EQ(engine::Prefs::global().getString(CloudServices::USER_ID), account.id);
+  DataManager::GetGameData().curlevel = 31;
+  for (int win = 0; win < 3; ++win) {
+    CloudServices::CloudSaveData();
+    app->advance(40);
+  }
+  EXPECT_FALSE(engine::Files::exists(engine::Files::dataPath(StoredSignIn::FILE_NAME)));
+  // The logout revoked the device's token: read with a fresh one.
+  CloudAnswer login = ask([&](CloudRequests::Done done) {
+    CloudRequests::post(nullptr, CloudProtocol::LOGIN, {{"name", "Outside"}, {"password", PASSWORD}}, std::nullopt, done);
+  });
+  ASSERT_TRUE(login.ok()) << login.problem;
+  EXPECT_EQ(cloudLevel({account.id, account.name, login.data["token"].get<std::string>()}), 30);
+}
+
+TEST_F(CloudSave, AFreshDeviceWhoseReadFailedUploadsNothingUntilAGoodRead) {
+  const CloudAccount account = signUp("Faraway");
+  plantNode(account, nodeAt(300));
+  openStart(2);
+  testing_support::LoopbackServer silent(std::nullopt);
+  setServerAddress("http://127.0.0.1:" + std::to_string(silent.port()) + "/social_app");
+  signIn(account, false);
+  app->advance(CloudRequests::TIME_LIMIT + 1);
+  EXPECT_TRUE(loggedSomething("取数据失败 task.IsFaulted!!"));
+  EXPECT_FALSE(CloudServices::socialLogin);
+  for (int win = 0; win < 3; ++win) {
+    DataManager::GetGameData().curlevel += 1;
+    CloudServices::CloudSaveData();
+    app->advance(CloudSync::READ_INTERVAL + 1);
+  }
+  EXPECT_EQ(cloudLevel(account), 300) << "the cloud keeps its copy";
+  EXPECT_FALSE(loggedSomething("writeNewUser  success"));
+
+  setServerAddress(baseUrl());
+  CloudServices::CloudSaveData();
+  ASSERT_TRUE(runUntil([] { return CloudServices::socialLogin && settled(); }));
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 300) << "a later good read adopts";
+  EXPECT_EQ(cloudLevel(account), 300);
+}
+
+TEST_F(CloudSave, AnUploadAskedDuringAnotherGoesOnceWithTheLatestState) {
+  openStart(12);
+  const CloudAccount account = signUp("Busy");
+  signIn(account, false);
+  ASSERT_TRUE(runUntil([] { return CloudSync::Existing() && CloudSync::Existing()->uploading(); }))
+      << "no node: an upload at once";
+  for (int32_t coins : {500, 600, 700}) {
+    DataManager::GetGameData().coin = coins;
+    CloudServices::CloudSaveData();
+  }
+  ASSERT_TRUE(runUntil(settled));
+  const auto [node, rev] = cloudNode(account);
+  EXPECT_EQ(rev, 2) << "the first upload and one more";
+  EXPECT_EQ(node["gameData"]["coin"], 700);
+}
+
+TEST_F(CloudSave, ABehindDeviceGets409AndAdoptsTheNewerCopy) {
+  openStart(10);
+  const CloudAccount account = signUp("Twin");
+  signIn(account);
+  // Another device moved the copy on meanwhile.
+  plantNode(account, nodeAt(40));
+  DataManager::GetGameData().curlevel = 11;
+  CloudServices::CloudSaveData();
+  ASSERT_TRUE(runUntil(settled));
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 40);
+  EXPECT_EQ(cloudLevel(account), 40);
+  EXPECT_TRUE(loggedSomething("reading it again"));
+}
+
+TEST_F(CloudSave, AnUntrustedCopyIsNotAdopted) {
+  openStart(20);
+  const int32_t ownFirst = pasterAt(SaveFile::load<PasterGrid>(Album::FILE_NAME, repairRanges).record.value_or(freshAlbum()), 0).num;
+  const CloudAccount huge = signUp("Huge");
+  Json node = nodeAt(300);
+  node["gameData"]["curlevel"] = 1000000000;
+  plantNode(huge, node);
+  signIn(huge);
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 20) << "a level of 10^9 is not adopted";
+  SocialLogin::logOut();
+
+  const CloudAccount short59 = signUp("Short");
+  node = nodeAt(300);
+  node["pasterData"]["list"].erase(0);
+  plantNode(short59, node);
+  signIn(short59);
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 300) << "the records are adopted";
+  const PasterGrid album = SaveFile::load<PasterGrid>(Album::FILE_NAME, repairRanges).record.value_or(freshAlbum());
+  EXPECT_EQ(pasterAt(album, 0).num, ownFirst) << "59 cells keep the device's album";
+  EXPECT_TRUE(loggedSomething("not 60"));
+}
+
+TEST_F(CloudSave, TheStoredSignInIsPrivateAndADamagedOneSignsOut) {
+  openStart(25);
+  const CloudAccount account = signUp("Keeper");
+  signIn(account);
+  const std::string path = engine::Files::dataPath(StoredSignIn::FILE_NAME);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(StoredSignIn::load(), account);
+
+  std::ofstream(path, std::ios::trunc) << "{\"id\":";
+  SocialLogin::init();
+  EXPECT_FALSE(SocialLogin::isLoggedIn());
+  EXPECT_TRUE(loggedSomething("does not read"));
+  EXPECT_FALSE(engine::Files::exists(path));
+  DataManager::forget();
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 25) << "progress kept";
+}
+
+TEST_F(CloudSave, NoPasswordOrTokenReachesTheLog) {
+  openStart(15);
+  const CloudAccount account = signUp("Quiet");
+  signIn(account);
+  CloudServices::CloudSaveData();
+  ASSERT_TRUE(runUntil(settled));
+  EXPECT_TRUE(loggedSomething("writeNewUser  success"));
+  EXPECT_FALSE(loggedSomething(PASSWORD));
+  EXPECT_FALSE(loggedSomething(account.token));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace cloud_test;
+
+// The start screen's two faces and the sign-in popup, drawn for review (to
+// $PG_SCREENSHOT_DIR when set, PG_SCREENSHOT_DIR=docs refreshes the README's),
+// reached the way a player reaches them: the button, the popup, "Create account".
+class CloudScreens : public CloudSaveFixture {
+ protected:
+  std::string folder() const {
+    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
+    return dir && *dir ? dir : scratch.path();
+  }
+  void shoot(const std::string& name) {
+    app->advance(1);
+    EXPECT_TRUE(app->screenshot(folder() + "/" + name + ".png")) << name;
+  }
+};
+
+TEST_F(CloudScreens, SigningUpFromTheStartScreen) {
+  openStart(30);
+  const std::string canvas = "Scene/Canvas/";
+  ASSERT_TRUE(runUntil([&] { return app->find(canvas + "loginBtn") && app->find(canvas + "loginBtn")->activeInHierarchy(); }));
+  shoot("cloud_signed_out");
+  ASSERT_TRUE(app->tap(canvas + "loginBtn"));
+  app->advance(0.5f);
+  auto* name = app->find<engine::InputField>(canvas + "SignIn/bg/nameInput");
+  auto* password = app->find<engine::InputField>(canvas + "SignIn/bg/passwordInput");
+  ASSERT_TRUE(name && password);
+  name->setText("Gardener");
+  password->setText(PASSWORD);
+  EXPECT_EQ(password->label()->text().find(PASSWORD), std::string::npos) << "the password shows as dots";
+  shoot("cloud_sign_in");
+  ASSERT_TRUE(app->tap(canvas + "SignIn/bg/createBtn"));
+  ASSERT_TRUE(runUntil([] { return SocialLogin::isLoggedIn() && CloudServices::socialLogin && settled(); }));
+  app->advance(1);
+  EXPECT_EQ(app->find(canvas + "SignIn"), nullptr);
+  EXPECT_EQ(engine::Prefs::global().getString(CloudServices::USER_ID), SocialLogin::userId());
+  EXPECT_EQ(cloudLevel(*RunState::values.cloudAccount), 30) << "the fresh account got the device's state";
+  shoot("cloud_signed_in");
+}
+
+}  // namespace
