@@ -117,7 +117,9 @@ TEST(CloudDocuments, DatesAreWrittenInOneFormAndReadInTwo) {
   for (const auto& c : cases) {
     std::optional<engine::DateTime> parsed = CloudDocuments::parseDateText(c.text);
     ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.text;
-    if (parsed) EXPECT_EQ(CloudDocuments::dateText(*parsed), CloudDocuments::dateText(*c.expected)) << c.text;
+    if (parsed) {
+      EXPECT_EQ(CloudDocuments::dateText(*parsed), CloudDocuments::dateText(*c.expected)) << c.text;
+    }
   }
 }
 

@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/http.h"
+#include "engine/widgets.h"
 #include "game/frame/event_manager.h"
 #include "game/services/cloud_documents.h"
 #include "game/services/cloud_protocol.h"
@@ -74,12 +76,18 @@ class CloudSaveFixture : public ::testing::Test {
     app->advanceFrames(2);
   }
 
-  // Steps frames until `done` holds; false after 15 s of real time.
+  // Steps frames until `done` holds; false after 15 s of real time. The
+  // requests time out on the game's clock, so it never runs ahead of the real
+  // one here: a slow answer (a password hash) still comes in time.
   bool runUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::seconds(15);
+    auto nextFrame = steady_clock::now();
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (steady_clock::now() > deadline) return false;
       engine::Http::global().waitForActivity(5);
+      if (steady_clock::now() < nextFrame) continue;
+      nextFrame += std::chrono::microseconds(1'000'000 / 60);
       app->advanceFrames(1);
     }
     return true;
@@ -145,7 +153,9 @@ class CloudSaveFixture : public ::testing::Test {
     engine::Prefs::global().setString(CloudServices::USER_ID, account.id);
     auto outcomes = std::make_shared<std::vector<std::string>>();
     CloudServices::readUserData(account.id, [outcomes](const std::string& code) { outcomes->push_back(code); });
-    if (awaitAnswer) EXPECT_TRUE(runUntil([&] { return !outcomes->empty() && settled(); }));
+    if (awaitAnswer) {
+      EXPECT_TRUE(runUntil([&] { return !outcomes->empty() && settled(); }));
+    }
     return *outcomes;
   }
   // Nothing the cloud save does is under way.

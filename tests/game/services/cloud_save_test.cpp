@@ -99,7 +99,7 @@ TEST_F(CloudSave, AFreshDeviceWhoseReadFailedUploadsNothingUntilAGoodRead) {
   plantNode(account, nodeAt(300));
   openStart(2);
   testing_support::LoopbackServer silent(std::nullopt);
-  setServerAddress("http://127.0.0.1:" + std::to_string(silent.port()) + "/social_app");
+  setServerAddress(silent.url("/social_app"));
   signIn(account, false);
   app->advance(CloudRequests::TIME_LIMIT + 1);
   EXPECT_TRUE(loggedSomething("取数据失败 task.IsFaulted!!"));
