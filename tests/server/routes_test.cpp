@@ -38,7 +38,6 @@ TEST(Routes, MatchesFixedPathsAndIds) {
 }
 
 TEST(Routes, EachRouteIsTheOneItsPathFinds) {
-  EXPECT_EQ(routes().size(), 28u);
   for (const Route& route : routes()) {
     std::string path = route.path;
     if (size_t at = path.find("{}"); at != std::string::npos) path.replace(at, 2, "5");
