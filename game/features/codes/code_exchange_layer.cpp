@@ -6,7 +6,6 @@
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/features/codes/exchange_code_list.h"
-#include "game/frame/cue.h"
 #include "game/frame/reward_popup.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
@@ -51,7 +50,8 @@ void CodeExchangeLayer::start() {
   m_claimBtn = root->find("bg/claimBtn");
   usedCodes();
   auto self = engine::NodeRef(root);
-  if (auto* input = m_codeInput.as<engine::InputField>()) {
+  auto* input = m_codeInput.as<engine::InputField>();
+  if (input) {
     input->characterLimit = protocol::CODE_MAX_BYTES;
     input->onValueChanged = [this, self](const std::string& text) {
       if (self) OnValueChange(text);
@@ -65,7 +65,7 @@ void CodeExchangeLayer::start() {
     close->addClickListener([this, self] {
       if (self) OnCloseEvent();
     });
-  OnValueChange(m_codeInput.as<engine::InputField>() ? m_codeInput.as<engine::InputField>()->text() : "");
+  OnValueChange(input ? input->text() : "");
   if (!SocialLogin::isLoggedIn()) return;
   if (auto unsettled = CodeClaims::pending(SocialLogin::userId())) {
     DebugMgr::Log("redeem code " + unsettled->code + ": its claim had no answer; sending it again");
@@ -99,9 +99,8 @@ void CodeExchangeLayer::OnClaimEvent() {
 }
 
 void CodeExchangeLayer::OnCloseEvent() {
-  playCue("button");
   finish();
-  BaseUI::OnCloseEvent();
+  BaseUI::OnCloseEvent();  // the "button" cue and the pop-out
 }
 
 void CodeExchangeLayer::claim() {

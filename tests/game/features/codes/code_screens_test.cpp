@@ -1,5 +1,5 @@
-// Pictures of the redeem-code popup for the README, over the home screen:
-// a code typed, and the reward it paid. PG_SCREENSHOT_DIR=docs writes them
+// Pictures of the redeem-code popup for the README, opened from the home
+// screen's settings menu: a code typed, and the reward it paid. PG_SCREENSHOT_DIR=docs writes them
 // into docs/.
 #include <cstdlib>
 
@@ -27,7 +27,13 @@ TEST_F(CodeScreens, ClaimingACodeOverTheHomeScreen) {
   ConstValue::firstEnterMain = false;
   ASSERT_TRUE(app->loadScene("MainScene"));
   app->advance(2);
-  CodeExchangeLayer* layer = open();
+  ASSERT_TRUE(app->tap("Scene/Canvas/topBg/setBtn"));
+  app->advance(0.5f);
+  ASSERT_TRUE(app->tap("Scene/Canvas/setMenu/codeBtn")) << "the settings menu opens it";
+  app->advanceFrames(1);
+  engine::Node* popup = app->find("Scene/Canvas/CodeExchange");
+  ASSERT_TRUE(popup);
+  auto* layer = popup->getComponent<CodeExchangeLayer>();
   ASSERT_TRUE(layer);
   EXPECT_EQ(claimButton(layer)->sprite(), CodeExchangeLayer::CLAIM_OFF_SPRITE);
   input(layer)->typeText("GARDEN-2026");
