@@ -13,6 +13,7 @@
 
 #include "engine/component_ref.h"
 #include "engine/node.h"
+#include "game/frame/screen_layout.h"
 #include "game/state/run_values.h"
 #include "game/table/booster_bar.h"
 #include "game/table/card.h"
@@ -34,6 +35,8 @@ class GameControl : public engine::Component {
   GameControl();
   ~GameControl() override;
   void onDestroy() override;
+  // A resized window lays the screen out again, as a start at that size would.
+  void update(float dt) override;
 
   // Runs the start sequence on the screen built from the "GameScene" layout.
   // False when the level file could not be used (the error is in loadError,
@@ -41,7 +44,9 @@ class GameControl : public engine::Component {
   bool startGame();
 
   // ----- start sequence
+  // The screen's parts follow the window (see ScreenLayout); the pile's row keeps to the bottom bar.
   void initAdapt();
+  void layOut();
   void initData();
   void initCardState();
   void initUi();
@@ -228,4 +233,5 @@ class GameControl : public engine::Component {
   HintArrows hintArrows_{*this};
   LevelEnd levelEnd_{*this};
   engine::NodeRef mainBg_, topBg_, levelText_;
+  ScreenLayout layout_;
 };
