@@ -1,6 +1,7 @@
 #include "game/screens/main_page.h"
 
 #include "engine/app.h"
+#include "engine/widgets.h"
 
 void MainPage::fit() {
   const engine::Vec2 canvas = engine::App::current().canvasSize();
@@ -9,6 +10,11 @@ void MainPage::fit() {
   const bool wide = canvas.x / canvas.y > 720.0f / 1280.0f;
   if (ui) ui->setSize({wide ? canvas.x : 720.0f, ui->size().y});
   // The map strip runs from edge to edge of the interface.
-  if (engine::Node* strip = ui ? ui->find("levelScroll") : nullptr) strip->setSize({ui->size().x, strip->size().y});
+  if (auto* strip = ui ? ui->find<engine::ScrollView>("levelScroll") : nullptr) {
+    // The strip stays scrolled to the same share of its travel, as a strip built at this width is.
+    const float at = strip->normalizedPosition();
+    strip->setSize({ui->size().x, strip->size().y});
+    strip->setNormalizedPosition(at);
+  }
   if (bg) bg->setScale(wide ? canvas.x / 720.0f : canvas.y * 720 / (canvas.x * 1280));
 }

@@ -6,11 +6,13 @@
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/frame/cue.h"
+#include "game/frame/grade_ctrl.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+#include "game/table/autoplay_bot.h"
 #include "game/table/game_grade.h"
 
 namespace {
@@ -100,6 +102,7 @@ void GameControl::initAdapt() {
 }
 
 void GameControl::layOut() {
+  node()->setSize(engine::App::current().canvasSize());
   layout_.apply();
   // The pile's row on the board: 170 units above the bottom edge at any factor.
   const float row = -640.0f / engine::App::current().adaptationFactor() + 170.0f;
@@ -111,6 +114,19 @@ void GameControl::layOut() {
 
 void GameControl::update(float) {
   if (layout_.resized()) layOut();
+  if (freeWildTipWaits_) showFreeWildTipWhenStuck();
+}
+
+void GameControl::showFreeWildTipWhenStuck() {
+  // Used before its tip came: nothing left to teach.
+  if (gameData().freeWild) {
+    freeWildTipWaits_ = false;
+    return;
+  }
+  const bool tipShown = gameGrade && gameGrade->tip() && gameGrade->tip()->node()->activeInHierarchy();
+  if (tipShown || !AutoplayBot::boardIdle(*this) || model_->firstPlayable() != NO_CARD) return;
+  freeWildTipWaits_ = false;
+  boosterBar_.showWildTip();
 }
 
 void GameControl::initData() {

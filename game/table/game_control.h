@@ -208,6 +208,8 @@ class GameControl : public engine::Component {
  private:
   void findScreenParts();
   void afterDeal();
+  // Level 5's free wild: its tip shows once no card can be played.
+  void showFreeWildTipWhenStuck();
   void failLoad(const std::string& error);
   // The tap's outcome on screen, by what it came to.
   void refuseTap(Card& tapped, const TapOutcome& outcome);
@@ -234,4 +236,5 @@ class GameControl : public engine::Component {
   LevelEnd levelEnd_{*this};
   engine::NodeRef mainBg_, topBg_, levelText_;
   ScreenLayout layout_;
+  bool freeWildTipWaits_ = false;
 };
