@@ -237,12 +237,35 @@ bool Renderer::drawFrame(const Node& root) {
     if (!damage_.empty() && !keepsPixels()) damage_.addWhole();
   }
   shown_.swap(recorded_);
+  drawMeshesWhole();
   if (damage_.empty()) return false;
   invalid_ = false;
   findHidden(shown_, hidden_);
   for (const SDL_Rect& area : damage_.rects()) paint(area);
   ++framesDrawn_;
   return true;
+}
+
+// SDL rasterises a mesh cut by a clip rect with other edge pixels than the
+// whole mesh: a nine-slice redrawn inside part of its rect left a line of a
+// pixel where the cut ran. The damage grows until every mesh it reaches lies
+// wholly inside one of its rects.
+void Renderer::drawMeshesWhole() {
+  for (size_t pass = 0; pass <= shown_.commands().size() && !damage_.whole() && !damage_.empty(); ++pass) {
+    bool grew = false;
+    for (const DrawCommand& c : shown_.commands()) {
+      if (c.kind != DrawCommand::Kind::Mesh) continue;
+      const auto& rects = damage_.rects();
+      auto reaches = [&c](const SDL_Rect& r) { return SDL_HasIntersection(&r, &c.bounds) == SDL_TRUE; };
+      auto holds = [&c](const SDL_Rect& r) { return contains(r, c.bounds); };
+      const bool reached = std::any_of(rects.begin(), rects.end(), reaches);
+      const bool inside = std::any_of(rects.begin(), rects.end(), holds);
+      if (!reached || inside) continue;
+      damage_.add(c.bounds);
+      grew = true;
+    }
+    if (!grew) return;
+  }
 }
 
 void Renderer::present() {
@@ -368,12 +391,15 @@ void Renderer::fillRect(const LocalRect& rect, const Node::WorldPlacement& place
     Vec2 a = toPixels(place, rect.low);
     Vec2 b = toPixels(place, rect.high);
     c.kind = DrawCommand::Kind::Fill;
-    c.dst = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    // Each edge is rounded to a whole pixel on its own (as a copy's are), so
+    // fills that share an edge meet there: truncating a corner and a size
+    // left a line of a pixel between them, undimmed by a tip's dim pieces.
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    c.dst = {x0, y0, x1 - x0, y1 - y0};
     c.opaque = c.color.a == 255;
-    // The software renderer fills the rect's whole-pixel truncation.
-    const SDL_Rect pixels{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), std::max(static_cast<int>(c.dst.w), 1),
-                          std::max(static_cast<int>(c.dst.h), 1)};
-    record(c, pixels);
+    record(c, {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
     return;
   }
   Vec2 corners[4] = {rect.low, {rect.high.x, rect.low.y}, rect.high, {rect.low.x, rect.high.y}};

@@ -13,6 +13,7 @@
 
 #include "engine/component_ref.h"
 #include "engine/node.h"
+#include "game/frame/player_stats.h"
 #include "game/frame/screen_layout.h"
 #include "game/state/run_values.h"
 #include "game/table/booster_bar.h"
@@ -156,6 +157,8 @@ class GameControl : public engine::Component {
 
   // ----- what the table tells the rest of the game, all in game_control_reports.cpp
   void reportLevelWon();
+  // The level's figures for the player's statistics: its longest combo and the boosters used.
+  PlayerStats::Level levelStats() const;
   void reportBooster(Booster kind);
   void reportComboMeterFilled();
   bool challengeTargetComplete() const;

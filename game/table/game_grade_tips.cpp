@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/component_ref.h"
+#include "engine/tween.h"
 #include "game/frame/grade_ctrl.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
@@ -75,6 +76,8 @@ void GameGrade::liftFirstPlayable(GradeCtrl& tip, engine::Vec2 arrowOffset) {
 
 void GameGrade::liftButton(engine::Node* button) {
   if (!button || !gameControl->gameNode) return;
+  // A button still sliding in lands first: its slide is in the bar's coordinates.
+  engine::tween::killTweensOf(button, true);
   const engine::Vec2 at = button->worldPosition();
   button->setParent(gameControl->gameNode.get());
   button->setWorldPosition(at);
