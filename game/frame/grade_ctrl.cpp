@@ -137,13 +137,23 @@ void GradeCtrl::follow() {
   const engine::LocalRect target = rectOf(targets_);
   const engine::Vec2 size{std::max(minWindow_.x, target.size().x + 2 * WINDOW_MARGIN),
                           std::max(minWindow_.y, target.size().y + 2 * WINDOW_MARGIN)};
-  const engine::Vec2 at = target.centre();
-  setMaskPosAndRect(at.x, at.y, 0, size.x, size.y);
   const engine::LocalRect seen = visibleRect();
+  // A window larger than the screen's edge allows moves inward, as far as it still holds its target.
+  auto inward = [](float centre, float half, float slack, float low, float high) {
+    float shift = 0;
+    if (centre - half < low) shift = low - (centre - half);
+    if (centre + half > high) shift = high - (centre + half);
+    return centre + std::clamp(shift, -slack, slack);
+  };
+  const engine::Vec2 slack = (size - target.size()) / 2 - engine::Vec2{WINDOW_MARGIN, WINDOW_MARGIN};
+  const engine::Vec2 at{inward(target.centre().x, size.x / 2, std::max(0.0f, slack.x), seen.low.x, seen.high.x),
+                        inward(target.centre().y, size.y / 2, std::max(0.0f, slack.y), seen.low.y, seen.high.y)};
+  setMaskPosAndRect(at.x, at.y, 0, size.x, size.y);
   if (followArrow_ && jiantou) {
     // The arrow keeps its place beside the window as the window grows, and
     // goes to the other side where this one leaves the screen.
-    engine::Vec2 offset{arrowOffset_.x * size.x / minWindow_.x, arrowOffset_.y * size.y / minWindow_.y};
+    const engine::Vec2 grown{minWindow_.x > 0 ? size.x / minWindow_.x : 1, minWindow_.y > 0 ? size.y / minWindow_.y : 1};
+    engine::Vec2 offset{arrowOffset_.x * grown.x, arrowOffset_.y * grown.y};
     const engine::Vec2 half = jiantou->size() / 2;
     auto fits = [](float centre, float h, float low, float high) { return centre - h >= low && centre + h <= high; };
     if (!fits(at.x + offset.x, half.x, seen.low.x, seen.high.x) && fits(at.x - offset.x, half.x, seen.low.x, seen.high.x))

@@ -26,7 +26,8 @@ class GradeCtrl : public engine::Component {
 
   // The lit window on what the tip is about, followed wherever it moves (a
   // settling card, a resized window): centred on the union of the targets'
-  // rects and around all of them, at least `window` large; the arrow stands
+  // rects and around all of them, at least `window` large (zero: just around
+  // them) and moved inward rather than past the screen's edge; the arrow stands
   // at `arrowOffset` from the window's centre (grown with the window), on the
   // side that stays on screen, pointing at it; the bubble keeps its place
   // unless it would cover the window, then it moves above or below it.

@@ -4,6 +4,7 @@
 // and distance of the tip's design, and texts are the overlay's coordinates
 // (the 720 x 1280 canvas, unscaled).
 #include <limits>
+#include <vector>
 
 #include "engine/component_ref.h"
 #include "engine/tween.h"
@@ -15,9 +16,14 @@ namespace {
 
 const engine::Vec2 CARD_WINDOW{289, 298};
 const engine::Vec2 ADD2_WINDOW{237, 281};
-const engine::Vec2 METER_WINDOW{339, 225};
-const engine::Vec2 BOOSTER_WINDOW{309, 318};
+const engine::Vec2 AROUND_TARGET{0, 0};  // the window hugs its target (the meter, a booster button)
 const engine::Vec2 ARROW_OFF_CARD{100, 150};  // the arrow's place beside a card's window
+
+// A booster button with its price or "free" badge under it.
+std::vector<engine::Node*> withBadge(engine::Node* button) {
+  if (!button) return {};
+  return {button, button->find("coinBg"), button->find("freeBg")};
+}
 
 }  // namespace
 void GameGrade::showText(GradeCtrl& tip, const std::string& text, engine::Vec2 at) {
@@ -123,7 +129,7 @@ void GameGrade::showGrade_2_1() {
   if (!tip) return;
   showText(*tip, "Fill your Combo Meter and earn coins!", {0, 120});
   // The meter sits above the pile: the arrow points down at it from above.
-  tip->pointAt(meterParts(), METER_WINDOW, {52, 157});
+  tip->pointAt(meterParts(), AROUND_TARGET, {52, 157});
   continueOnTap(*tip);
 }
 
@@ -133,7 +139,7 @@ void GameGrade::showGrade_Combo(const std::string& text) {
   GradeCtrl* tip = open();
   if (!tip) return;
   showText(*tip, text, {0, 120});
-  tip->lightUp(meterParts(), METER_WINDOW);
+  tip->lightUp(meterParts(), AROUND_TARGET);
   continueOnTap(*tip);
 }
 
@@ -187,7 +193,7 @@ void GameGrade::showUndoTip() {
   if (!tip) return;
   showText(*tip, "You missed a card. Undo your move.", getActualPoint({0, -144}));
   engine::Node* button = gameControl->boosterBar().undoBtn.get();
-  tip->pointAt({button}, CARD_WINDOW, {83, 136});
+  tip->pointAt(withBadge(button), AROUND_TARGET, {83, 136});
   liftButton(button);
 }
 
@@ -196,7 +202,7 @@ void GameGrade::showAdd5Tip() {
   if (!tip) return;
   showText(*tip, "You are out of cards. Draw five more cards.", getActualPoint({0, -144}));
   engine::Node* button = gameControl->boosterBar().add5Btn.get();
-  tip->pointAt({button}, BOOSTER_WINDOW, {132.5f, 155});
+  tip->pointAt(withBadge(button), AROUND_TARGET, {132.5f, 155});
   liftButton(button);
 }
 
@@ -205,6 +211,6 @@ void GameGrade::showWildTip() {
   if (!tip) return;
   showText(*tip, "No more matches. Draw a Wild Card. ", getActualPoint({0, -119}));
   engine::Node* button = gameControl->boosterBar().wildBtn.get();
-  tip->pointAt({button}, BOOSTER_WINDOW, {-100, 174});
+  tip->pointAt(withBadge(button), AROUND_TARGET, {-100, 174});
   liftButton(button);
 }
