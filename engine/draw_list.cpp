@@ -93,6 +93,26 @@ void addDifferences(const DrawList& before, const DrawList& after, DamageRegion&
   for (size_t i = start; i < nowEnd; ++i) damage.add(now[i].bounds);
 }
 
+void addTouchedMeshes(const DrawList& list, DamageRegion& damage) {
+  // Each pass can only merge rects, so a few passes reach every mesh the damage touches.
+  constexpr int PASSES = 4;
+  for (int pass = 0; pass < PASSES && !damage.whole(); ++pass) {
+    bool grew = false;
+    for (const DrawCommand& c : list.commands()) {
+      if (c.kind != DrawCommand::Kind::Mesh) continue;
+      bool touched = false, inside = false;
+      for (const SDL_Rect& rect : damage.rects()) {
+        touched = touched || SDL_HasIntersection(&rect, &c.bounds) == SDL_TRUE;
+        inside = inside || contains(rect, c.bounds);
+      }
+      if (!touched || inside) continue;
+      damage.add(c.bounds);
+      grew = true;
+    }
+    if (!grew) return;
+  }
+}
+
 void findHidden(const DrawList& list, std::vector<bool>& hidden) {
   const auto& commands = list.commands();
   hidden.assign(commands.size(), false);

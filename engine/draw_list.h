@@ -77,6 +77,10 @@ bool sameCommand(const DrawList& a, const DrawCommand& ca, const DrawList& b, co
 // are the same on screen; in between, commands are compared one to one when
 // both lists have as many, and all of them are damage otherwise.
 void addDifferences(const DrawList& before, const DrawList& after, DamageRegion& damage);
+// Grows the damage over every mesh of `list` it touches: SDL's triangle
+// rasteriser steps from the clip's edge, so a mesh drawn into part of its
+// rect comes out a shade off the same mesh drawn whole.
+void addTouchedMeshes(const DrawList& list, DamageRegion& damage);
 
 // Marks which commands a later opaque command hides wholly (they need not
 // be drawn): `hidden[i]` for commands()[i].

@@ -119,6 +119,9 @@ struct Http::Impl {
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 0L);
+    // https only with a certificate the system trusts, for the host asked for.
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOSIGNAL, 1L);  // time-outs must not use signals on a game's main thread
     set(CURLOPT_TIMEOUT_MS, timeoutMs);
     set(CURLOPT_USERAGENT, "patience-garden");

@@ -234,38 +234,16 @@ bool Renderer::drawFrame(const Node& root) {
     damage_.addWhole();
   } else {
     addDifferences(shown_, recorded_, damage_);
+    addTouchedMeshes(recorded_, damage_);
     if (!damage_.empty() && !keepsPixels()) damage_.addWhole();
   }
   shown_.swap(recorded_);
-  drawMeshesWhole();
   if (damage_.empty()) return false;
   invalid_ = false;
   findHidden(shown_, hidden_);
   for (const SDL_Rect& area : damage_.rects()) paint(area);
   ++framesDrawn_;
   return true;
-}
-
-// SDL rasterises a mesh cut by a clip rect with other edge pixels than the
-// whole mesh: a nine-slice redrawn inside part of its rect left a line of a
-// pixel where the cut ran. The damage grows until every mesh it reaches lies
-// wholly inside one of its rects.
-void Renderer::drawMeshesWhole() {
-  for (size_t pass = 0; pass <= shown_.commands().size() && !damage_.whole() && !damage_.empty(); ++pass) {
-    bool grew = false;
-    for (const DrawCommand& c : shown_.commands()) {
-      if (c.kind != DrawCommand::Kind::Mesh) continue;
-      const auto& rects = damage_.rects();
-      auto reaches = [&c](const SDL_Rect& r) { return SDL_HasIntersection(&r, &c.bounds) == SDL_TRUE; };
-      auto holds = [&c](const SDL_Rect& r) { return contains(r, c.bounds); };
-      const bool reached = std::any_of(rects.begin(), rects.end(), reaches);
-      const bool inside = std::any_of(rects.begin(), rects.end(), holds);
-      if (!reached || inside) continue;
-      damage_.add(c.bounds);
-      grew = true;
-    }
-    if (!grew) return;
-  }
 }
 
 void Renderer::present() {

@@ -165,8 +165,6 @@ class Renderer {
   // bounds; false when it reaches no pixel of the output (it is left out).
   bool clipToOutput(DrawCommand& command, SDL_Rect reach) const;
   void record(DrawCommand command, SDL_Rect reach);
-  // Grows the damage over the meshes it cuts (see render.cpp).
-  void drawMeshesWhole();
   void recordMesh(DrawCommand command, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
   // ----- replay (render_replay.cpp); `clip` lies inside the output

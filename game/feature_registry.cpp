@@ -1,6 +1,7 @@
 #include "game/feature_registry.h"
 
 #include "game/MyTeam/register_team.h"
+#include "game/features/album/register_album.h"
 #include "game/features/challenge/register_challenge.h"
 #include "game/features/harvest/register_harvest.h"
 #include "game/features/missions/register_missions.h"
@@ -13,6 +14,7 @@
 void registerFeatures(FeatureHost& host) {
   registerHarvest(host);
   registerMissions(host);
+  registerAlbum(host);
   registerVideos(host);
   registerPass(host);
   registerOffers(host);

@@ -1,5 +1,7 @@
 #include "game/session_autoplay.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
@@ -47,6 +49,9 @@ std::string SessionLevel::toJson() const {
   for (const Spin& spin : spins) wheel.push_back({{"segment", spin.segment}, {"kind", spin.kind}, {"amount", spin.amount}});
   j["spin"] = wheel;
   j["interstitials"] = interstitials;
+  j["claims"] = claims;
+  j["packs"] = packs;
+  j["stickers"] = stickers;
   return j.dump();
 }
 
@@ -58,6 +63,15 @@ SessionAutoplay::SessionAutoplay(int levels, bool boosters, std::ostream& out)
   });
   GameEvents::subscribe<events::WheelSpun>(nullptr, [tally](const events::WheelSpun& spun) {
     if (auto since = tally.lock()) since->spins.push_back({spun.segment, spun.kind, spun.amount});
+  });
+  GameEvents::subscribe<events::MissionClaimed>(nullptr, [tally](const events::MissionClaimed&) {
+    if (auto since = tally.lock()) since->claims += 1;
+  });
+  GameEvents::subscribe<events::StickerPackDrawn>(nullptr, [tally](const events::StickerPackDrawn& pack) {
+    if (auto since = tally.lock()) {
+      since->packs += 1;
+      since->stickers += pack.stickers;
+    }
   });
 }
 
@@ -238,6 +252,9 @@ void SessionAutoplay::onGame(engine::App& app) {
 void SessionAutoplay::finishLevel() {
   current_->harvest = sinceLastLine_->harvest;
   current_->spins = std::move(sinceLastLine_->spins);
+  current_->claims = sinceLastLine_->claims;
+  current_->packs = sinceLastLine_->packs;
+  current_->stickers = sinceLastLine_->stickers;
   *sinceLastLine_ = SessionLevel{};
   current_->interstitials = AdsManager::interstitialsShown - current_->interstitialsBefore;
   out_ << current_->toJson() << std::endl;

@@ -39,6 +39,9 @@ struct SessionLevel {
   std::vector<Spin> spins;
   int32_t interstitials = 0;  // interstitials shown from the level's start to the map's advance
   int32_t interstitialsBefore = 0;
+  // The daily missions claimed, the sticker packs opened and the stickers
+  // they brought, from the level's start to the home screen after it.
+  int32_t claims = 0, packs = 0, stickers = 0;
   std::string toJson() const;
 };
 
@@ -81,7 +84,7 @@ class SessionAutoplay {
   bool finished_ = false;
   std::string stopReason_;
   std::optional<SessionLevel> current_;  // the level under way
-  // The harvests and spins since the last line, counted by the session's listeners.
+  // The harvests, spins, mission claims and sticker packs since the last line, counted by the session's listeners.
   std::shared_ptr<SessionLevel> sinceLastLine_ = std::make_shared<SessionLevel>();
   std::optional<AutoplayBot> bot_;
   double stuckSince_ = -1;

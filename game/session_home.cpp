@@ -4,7 +4,13 @@
 
 #include "engine/app.h"
 #include "engine/node.h"
+#include "game/MyTeam/name_seting.h"
+#include "game/features/album/paster_layer.h"
+#include "game/features/album/paster_reward.h"
+#include "game/features/album/recovery_layer.h"
+#include "game/features/album/start_paster_pack.h"
 #include "game/features/harvest/harvest_layer.h"
+#include "game/features/missions/task_page.h"
 #include "game/features/spin/spin_layer.h"
 #include "game/features/videos/watch_ad.h"
 #include "game/features/videos/watch_ad2.h"
@@ -68,7 +74,20 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
     button = child.find("bg/goBtn");
   } else if (child.getComponent<RateLayer>()) {
     button = child.find("bg/badBtn");
+  } else if (auto* naming = child.getComponent<NameSeting>()) {
+    button = naming->m_okBtn.get();  // the name it offers
   } else if (child.getComponent<HowTo>() || child.getComponent<WatchAd2>() || child.getComponent<WatchAd>()) {
+    button = child.find("bg/closeBtn");
+  } else if (auto* missions = child.getComponent<TaskPage>()) {
+    // The claims run by themselves; the page is closed once they are done.
+    if (missions->opened() && !missions->claiming()) button = missions->closeBtn.get();
+  } else if (auto* pack = child.getComponent<PasterReward>()) {
+    if (!pack->isTouch) button = pack->okBtn.get();
+  } else if (child.getComponent<StartPasterPack>()) {
+    button = child.find("bg/freeBtn");
+  } else if (child.getComponent<PasterLayer>()) {
+    button = child.find("root/closeBtn");
+  } else if (child.getComponent<RecoveryLayer>()) {
     button = child.find("bg/closeBtn");
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});
@@ -117,6 +136,8 @@ bool SessionHome::act(engine::App& app) {
   engine::Node* canvas = Utils::canvas();
   if (!canvas) return false;
   if (engine::Node* fade = canvas->find("loadImage"); fade && fade->activeInHierarchy()) return false;
+  // The map turns to its next scene under the petal flash (the profile may open next): the player waits.
+  if (engine::Node* flash = canvas->find("cardHide"); flash && !flash->isDestroyed()) return true;
   // The topmost first: a popup opened over a tutorial step is answered first.
   const auto& children = canvas->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)

@@ -2,9 +2,11 @@
 // What the session's player does with whatever the home screen puts in
 // front of the map: a tutorial step (tap where it points), a reward popup
 // (claim it), the streak popup, the rating request and the video offers (not
-// now), the spin wheel (every spin it offers: the video spin when a video is
-// ready, else give up), a ripe harvest (collect it, with the bonus video when
-// one is ready), and a pager left off the map page (back to the map). One tap
+// now), the profile (its name confirmed), the spin wheel (every spin it
+// offers: the video spin when a video is ready, else give up), a ripe harvest
+// (collect it, with the bonus video when one is ready), the mission page (its
+// claims run by themselves, then it is closed), a sticker pack (open it,
+// collect it), and a pager left off the map page (back to the map). One tap
 // per call, through the app's input, only on a button that has finished
 // popping in.
 namespace engine {

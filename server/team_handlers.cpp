@@ -146,9 +146,10 @@ Reply updateTeam(Call& call) {
   return success(*loadTeam(call.db(), teamId));
 }
 
+// Any signed-in player sees a team's members (names, levels, helps), as the
+// team's info popup shows them to players choosing a team to join.
 Reply teamMembers(Call& call) {
   int64_t teamId = queryId(call.request, "teamId");
-  requireMember(call.me, teamId);
   Page page = pageOf(call.request);
   MyTeam::Json list = MyTeam::Json::array();
   for (const db::Row& row : call.db().query(MEMBERS, {teamId, page.limit, page.offset}))

@@ -180,7 +180,8 @@ std::string placeAside(const std::string& path, const char* what,
 std::optional<std::pair<std::string, int>> createTemporary(const std::string& path, std::string& error) {
   for (int attempt = 0; attempt < TEMP_NAME_TRIES; ++attempt) {
     std::string temp = path + TEMP_MARK + randomSuffix();
-    int fd = openFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The player's own: the saves and preferences hold the team login identity.
+    int fd = openFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) return std::make_pair(std::move(temp), fd);
     if (errno != EEXIST) {
       error = describe("cannot create", temp, errno);

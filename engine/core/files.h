@@ -40,7 +40,8 @@ class Files {
   // without blocking), and one larger than `maxBytes` is refused unread.
   static std::optional<std::string> readAll(const std::string& path, std::string* error = nullptr,
                                             size_t maxBytes = static_cast<size_t>(-1));
-  // Writes a temporary file "<path>.tmp-<16 random hex digits>" in the same
+  // Writes a temporary file "<path>.tmp-<16 random hex digits>" (readable by
+  // its owner only, mode 0600, as the file then is) in the same
   // folder (another name when that one exists), renames it over `path` and
   // queues its fsync and the folder's. On any failure the temporary file is
   // removed, the old file is left as it was and the error names the step.

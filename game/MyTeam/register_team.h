@@ -1,5 +1,6 @@
 #pragma once
 class FeatureHost;
 
-// The team's part of the home screen's entry: the daily helps' counter.
+// The team's part of the home screen: its page, its popups' behaviours and
+// templates, and the daily helps' counter of the entry.
 void registerTeam(FeatureHost& host);

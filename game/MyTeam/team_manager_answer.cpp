@@ -1,6 +1,10 @@
 #include "game/MyTeam/team_manager_answer.h"
 
-#include "game/MyTeam/protocol/team_json.h"
+namespace {
+
+constexpr int32_t UNAUTHORIZED = 401;
+
+}  // namespace
 
 std::string teamAnswerRefusal(std::string_view body) {
   if (body.size() > MAX_TEAM_ANSWER_BYTES)
@@ -24,18 +28,36 @@ std::string teamAnswerRefusal(std::string_view body) {
   return "";
 }
 
-TeamAnswerRead readTeamAnswer(const std::string& body) {
+TeamAnswerRead readTeamAnswer(const std::string& body, const AnswerShape& shape) {
   TeamAnswerRead read;
-  read.refusal = teamAnswerRefusal(body);
-  if (!read.refusal.empty()) return read;
+  read.problem = teamAnswerRefusal(body);
+  if (!read.problem.empty()) return read;
   try {
     MyTeam::Json json = MyTeam::parseJson(body);
+    if (!json.is_object() || !json.contains("code")) {
+      read.problem = "the answer is no envelope";
+      return read;
+    }
     MyTeam::reqdata envelope;
     from_json(json, envelope);
     read.envelope = envelope;
-    MyTeam::TokenResponse login;
-    from_json(json, login);
-    read.login = login;
+    if (envelope.code == UNAUTHORIZED) {
+      read.outcome = TeamAnswerRead::Outcome::Unauthorized;
+      return read;
+    }
+    if (envelope.code != 0 && envelope.code != shape.alsoSuccess) {
+      read.problem = "refused";
+      return read;
+    }
+    if (shape.needsSuccessMsg && envelope.msg != "success") {
+      read.problem = "the answer's msg is not \"success\"";
+      return read;
+    }
+    if (shape.read) {
+      auto data = json.find("data");
+      read.value = shape.read(data == json.end() ? MyTeam::Json() : *data);
+    }
+    read.outcome = TeamAnswerRead::Outcome::Success;
   } catch (const MyTeam::JsonError& e) {
     read.problem = e.what();
   }

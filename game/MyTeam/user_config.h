@@ -25,6 +25,8 @@ class UserConfig {
   std::optional<std::vector<MyTeam::HelpInfo>> helpInfoList;
   engine::DateTime requestLivesTime{0, engine::DateTimeKind::Local};
   std::optional<std::vector<int32_t>> orderList;
+
+  bool operator==(const UserConfig&) const = default;
 };
 
 template <>

@@ -1,6 +1,10 @@
 #include "game/frame/feature_host.h"
 
+#include "game/frame/sticker_packs.h"
 #include "game/services/debug_mgr.h"
+
+FeatureHost::FeatureHost() = default;
+FeatureHost::~FeatureHost() = default;
 
 void FeatureHost::component(const std::string& name, engine::ComponentFactory factory) {
   engine::Resources::global().registerComponent(name, std::move(factory));
@@ -21,6 +25,11 @@ void FeatureHost::tutorial(TutorialStep step) { tutorials_.push_back(std::move(s
 void FeatureHost::preLevelOffer(PreLevelOffer offer) {
   if (preLevelOffer_) DebugMgr::LogWarning("FeatureHost: a second pre-level offer replaces the first");
   preLevelOffer_ = std::move(offer);
+}
+
+void FeatureHost::stickerPacks(std::unique_ptr<StickerPacks> packs) {
+  if (stickerPacks_) DebugMgr::LogWarning("FeatureHost: second sticker packs replace the first");
+  stickerPacks_ = std::move(packs);
 }
 
 const PagerPage* FeatureHost::pageAt(int index) const {

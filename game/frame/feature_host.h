@@ -21,6 +21,7 @@
 
 class HomeScreen;
 class HomeTutorial;
+class StickerPacks;
 
 // Where a feature button stands on the map page: the left column top to
 // bottom, the right column top to bottom, and the two corners beside the
@@ -88,6 +89,8 @@ using PreLevelOffer = std::function<void(engine::Node* screen, std::function<voi
 
 class FeatureHost : public BaseSingelton<FeatureHost> {
  public:
+  ~FeatureHost();
+
   // ----- what a feature brings
   // A behaviour its templates name, made by its default constructor.
   template <class T>
@@ -107,6 +110,8 @@ class FeatureHost : public BaseSingelton<FeatureHost> {
     GameEvents::subscribe<E>(nullptr, std::move(listener));
   }
   void preLevelOffer(PreLevelOffer offer);
+  // The sticker packs every feature grants through (the album's).
+  void stickerPacks(std::unique_ptr<StickerPacks> packs);
 
   // ----- what the screens and the table read
   const std::vector<HomeButton>& homeButtons() const { return buttons_; }
@@ -120,10 +125,11 @@ class FeatureHost : public BaseSingelton<FeatureHost> {
   // Opens the pre-level offer, or declines at once when no feature offers one.
   void openPreLevelOffer(engine::Node* screen, std::function<void(int32_t)> watched,
                          std::function<void()> declined) const;
+  StickerPacks* stickerPacks() const { return stickerPacks_.get(); }
 
  private:
   friend class BaseSingelton<FeatureHost>;
-  FeatureHost() = default;
+  FeatureHost();
 
   std::vector<HomeButton> buttons_;
   std::vector<PagerPage> pages_;
@@ -131,4 +137,5 @@ class FeatureHost : public BaseSingelton<FeatureHost> {
   std::vector<ResultLine> lines_;
   std::vector<TutorialStep> tutorials_;
   PreLevelOffer preLevelOffer_;
+  std::unique_ptr<StickerPacks> stickerPacks_;
 };

@@ -1,11 +1,12 @@
 #pragma once
 // What happens in play that features count: the table's moves and boosters,
 // the level results, coins earned and videos watched, interstitials loaded,
-// the harvest's and the wheel's payouts, and what the home screen does that a
-// feature answers (a pager page shown, a map flower). The table, the screens,
-// the ads and the features publish them through GameEvents; the daily
-// missions, the challenge tracker and every later feature subscribe, so no
-// publisher knows who listens.
+// the harvest's and the wheel's payouts, what the home screen does that a
+// feature answers (a pager page shown, a map flower) and the features' own
+// milestones (a mission claimed, a sticker pack drawn). The table, the
+// screens, the ads and the features publish them through GameEvents; the
+// daily missions, the challenge tracker and every later feature subscribe, so
+// no publisher knows who listens.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -87,6 +88,21 @@ struct WheelSpun {
 };
 // The ads loaded an interstitial (the remove-ads offer counts them).
 struct InterstitialLoaded {};
+// A daily mission was claimed (and saved) in its slot.
+struct MissionClaimed {
+  int32_t slot = 0;
+  int32_t kind = 0;
+};
+// A popup that changed what the album shows closed (a sticker pack, the
+// recycling): the album's views draw again.
+struct AlbumChanged {};
+// A sticker pack was drawn into the album (and saved): its level, its
+// stickers and how many of them were first copies.
+struct StickerPackDrawn {
+  int32_t level = 0;
+  int32_t stickers = 0;
+  int32_t fresh = 0;
+};
 
 }  // namespace events
 
@@ -94,4 +110,5 @@ using GameEvent = std::variant<events::CardCleared, events::CardMatched, events:
                                events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
                                events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
                                events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun,
-                               events::InterstitialLoaded>;
+                               events::InterstitialLoaded, events::MissionClaimed, events::AlbumChanged,
+                               events::StickerPackDrawn>;

@@ -26,6 +26,8 @@ class HomeScreen {
   virtual void showCoins(int32_t coins) = 0;
   // Where the coin counter stands, in the canvas's space (where coin flights land).
   virtual engine::Vec2 coinCounter() = 0;
+  // The player's name and avatar, read again.
+  virtual void refreshProfile() = 0;
   // The free sticker pack "package/startPasterPack"; false when it could not open.
   virtual bool showFreePack() = 0;
   // Leaves for another scene through the home screen's fade.

@@ -10,10 +10,8 @@ void RewardPopup::open(const RewardList& rewards, std::function<void()> onReceiv
 }
 
 void RewardPopup::show(const RewardList& rewards, std::function<void()> onReceive) {
-  engine::Node* popup = Utils::instantiateOnCanvas(TEMPLATE);
-  auto* face = popup ? popup->getComponent<RewardPopup>() : nullptr;
+  auto* face = Utils::instantiateWith<RewardPopup>(TEMPLATE);
   if (!face) {
-    if (popup) popup->destroy();
     DebugMgr::LogError(std::string("reward popup: no \"") + TEMPLATE + "\"; the rewards were credited without it");
     if (onReceive) onReceive();
     return;

@@ -231,6 +231,16 @@ std::string Utils::FormatCountdown(int32_t seconds) {
   return text;
 }
 
+std::string Utils::FormatTimeLeft(int32_t seconds, int32_t hoursAbove) {
+  const int32_t s = std::max(seconds, 0);
+  char text[32];
+  if (s > hoursAbove)
+    std::snprintf(text, sizeof text, "%02dh %02dm", s / 3600, s % 3600 / 60);
+  else
+    std::snprintf(text, sizeof text, "%02dm %02ds", s / 60, s % 60);
+  return text;
+}
+
 int Utils::ContnueTime(const engine::DateTime& time, int year, int month, int day) {
   int64_t from = engine::DateTime::fromDate(year, month, day).ticks();
   return static_cast<int>((time.date().ticks() - from) / engine::DateTime::TICKS_PER_DAY);

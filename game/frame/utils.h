@@ -22,6 +22,16 @@ class Utils {
   static engine::Node* canvas();
   // Builds a template under the Canvas; null (logged) when either is missing.
   static engine::Node* instantiateOnCanvas(const std::string& templateName);
+  // Builds a popup template under the Canvas and returns the behaviour of its
+  // root of type T (a popup's face); null, with the popup removed, when the
+  // template, the Canvas or the behaviour is missing.
+  template <class T>
+  static T* instantiateWith(const std::string& templateName) {
+    engine::Node* popup = instantiateOnCanvas(templateName);
+    T* face = popup ? popup->getComponent<T>() : nullptr;
+    if (popup && !face) popup->destroy();
+    return face;
+  }
   // Builds an effect template ("Particals/glow1") under `parent` at `position`
   // (the parent's space); null (logged) when the template is missing.
   static engine::Node* createEffect(const std::string& templateName, engine::Node* parent, engine::Vec2 position);
@@ -57,6 +67,9 @@ class Utils {
   // A countdown label: "mm:ss" ("05:09"), or "h:mm:ss" ("1:10:00") from an hour
   // on, so a discounted-start window of bought hours shows them; 0 or less is "00:00".
   static std::string FormatCountdown(int32_t seconds);
+  // Time left of a day: "05h 12m" when more than `hoursAbove` seconds are
+  // left, else "59m 30s" (two digits each).
+  static std::string FormatTimeLeft(int32_t seconds, int32_t hoursAbove);
   // Whole days from year-month-day to the date of `time` (negative before it).
   static int ContnueTime(const engine::DateTime& time, int year, int month, int day);
 

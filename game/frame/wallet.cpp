@@ -43,6 +43,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "meter";
     case WalletSource::Reward:
       return "reward";
+    case WalletSource::Mission:
+      return "mission";
     case WalletSource::MapReward:
       return "map_reward";
     case WalletSource::Chest:
@@ -53,6 +55,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "harvest";
     case WalletSource::Spin:
       return "spin";
+    case WalletSource::Team:
+      return "team";
     case WalletSource::Test:
       break;
   }

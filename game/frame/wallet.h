@@ -23,11 +23,13 @@ enum class WalletSource {
   Booster,      // a booster press
   Meter,        // the combo meter and coin cards on the table
   Reward,       // a reward popup (features' payouts)
+  Mission,      // a daily mission's own gift (the third slot's life)
   MapReward,    // a level button's reward on the map
   Chest,        // the star chest and the chest popups
   Tutorial,     // the home tutorial's starting gift
   Harvest,      // the harvest garden's collections
   Spin,         // the spin wheel
+  Team,         // a team's price and the team's gifts
   Test,         // the command line (--coins) and developer tools
 };
 // The source's name in log lines ("level_win").

@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "engine/node.h"
+#include "game/frame/box_reward_popup.h"
 #include "game/screens/chest_popup.h"
 #include "game/state/reward_kinds.h"
 
-class BoxReward : public engine::Component {
+class BoxReward : public engine::Component, public BoxRewardPopup {
  public:
-  static constexpr const char* TEMPLATE = "Prefabs/boxReward";
   static constexpr float OPEN_DELAY = 0.5f;
 
   ChestPictures rewards;
@@ -28,10 +28,10 @@ class BoxReward : public engine::Component {
   // The kinds this chest pays: coins, lives and wild cards.
   static bool credits(int32_t kind);
   // Shows "x" and the amount on picture i (credited before: show only).
-  void ShowReward(const RewardList& rewards);
+  void ShowReward(const RewardList& rewards) override;
   void OpenBox();
   void closeClick();
-  void setCallBack(std::function<void()> callback);
+  void setCallBack(std::function<void()> callback) override;
 
  protected:
   virtual int pictureCount() const { return 3; }

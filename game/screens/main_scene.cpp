@@ -1,10 +1,10 @@
 #include "game/screens/main_scene.h"
 
 #include "engine/app.h"
-#include "engine/core/random.h"
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "game/MyTeam/profile.h"
 #include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/save_notice_toast.h"
@@ -255,10 +255,10 @@ void MainScene::RefreshCoin(int32_t coins) { setText(coinText, Utils::FormatMone
 void MainScene::RefreshName() {
   GameData& data = DataManager::GetGameData();
   // A name for display only: it is saved once the player picks one.
-  if (!data.name || data.name->empty())
-    data.name = "user" + std::to_string(engine::Random::effects().range(100000, 9999999));
+  if (!data.name || data.name->empty()) data.name = Profile::freshName();
   setText(nameText, *data.name);
-  if (auto* icon = iconImage.as<engine::Image>()) icon->setSprite("team/teamPrfab/txk_" + std::to_string(data.icon));
+  if (auto* icon = iconImage.as<engine::Image>())
+    icon->setSprite("team/teamPrfab/txk_" + std::to_string(Profile::shownIcon(data.icon)));
 }
 
 void MainScene::RefreshMap() {

@@ -91,6 +91,7 @@ class MainScene : public engine::Component, public HomeScreen {
   void refreshBalances() override;
   void showCoins(int32_t coins) override { RefreshCoin(coins); }
   engine::Vec2 coinCounter() override;
+  void refreshProfile() override { RefreshName(); }
   void changeScene(const std::string& scene) override;
 
   // Builds a popup template on this screen's Canvas; null (logged once) when it is missing.

@@ -6,7 +6,8 @@
 //
 // Capacity, version counters and the hash size are not kept in memory; they
 // are derived as a collection filled by appending would have them, so the
-// bytes match the standard serializer's for such collections.
+// bytes match the standard serializer's for such collections. A saved list
+// that is cleared and filled again is an nrbf::List, which keeps them.
 #include <array>
 #include <map>
 #include <string>
@@ -51,36 +52,46 @@ struct ListElement<T> {
   static Value padding() { return Value::null(); }
 };
 
+// What a List<T> record holds: its elements, the length of its `_items`
+// and its `_version`.
 template <class E>
-struct Codec<std::vector<E>> {
-  static std::string typeName() { return listTypeName(ListElement<E>::qualified()); }
-  static TypeInfo type() { return TypeInfo::systemClass(typeName()); }
+struct ListParts {
+  std::vector<E> items;
+  int32_t capacity = 0;
+  int32_t version = 0;
+};
 
-  static Value write(GraphBuilder& b, const std::vector<E>& list) {
-    auto count = static_cast<int32_t>(list.size());
+// The record of the standard generic list of E.
+template <class E>
+struct ListRecord {
+  static std::string typeName() { return listTypeName(ListElement<E>::qualified()); }
+
+  static Value write(GraphBuilder& b, const ListParts<E>& list) {
     uint32_t items = 0;
-    if (count == 0) {
+    if (list.capacity == 0) {
       // Every never-grown List<T> shares the runtime's one empty array.
       items = b.shared("empty items of " + typeName(), [&] {
         return b.addArray(ListElement<E>::element(), {0}, ArrayShape::Single, {});
       });
     } else {
       std::vector<Value> values;
-      values.reserve(static_cast<size_t>(listCapacity(count)));
-      for (const E& e : list) values.push_back(Codec<E>::write(b, e));
-      values.resize(static_cast<size_t>(listCapacity(count)), ListElement<E>::padding());
-      items = b.addArray(ListElement<E>::element(), {listCapacity(count)}, ArrayShape::Single, std::move(values));
+      values.reserve(static_cast<size_t>(list.capacity));
+      for (const E& e : list.items) values.push_back(Codec<E>::write(b, e));
+      values.resize(static_cast<size_t>(list.capacity), ListElement<E>::padding());
+      items = b.addArray(ListElement<E>::element(), {list.capacity}, ArrayShape::Single, std::move(values));
     }
     static const auto cls = std::make_shared<const ClassInfo>(ClassInfo{
         typeName(),
         {},
         {"_items", "_size", "_version"},
         {ListElement<E>::itemsType(), TypeInfo::of(PrimitiveType::Int32), TypeInfo::of(PrimitiveType::Int32)}});
-    return Value::object(b.addClass(cls, {Value::object(items), int32Value(count), int32Value(count)}));
+    auto count = static_cast<int32_t>(list.items.size());
+    return Value::object(b.addClass(cls, {Value::object(items), int32Value(count), int32Value(list.version)}));
   }
 
-  static bool read(ReadContext& ctx, const Value& v, std::vector<E>& out) {
-    out.clear();
+  // False when `v` is not such a list; a null reads as an empty, never-grown list.
+  static bool read(ReadContext& ctx, const Value& v, ListParts<E>& out) {
+    out = {};
     if (v.isNull()) return true;
     static const std::string canonical = canonicalTypeName(typeName());
     const Object* list = ctx.classObject(v, canonical);
@@ -91,16 +102,85 @@ struct Codec<std::vector<E>> {
     if (!itemsValue || !sizeValue || !Codec<int32_t>::read(ctx, *sizeValue, size)) return false;
     const Object* items = ctx.oneDimensional(*itemsValue);
     if (!items || size < 0 || static_cast<size_t>(size) > items->values.size()) return false;
-    out.reserve(static_cast<size_t>(size));
+    // The version only counts changes: one that is absent or not a number reads as 0.
+    if (const Value* version = ctx.member(*list, "_version")) (void)Codec<int32_t>::read(ctx, *version, out.version);
+    out.capacity = static_cast<int32_t>(items->values.size());
+    out.items.reserve(static_cast<size_t>(size));
     for (int32_t i = 0; i < size; ++i) {
       E element = Codec<E>::zero();
       if (!Codec<E>::read(ctx, items->values[static_cast<size_t>(i)], element)) return false;
-      out.push_back(std::move(element));
+      out.items.push_back(std::move(element));
     }
     return true;
   }
+};
 
+// A list whose history does not matter: capacity and version are derived
+// from the count, as appending to an empty list would leave them.
+template <class E>
+struct Codec<std::vector<E>> {
+  static std::string typeName() { return ListRecord<E>::typeName(); }
+  static TypeInfo type() { return TypeInfo::systemClass(typeName()); }
+  static Value write(GraphBuilder& b, const std::vector<E>& list) {
+    auto count = static_cast<int32_t>(list.size());
+    return ListRecord<E>::write(b, {list, listCapacity(count), count});
+  }
+  static bool read(ReadContext& ctx, const Value& v, std::vector<E>& out) {
+    ListParts<E> parts;
+    if (!ListRecord<E>::read(ctx, v, parts)) return false;
+    out = std::move(parts.items);
+    return true;
+  }
   static std::vector<E> zero() { return {}; }
+};
+
+// A List<T> that keeps its capacity and version as the standard list keeps
+// them (Add grows 0, 4, 8, ... and every Add and Clear counts a version),
+// for a saved list that is cleared and filled again: it then writes the
+// bytes the standard serializer writes for the same history. Elements are
+// changed in place through the index, as the standard list's callers change
+// the objects it holds, which leaves the version alone.
+template <class E>
+class List {
+ public:
+  List() = default;
+  size_t size() const { return parts_.items.size(); }
+  bool empty() const { return parts_.items.empty(); }
+  E& operator[](size_t i) { return parts_.items[i]; }
+  const E& operator[](size_t i) const { return parts_.items[i]; }
+  auto begin() { return parts_.items.begin(); }
+  auto end() { return parts_.items.end(); }
+  auto begin() const { return parts_.items.begin(); }
+  auto end() const { return parts_.items.end(); }
+  int32_t capacity() const { return parts_.capacity; }
+  int32_t version() const { return parts_.version; }
+
+  void Add(E element) {
+    auto count = static_cast<int32_t>(size());
+    if (count == parts_.capacity) parts_.capacity = parts_.capacity == 0 ? 4 : parts_.capacity * 2;
+    parts_.items.push_back(std::move(element));
+    ++parts_.version;
+  }
+  void Clear() {
+    parts_.items.clear();
+    ++parts_.version;
+  }
+
+  bool operator==(const List& o) const {
+    return parts_.items == o.parts_.items && parts_.capacity == o.parts_.capacity && parts_.version == o.parts_.version;
+  }
+
+ private:
+  friend struct Codec<List<E>>;
+  ListParts<E> parts_;
+};
+
+template <class E>
+struct Codec<List<E>> {
+  static TypeInfo type() { return TypeInfo::systemClass(ListRecord<E>::typeName()); }
+  static Value write(GraphBuilder& b, const List<E>& list) { return ListRecord<E>::write(b, list.parts_); }
+  static bool read(ReadContext& ctx, const Value& v, List<E>& out) { return ListRecord<E>::read(ctx, v, out.parts_); }
+  static List<E> zero() { return {}; }
 };
 
 // A bool[] of fixed length in memory; a shorter or null array reads as false
@@ -136,7 +216,9 @@ struct Codec<std::map<int32_t, int32_t>> {
   static std::map<int32_t, int32_t> zero() { return {}; }
 };
 
-// A two-dimensional array of records, e.g. Paster[,]; null cells read as zeroed records.
+// A two-dimensional array of records, e.g. Paster[,]; null cells read as
+// zeroed records. An array of another shape is not this grid: its places
+// mean other things.
 template <Record T, size_t R, size_t C>
 struct Codec<std::array<std::array<T, C>, R>> {
   using Grid = std::array<std::array<T, C>, R>;
@@ -157,11 +239,11 @@ struct Codec<std::array<std::array<T, C>, R>> {
     if (v.isNull()) return true;
     const Object* array = ctx.object(v);
     if (!array || !array->isArray() || array->lengths.size() != 2) return false;
-    auto rows = static_cast<size_t>(array->lengths[0]);
-    auto cols = static_cast<size_t>(array->lengths[1]);
-    for (size_t r = 0; r < R && r < rows; ++r) {
-      for (size_t c = 0; c < C && c < cols; ++c) {
-        if (!Codec<T>::read(ctx, array->values[r * cols + c], out[r][c])) return false;
+    if (array->lengths[0] != static_cast<int32_t>(R) || array->lengths[1] != static_cast<int32_t>(C)) return false;
+    if (array->values.size() != R * C) return false;
+    for (size_t r = 0; r < R; ++r) {
+      for (size_t c = 0; c < C; ++c) {
+        if (!Codec<T>::read(ctx, array->values[r * C + c], out[r][c])) return false;
       }
     }
     return true;

@@ -2,8 +2,12 @@
 
 namespace nrbf {
 
+// .NET reads every empty string as the one String.Empty and so writes it once,
+// the later ones as references to it.
 uint32_t GraphBuilder::addString(std::string text) {
+  if (text.empty() && emptyString_) return *emptyString_;
   graph_.strings.push_back(std::move(text));
+  if (graph_.strings.back().empty()) emptyString_ = static_cast<uint32_t>(graph_.strings.size() - 1);
   return static_cast<uint32_t>(graph_.strings.size() - 1);
 }
 

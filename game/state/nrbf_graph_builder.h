@@ -1,10 +1,12 @@
 #pragma once
 // Collects the objects and strings of a graph for the writer, and hands out
 // the objects the .NET runtime shares within one stream (the empty array of
-// never-grown lists, the default equality comparer of dictionaries).
+// never-grown lists, the default equality comparer of dictionaries, the
+// empty string).
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class GraphBuilder {
  private:
   Graph graph_;
   std::map<std::string, uint32_t> shared_;
+  std::optional<uint32_t> emptyString_;
 };
 
 }  // namespace nrbf

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/state/game_data.h"
+#include "game/state/paster.h"
+#include "game/state/task.h"
 #include "game/state/time_info.h"
 
 namespace RecordRanges {
@@ -29,6 +31,10 @@ inline constexpr int32_t STREAK_WIN_COUNT = 7;
 inline constexpr int32_t MISSION_PACK_COUNT = 3;
 // Harvest speed-ups a day.
 inline constexpr int32_t HARVEST_SPEED_UPS = 3;
+// Missions on the mission page.
+inline constexpr int32_t MISSION_SLOTS = 3;
+// Recycled stars that make a life.
+inline constexpr int32_t STARS_PER_LIFE = 40;
 
 }  // namespace RecordRanges
 
@@ -40,6 +46,9 @@ class RangeRepair {
   void atLeast(std::string_view field, int32_t& value, int32_t low);
   // An id outside low..high becomes `fallback`: a neighbouring id is no better a guess.
   void known(std::string_view field, int32_t& value, int32_t low, int32_t high, int32_t fallback);
+  // A value fixed by where it stands: anything else becomes `expected`.
+  void fixed(std::string_view field, int32_t& value, int32_t expected);
+  void add(std::string note) { notes_.push_back(std::move(note)); }
   std::vector<std::string> notes() && { return std::move(notes_); }
 
  private:
@@ -51,3 +60,9 @@ class RangeRepair {
 std::vector<std::string> repairRanges(GameData& data);
 // A known map index, season-pass level, streak count and speed-ups left; non-negative counts.
 std::vector<std::string> repairRanges(TimeInfo& info);
+// Three missions of offered kinds with targets above 0, else none (the
+// missions feature then draws three fresh ones, the day's counters kept);
+// counts not below 0 and each share matching its counts.
+std::vector<std::string> repairRanges(TaskList& missions);
+// Every sticker's page, place and rarity those of its position, its copies within 0..9999.
+std::vector<std::string> repairRanges(PasterGrid& album);

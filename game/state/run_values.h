@@ -6,15 +6,22 @@
 // (ConstValue::curLevel, DataManager::m_gameData, Utils::isLaoding, ...), so
 // the end of a game session puts every one back to its start at once; a new
 // per-run value is added here and needs no reset of its own.
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "game/state/game_data.h"
+#include "game/state/paster.h"
 #include "game/state/product_config.h"
 #include "game/state/save_queue.h"
+#include "game/state/task.h"
+#include "game/state/task_config.h"
 #include "game/state/time_info.h"
 
 class GameControl;
@@ -85,6 +92,15 @@ struct RunValues {
   // restored from its previous generation, or one no generation could read.
   std::string saveNotice;
 
+  // ----- the daily missions (TaskManager) and the sticker album (PasterManager)
+  TaskList curTaskLists;
+  std::optional<TaskConfig> taskConfig;
+  // The kind indices missions are drawn from; a multiset, and kind 6 (index 5) is never in it.
+  std::vector<int32_t> taskNotes = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+  std::optional<PasterGrid> pasters;
+  std::array<std::vector<int32_t>, Album::RARITIES> pasterPool;  // sticker indices by rarity
+  std::vector<int32_t> pasterNew;                                // indices collected this run, not yet seen
+
   // ----- the frame and the services
   HomeScreen* homeScreen = nullptr;  // HomeScreen::current(): the home screen that is up
   bool isLaoding = false;    // Utils: a scene change faded out; the next scene fades in
@@ -101,6 +117,8 @@ struct RunValues {
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
   std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address
+  // TeamRequestClock: what the team client times its requests by (tests step it); null: the steady clock.
+  std::function<std::chrono::steady_clock::time_point()> teamRequestClock;
 
   // ----- the table
   std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level

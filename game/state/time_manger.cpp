@@ -90,6 +90,8 @@ int64_t TimeManger::nowStamp() { return engine::LocalClock::now().secondStamp();
 
 int32_t TimeManger::today() { return engine::LocalClock::now().dayOfYear(); }
 
+int32_t TimeManger::secondsToMidnight() { return 86400 - engine::LocalClock::now().secondsOfDay(); }
+
 bool TimeManger::isNewDay(int32_t storedDay) { return storedDay != today(); }
 
 int32_t TimeManger::elapsedSeconds(const engine::DateTime& since) {

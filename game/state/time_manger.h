@@ -49,6 +49,8 @@ class TimeManger {
   static bool isNewDay(int32_t storedDay);
   // Seconds from `since` to now, truncated toward zero (negative if the clock went back).
   static int32_t elapsedSeconds(const engine::DateTime& since);
+  // Seconds from now to the next local midnight, 1 to 86400.
+  static int32_t secondsToMidnight();
   // Seconds left of a timer of `length` seconds started at stamp `start`.
   static int64_t secondsLeft(int64_t start, int64_t length);
 };

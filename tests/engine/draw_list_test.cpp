@@ -32,6 +32,26 @@ std::vector<SDL_Rect> differences(const DrawList& before, const DrawList& after)
   return damage.rects();
 }
 
+// A mesh (a nine-slice's triangles) that the damage cuts into is drawn whole,
+// and so is one a grown rect then reaches; a mesh the damage misses stays out.
+TEST(DrawList, DamageThatTouchesAMeshGrowsOverAllOfIt) {
+  auto meshAt = [](int x, int y, int w, int h) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Mesh;
+    c.bounds = {x, y, w, h};
+    return c;
+  };
+  const DrawList list = listOf({meshAt(50, 200, 300, 250), meshAt(40, 440, 100, 100), meshAt(0, 700, 50, 50)});
+  DamageRegion damage(OUTPUT);
+  damage.add({100, 380, 40, 20});
+  addTouchedMeshes(list, damage);
+  ASSERT_EQ(damage.rects().size(), 1u);
+  const SDL_Rect& rect = damage.rects()[0];
+  EXPECT_TRUE(contains(rect, {50, 200, 300, 250})) << "the panel the damage cut into";
+  EXPECT_TRUE(contains(rect, {40, 440, 100, 100})) << "the mesh the grown rect reached";
+  EXPECT_FALSE(SDL_HasIntersection(&rect, &list.commands()[2].bounds)) << "a mesh far away";
+}
+
 TEST(DrawList, TheSameListDamagesNothing) {
   const DrawList a = listOf({copyAt(1, 0, 0), copyAt(2, 100, 100), copyAt(3, 300, 600)});
   const DrawList b = listOf({copyAt(1, 0, 0), copyAt(2, 100, 100), copyAt(3, 300, 600)});

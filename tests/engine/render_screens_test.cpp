@@ -11,6 +11,7 @@
 #include "game/screens/main_scene.h"
 #include "game/screens/start_scene.h"
 #include "game/state/data_manager.h"
+#include "game/state/time_manger.h"
 #include "game/table/autoplay_bot.h"
 #include "game/table/game_scene.h"
 #include "support/damage_check.h"
@@ -41,8 +42,11 @@ class RenderScreensTest : public ::testing::Test {
 
 TEST_F(RenderScreensTest, TheHomeScreenDrawnFromItsDamageEqualsWholeRedraws) {
   onLevel(25);
+  TimeManger::GetTimeInfo().gradePaster = true;  // past the album's first visit
   ASSERT_TRUE(app.loadScene(MainScene::NAME));
-  run(150, "the welcome gift opens");
+  run(150, "the welcome gift and the day's missions open");
+  EXPECT_TRUE(app.tap("Scene/Canvas/page4/root/closeBtn"));
+  run(45, "the missions close");
   EXPECT_TRUE(app.tap("Scene/Canvas/welcomeBack/root/okBtn"));
   run(150, "the gift is claimed");
   EXPECT_TRUE(app.tap("Scene/Canvas/topBg/setBtn"));

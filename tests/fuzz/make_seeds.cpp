@@ -1,10 +1,13 @@
-// Writes the fuzzer's starting corpus: our own save files of every shape.
+// Writes the fuzzer's starting corpus: our own save files of every shape,
+// and the album's JSON text.
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "game/state/game_data.h"
 #include "game/state/nrbf_serializer.h"
+#include "game/state/paster.h"
+#include "game/state/task.h"
 #include "game/state/time_info.h"
 
 int main(int argc, char** argv) {
@@ -30,5 +33,15 @@ int main(int argc, char** argv) {
   time.noAdsPackData = PackCountdown(engine::DateTime(637135310450000000, engine::DateTimeKind::Local), 60);
   time.pasterStartDateStr = "2026-01-01 00:00:00";
   put("time_info_changed", nrbf::serialize(time));
+  TaskList missions;
+  for (int32_t kind : {1, 7, 13}) missions.Add(Task{kind, false, 0, 9, 7, taskPercent(7, 9), kind == 7});
+  put("task_data", nrbf::serialize(missions));
+  missions.Clear();
+  put("task_data_cleared", nrbf::serialize(missions));
+  PasterGrid album = freshAlbum();
+  put("paster_data_fresh", nrbf::serialize(album));
+  album[2][11].num = 3;
+  put("paster_data_seeded", nrbf::serialize(album));
+  put("paster_list", PasterList::of(album).toJson());
   return 0;
 }

@@ -64,6 +64,76 @@ public static class Check {
     return t;
   }
 
+  // Must equal changedUserConfig() of tests/support/sample_records.cpp.
+  static UserConfig ChangedUserConfig() {
+    var c = new UserConfig();
+    c.firstLogin = true;
+    var me = new MyTeam.UserInfo();
+    me.country = "GB"; me.googleId = "android_Quillby_4_00112233445566778899aabbccddeeff"; me.id = 4321;
+    me.isGoldenPass = 1; me.isLeader = 1; me.teamId = 87; me.level = 640; me.joinTeamTime = "2026-03-02 09:15:00";
+    me.kingSCupLevel = 2; me.lightingFlushLevel = 3; me.name = "Rosa Blüte"; me.skyRaceLevel = 4;
+    me.teamBattleLevel = 5; me.teamTreasureLevel = 6; me.helps = 91;
+    c.userInfo = me;
+    c.tokenDate = new DateTime(638738000000000000, DateTimeKind.Utc);
+    c.helpList = new List<int>();
+    c.helpList.Add(3); c.helpList.Add(9); c.helpList.Add(27);
+    c.teamName = "Roses & Thorns";
+    c.teamLogo = "teamlogo_board_golden";
+    var first = new MyTeam.HelpInfo();
+    first.id = 501; first.livesId = 77; first.helpUserId = 12; first.createTime = "2026-03-02 09:30:00";
+    first.userName = "Mia Grün"; first.isUse = true;
+    var second = new MyTeam.HelpInfo();
+    second.id = 502; second.livesId = 77; second.helpUserId = 13;
+    c.helpInfoList = new List<MyTeam.HelpInfo>();
+    c.helpInfoList.Add(first); c.helpInfoList.Add(second);
+    c.requestLivesTime = Local(639090000000000000);
+    c.orderList = new List<int>();
+    return c;
+  }
+
+  static Task NewTask(int id, int target, int done, bool claimed) {
+    var t = new Task();
+    t.id = id; t.targetNum = target; t.completeNum = done; t.percent = (float)done / target; t.finish = claimed;
+    return t;
+  }
+
+  // Must equal dayOfMissions() of tests/interop/interop_test.cpp: three drawn.
+  static List<Task> DrawnMissions() {
+    var list = new List<Task>();
+    list.Add(NewTask(1, 25, 0, false));
+    list.Add(NewTask(7, 9, 7, false));
+    list.Add(NewTask(10, 10, 14, true));
+    return list;
+  }
+
+  // The same list after a set was completed: cleared and three drawn again.
+  static List<Task> MissionsAfterASet() {
+    var list = DrawnMissions();
+    list.Clear();
+    list.Add(NewTask(13, 1, 0, false));
+    list.Add(NewTask(7, 9, 7, true));
+    list.Add(NewTask(10, 10, 14, false));
+    return list;
+  }
+
+  static readonly int[,] Levels = {
+    {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4}, {1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4}, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5},
+    {1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 5}, {1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 5, 5}};
+
+  // Must equal seededAlbum() of tests/interop/interop_test.cpp when seeded, else a fresh album.
+  static Paster[,] Album(bool seeded) {
+    var album = new Paster[5, 12];
+    for (int page = 0; page < 5; page++) {
+      for (int id = 0; id < 12; id++) {
+        var p = new Paster();
+        p.kind = page + 1; p.id = id; p.level = Levels[page, id];
+        if (seeded) p.num = (page * 12 + id) % 4;
+        album[page, id] = p;
+      }
+    }
+    return album;
+  }
+
   public static int Main(string[] args) {
     try {
       if (args.Length == 3 && args[0] == "roundtrip") {
@@ -77,6 +147,12 @@ public static class Check {
         Write(Path.Combine(args[1], "game_changed.bin"), ChangedGameData());
         Write(Path.Combine(args[1], "time_initial.bin"), new TimeInfo());
         Write(Path.Combine(args[1], "time_changed.bin"), ChangedTimeInfo());
+        Write(Path.Combine(args[1], "user_initial.bin"), new UserConfig());
+        Write(Path.Combine(args[1], "user_changed.bin"), ChangedUserConfig());
+        Write(Path.Combine(args[1], "tasks_drawn.bin"), DrawnMissions());
+        Write(Path.Combine(args[1], "tasks_after_set.bin"), MissionsAfterASet());
+        Write(Path.Combine(args[1], "album_fresh.bin"), Album(false));
+        Write(Path.Combine(args[1], "album_seeded.bin"), Album(true));
         return 0;
       }
       Console.Error.WriteLine("usage: check.exe roundtrip IN OUT | write DIR");

@@ -12,8 +12,11 @@
 
 #include <unistd.h>
 
+#include "game/MyTeam/user_config.h"
 #include "game/state/game_data.h"
 #include "game/state/nrbf_serializer.h"
+#include "game/state/paster.h"
+#include "game/state/task.h"
 #include "game/state/time_info.h"
 #include "support/sample_records.h"
 
@@ -24,8 +27,39 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using testing_support::changedGameData;
 using testing_support::changedTimeInfo;
+using testing_support::changedUserConfig;
 
 DateTime local(int64_t ticks) { return DateTime(ticks, DateTimeKind::Local); }
+
+Task task(int32_t id, int32_t target, int32_t done, bool claimed) {
+  return Task{id, false, 0, target, done, taskPercent(done, target), claimed};
+}
+
+// Must equal DrawnMissions() of check.cs: three drawn ("_version" 3, capacity 4).
+TaskList dayOfMissions() {
+  TaskList list;
+  list.Add(task(1, 25, 0, false));
+  list.Add(task(7, 9, 7, false));
+  list.Add(task(10, 10, 14, true));
+  return list;
+}
+
+// Must equal MissionsAfterASet() of check.cs: cleared and three drawn again ("_version" 7).
+TaskList missionsAfterASet() {
+  TaskList list = dayOfMissions();
+  list.Clear();
+  list.Add(task(13, 1, 0, false));
+  list.Add(task(7, 9, 7, true));
+  list.Add(task(10, 10, 14, false));
+  return list;
+}
+
+// Must equal Album(true) of check.cs.
+PasterGrid seededAlbum() {
+  PasterGrid album = freshAlbum();
+  for (int32_t i = 0; i < Album::STICKERS; ++i) pasterAt(album, i).num = i % 4;
+  return album;
+}
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -129,11 +163,36 @@ TEST_F(Interop, StandardSerializerReadsOurTimeInfo) {
   expectStandardSerializerReads(emptyNested, "time_empty_nested");
 }
 
+TEST_F(Interop, StandardSerializerReadsOurUserConfig) {
+  UserConfig firstRun;
+  firstRun.userInfo.emplace();
+  firstRun.helpInfoList.emplace();
+  expectStandardSerializerReads(UserConfig{}, "user_initial");
+  expectStandardSerializerReads(firstRun, "user_first_run");
+  expectStandardSerializerReads(changedUserConfig(), "user_changed");
+}
+
+TEST_F(Interop, StandardSerializerReadsOurMissionsAndAlbum) {
+  expectStandardSerializerReads(dayOfMissions(), "tasks_drawn");
+  expectStandardSerializerReads(missionsAfterASet(), "tasks_after_set");
+  expectStandardSerializerReads(freshAlbum(), "album_fresh");
+  expectStandardSerializerReads(seededAlbum(), "album_seeded");
+}
+
 TEST_F(Interop, WeReadTheStandardSerializersFilesAndWriteTheSameBytes) {
+  expectReferenceFile("tasks_drawn.bin", dayOfMissions());
+  expectReferenceFile("tasks_after_set.bin", missionsAfterASet());
+  EXPECT_EQ(dayOfMissions().version(), 3);
+  EXPECT_EQ(dayOfMissions().capacity(), 4);
+  EXPECT_EQ(missionsAfterASet().version(), 7);
+  expectReferenceFile("album_fresh.bin", freshAlbum());
+  expectReferenceFile("album_seeded.bin", seededAlbum());
   expectReferenceFile("game_initial.bin", GameData{});
   expectReferenceFile("game_changed.bin", changedGameData());
   expectReferenceFile("time_initial.bin", TimeInfo{});
   expectReferenceFile("time_changed.bin", changedTimeInfo());
+  expectReferenceFile("user_initial.bin", UserConfig{});
+  expectReferenceFile("user_changed.bin", changedUserConfig());
 }
 
 }  // namespace

@@ -96,3 +96,69 @@ public class TimeInfo {
   public PackCountdown noAdsPackData;
   public int teamHelpsTime = 0;
 }
+
+namespace MyTeam {
+
+[Serializable]
+public class UserInfo {
+  public string country = "";
+  public string googleId = "";
+  public int id;
+  public int isGoldenPass;
+  public int isLeader;
+  public int teamId;
+  public int level;
+  public string joinTeamTime = "";
+  public int kingSCupLevel;
+  public int lightingFlushLevel;
+  public string name = "";
+  public int skyRaceLevel;
+  public int teamBattleLevel;
+  public int teamTreasureLevel;
+  public int helps;
+}
+
+[Serializable]
+public class HelpInfo {
+  public int id;
+  public int livesId;
+  public int helpUserId;
+  public string createTime = "";
+  public string userName = "";
+  public bool isUse;
+}
+
+}
+
+[Serializable]
+public class UserConfig {
+  public bool firstLogin = false;
+  public MyTeam.UserInfo userInfo;
+  public string token = "";
+  public DateTime tokenDate;
+  public List<int> helpList;
+  public string teamName = "";
+  public string teamLogo = "";
+  public List<MyTeam.HelpInfo> helpInfoList;
+  public DateTime requestLivesTime = new DateTime(0, DateTimeKind.Local);
+  public List<int> orderList;
+}
+
+[Serializable]
+public class Task {
+  public int id;
+  public bool withoutLosing;
+  public int gold;
+  public int targetNum;
+  public int completeNum;
+  public float percent;
+  public bool finish;
+}
+
+[Serializable]
+public class Paster {
+  public int kind;
+  public int id;
+  public int level;
+  public int num;
+}

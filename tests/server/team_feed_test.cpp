@@ -108,8 +108,10 @@ TEST_F(TeamFeed, OnlyMembersReadOrWriteTheFeed) {
     EXPECT_EQ(server.get(chatPath(), *reader).code(), 403);
     EXPECT_EQ(server.get("/app/order/list/teams/" + team + "?pageNo=1&limit=30", *reader).code(), 403);
     EXPECT_EQ(server.get("/app/lives/list?pageNo=1&limit=30&teamId=" + team, *reader).code(), 403);
-    EXPECT_EQ(server.get("/app/user/teams/list?teamId=" + team + "&pageNo=1&limit=50", *reader).code(), 403);
     EXPECT_EQ(say(*reader, "let me in").code(), 403);
+    auto members = server.get("/app/user/teams/list?teamId=" + team + "&pageNo=1&limit=50", *reader);
+    EXPECT_EQ(members.code(), 0) << "a team's members are shown to players choosing a team";
+    EXPECT_EQ(members.data()["list"].size(), 2u);
   }
   EXPECT_EQ(server.post("/app/chat/save", R"({"descn":"no team"})", outsider).code(), 403);
 }

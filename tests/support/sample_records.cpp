@@ -90,4 +90,44 @@ TimeInfo changedTimeInfo() {
   return t;
 }
 
+UserConfig changedUserConfig() {
+  UserConfig c;
+  c.firstLogin = true;
+  MyTeam::UserInfo& me = c.userInfo.emplace();
+  me.country = "GB";
+  me.googleId = "android_Quillby_4_00112233445566778899aabbccddeeff";
+  me.id = 4321;
+  me.isGoldenPass = 1;
+  me.isLeader = 1;
+  me.teamId = 87;
+  me.level = 640;
+  me.joinTeamTime = "2026-03-02 09:15:00";
+  me.kingSCupLevel = 2;
+  me.lightingFlushLevel = 3;
+  me.name = "Rosa Blüte";
+  me.skyRaceLevel = 4;
+  me.teamBattleLevel = 5;
+  me.teamTreasureLevel = 6;
+  me.helps = 91;
+  c.tokenDate = engine::DateTime(638738000000000000, engine::DateTimeKind::Utc);
+  c.helpList = std::vector<int32_t>{3, 9, 27};
+  c.teamName = "Roses & Thorns";
+  c.teamLogo = "teamlogo_board_golden";
+  MyTeam::HelpInfo first;
+  first.id = 501;
+  first.livesId = 77;
+  first.helpUserId = 12;
+  first.createTime = "2026-03-02 09:30:00";
+  first.userName = "Mia Grün";
+  first.isUse = true;
+  MyTeam::HelpInfo second;
+  second.id = 502;
+  second.livesId = 77;
+  second.helpUserId = 13;
+  c.helpInfoList = std::vector<MyTeam::HelpInfo>{first, second};
+  c.requestLivesTime = local(639090000000000000);
+  c.orderList = std::vector<int32_t>{};
+  return c;
+}
+
 }  // namespace testing_support

@@ -1,4 +1,5 @@
 // make_cards OUT_DIR NAME...
+// (the card faces and the album's stickers)
 // Writes OUT_DIR/NAME.svg for every generated sprite name. A file whose text is
 // unchanged is left untouched, so the build only re-rasterises what changed.
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "card_sets.h"
+#include "sticker_art.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string name = argv[i];
     auto svg = art::generatedCardSvg(name);
+    if (!svg) svg = art::generatedStickerSvg(name);
     if (!svg) {
       std::cerr << "make_cards: \"" << name << "\" is not a generated sprite\n";
       return 1;

@@ -5,9 +5,11 @@
 // (1080 x 1280) and a narrow (360 x 780) window, the statistics page, the harvest garden
 // ripe, growing and watered, the spin wheel turning, with its reward and with
 // its video offer, a rewarded video counting down and an interstitial that can
-// be closed, the daily and the map's video offers, the pre-level gift box and
-// the testers' panel in a game with its Chinese toast, drawn headless at 720 x
-// 1280, and the level editor mid-edit at 1920 x 1080, into DIR. Each shot starts a fresh player in a scratch data
+// be closed, the daily and the map's video offers, the pre-level gift box, the
+// testers' panel in a game with its Chinese toast, the daily missions in the
+// middle of a claim and locked, a 9-sticker pack, the album tab, an album page
+// and the recycling, drawn headless at 720 x 1280, and the level editor
+// mid-edit at 1920 x 1080, into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
 #include <unistd.h>
@@ -25,8 +27,12 @@
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/resources.h"
+#include "game/features/album/paster_layer.h"
+#include "game/features/album/recovery_layer.h"
 #include "game/features/harvest/harvest_layer.h"
+#include "game/features/missions/task_page.h"
 #include "game/features/spin/spin_layer.h"
+#include "game/frame/sticker_packs.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
 #include "game/features/videos/watch_ad2.h"
@@ -49,6 +55,7 @@
 #include "game/table/editor/editor_control.h"
 #include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
+#include "album_shots.h"
 
 namespace {
 
@@ -323,6 +330,42 @@ int main(int argc, char** argv) {
          editor->verdicts().waitIdle();
        },
        0.5f, 1920, 1080},
+      {"missions_claim", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::reachedMissions();
+       },
+       1.5f, [](engine::App&) { Utils::instantiateOnCanvas(TaskPage::TEMPLATE); }, 1.0f},
+      {"missions_locked", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::reachedMissions();
+         album_shots::lockedSeason();
+       },
+       0.8f, [](engine::App&) { Utils::instantiateOnCanvas(TaskPage::TEMPLATE); }, 1.0f},
+      {"sticker_pack", MainScene::NAME, 25, rich, 5.2f, [](engine::App&) { StickerPacks::grant(3); }, 1.0f},
+      {"album", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::seedAlbum();
+       },
+       1.0f, [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/tab3"); }, 1.0f},
+      {"album_page", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::seedAlbum();
+       },
+       1.0f,
+       [](engine::App&) {
+         if (auto* page = Utils::instantiateWith<PasterLayer>(PasterLayer::TEMPLATE)) page->show(2);
+       },
+       1.0f},
+      {"recycling", MainScene::NAME, 25,
+       [rich] {
+         rich();
+         album_shots::seedAlbum();
+       },
+       0.8f, [](engine::App&) { Utils::instantiateOnCanvas(RecoveryLayer::TEMPLATE); }, 1.0f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

@@ -68,6 +68,8 @@ struct UserInfo {
   int32_t teamTreasureLevel = 0;
   int32_t helps = 0;
 
+  bool operator==(const UserInfo&) const = default;
+
   template <class Self, class F>
   static void fields(Self& s, F&& f) {
     f("country", s.country);
@@ -242,6 +244,8 @@ struct HelpInfo {
   std::string createTime;
   std::string userName;
   bool isUse = false;
+
+  bool operator==(const HelpInfo&) const = default;
 
   template <class Self, class F>
   static void fields(Self& s, F&& f) {

@@ -2,6 +2,7 @@
 
 #include "game/features/missions/missions_tutorial.h"
 #include "game/features/missions/task_manager.h"
+#include "game/features/missions/task_page.h"
 #include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/home_tutorial.h"
@@ -24,14 +25,15 @@ void MissionsHome::TaskBtnClick(HomeScreen& home) {
   ShowTaskGrade();
 }
 
-void MissionsHome::ShowTaskGrade() { Utils::instantiateOnCanvas(PAGE); }
+void MissionsHome::ShowTaskGrade() { Utils::instantiateOnCanvas(TaskPage::TEMPLATE); }
 
 bool MissionsHome::OpenTaskLayer(HomeScreen& home) {
-  if (ConstValue::curLevel < FIRST_DAILY_LEVEL) return false;
+  if (ConstValue::curLevel < MissionsTutorial::LEVEL) return false;
   if (TimeManger::GetTimeInfo().taskDay == TimeManger::today()) {
     TaskManager::GetTaskList();
     return false;
   }
+  if (ConstValue::curLevel < FIRST_DAILY_LEVEL) return false;
   TaskBtnClick(home);
   return true;
 }

@@ -73,7 +73,7 @@ bool MissionsTutorial::showGrade_13TaskBtn(HomeTutorial& tutorial) {
 }
 
 void MissionsTutorial::taskButtonTapped(HomeTutorial& tutorial) {
-  tutorial.step() = BUTTON_STEP + 1;
+  tutorial.step() = PAGE_STEP;
   tutorial.blocker(false);
   tutorial.close();
   tutorial.putBack();

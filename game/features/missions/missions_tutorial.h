@@ -8,6 +8,7 @@ class MissionsTutorial {
   static constexpr int32_t LEVEL = 13;
   static constexpr int32_t MISSIONS_STEP = 3;  // the home tab shows the missions step
   static constexpr int32_t BUTTON_STEP = 4;    // the missions button is lit
+  static constexpr int32_t PAGE_STEP = 5;      // the missions page opened from it
 
   // The end of the map's advance, and the next step of the sequence.
   static bool showGrade(HomeTutorial& tutorial);

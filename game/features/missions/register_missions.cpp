@@ -3,6 +3,7 @@
 #include "game/features/missions/missions_home.h"
 #include "game/features/missions/missions_tutorial.h"
 #include "game/features/missions/task_manager.h"
+#include "game/features/missions/task_page.h"
 #include "game/frame/feature_host.h"
 
 namespace {
@@ -49,6 +50,7 @@ void countEvents(FeatureHost& host) {
 
 void registerMissions(FeatureHost& host) {
   host.templates("missions");
+  host.component<TaskPage>("TaskPage");
   host.homeButton({.name = MissionsHome::BUTTON,
                    .templateName = "Home/taskBtn",
                    .slot = HomeSlot::Left2,

@@ -1,7 +1,8 @@
 #pragma once
 // A headless app for the team client's tests (its session reset gives each
-// a fresh identity record and no server address); runUntil steps frames
-// while the real network answers.
+// a fresh identity record, no server address and the steady request clock);
+// runUntil steps frames while the real network answers; useManualClock
+// times the requests by a clock the test steps.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/http.h"
 #include "engine/core/log.h"
+#include "game/MyTeam/request_clock.h"
 #include "game/MyTeam/team_manager.h"
 #include "game/MyTeam/user_manager.h"
 #include "support/headless_app.h"
@@ -31,6 +33,11 @@ class TeamClientTest : public ::testing::Test {
     TeamManager::setServerAddress(baseUrl);
     return *TeamManager::Instance();
   }
+  TeamRequestClock::Time clockNow = TeamRequestClock::Time{} + std::chrono::hours(1);
+  void useManualClock() {
+    TeamRequestClock::set([this] { return clockNow; });
+  }
+
   // Steps frames until `done` holds; false after 10 s of real time.
   bool runUntil(const std::function<bool()>& done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

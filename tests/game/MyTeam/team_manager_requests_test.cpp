@@ -38,16 +38,22 @@ TEST_F(TeamManagerRequests, APostWithoutATokenGoesOutAtOnceWithAnEmptyToken) {
 
 TEST_F(TeamManagerRequests, AGetCarriesTheTokenHeader) {
   manager.token = "t0k3n";
-  manager.GetUserInfo(nullptr, nullptr);
+  manager.GetUserInfo(nullptr, nullptr, nullptr);
   std::string request = sent();
   EXPECT_EQ(request.rfind("GET /social_app/app/user/info/me HTTP/1.1\r\n", 0), 0u) << request;
   EXPECT_NE(request.find("\r\ntoken: t0k3n\r\n"), std::string::npos);
   EXPECT_NE(request.find("\r\nContent-Type: application/json\r\n"), std::string::npos);
 }
 
+TEST_F(TeamManagerRequests, AGetWithoutATokenStartsTheLoginItWaitsFor) {
+  manager.GetUserInfo(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(manager.isConnect) << "no login was in flight: one starts";
+  EXPECT_EQ(requestLine(), "POST /social_app/app/google/login HTTP/1.1");
+}
+
 TEST_F(TeamManagerRequests, ASearchKeywordIsPercentEncoded) {
   manager.token = "t";
-  manager.GetTeamListRequest(nullptr, 50, "red roses&co");
+  manager.GetTeamListRequest(nullptr, nullptr, 50, "red roses&co");
   EXPECT_EQ(requestLine(), "GET /social_app/app/team/list?pageNo=0&limit=50&keyWord=red%20roses%26co HTTP/1.1");
 }
 
@@ -57,16 +63,16 @@ TEST_F(TeamManagerRequests, TheFeedListsAskForTheirPageSizes) {
     std::string line;
   };
   const Case cases[] = {
-      {[](TeamManager& m) { m.GetTeamChatList(7, nullptr); },
+      {[](TeamManager& m) { m.GetTeamChatList(nullptr, 7, nullptr); },
        "GET /social_app/app/chat/list/team/7?pageNo=1&limit=30 HTTP/1.1"},
-      {[](TeamManager& m) { m.GetTeamLivesList(7, nullptr); },
+      {[](TeamManager& m) { m.GetTeamLivesList(nullptr, 7, nullptr); },
        "GET /social_app/app/lives/list?pageNo=1&limit=30&teamId=7 HTTP/1.1"},
-      {[](TeamManager& m) { m.GetTeamOrderList(7, nullptr); },
+      {[](TeamManager& m) { m.GetTeamOrderList(nullptr, 7, nullptr); },
        "GET /social_app/app/order/list/teams/7?pageNo=1&limit=30 HTTP/1.1"},
-      {[](TeamManager& m) { m.GetTeamUserList(7, nullptr); },
+      {[](TeamManager& m) { m.GetTeamUserList(nullptr, 7, nullptr); },
        "GET /social_app/app/user/teams/list?teamId=7&pageNo=1&limit=50 HTTP/1.1"},
-      {[](TeamManager& m) { m.GetLivesHelps(42, nullptr); }, "GET /social_app/app/lives/42/helps HTTP/1.1"},
-      {[](TeamManager& m) { m.GetUsersByIds("3,4", nullptr, nullptr); },
+      {[](TeamManager& m) { m.GetLivesHelps(nullptr, 42, nullptr); }, "GET /social_app/app/lives/42/helps HTTP/1.1"},
+      {[](TeamManager& m) { m.GetUsersByIds(nullptr, "3,4", nullptr, nullptr); },
        "GET /social_app/app/user/list/by_ids?userIds=3%2C4 HTTP/1.1"},
   };
   for (const Case& c : cases) {
@@ -82,7 +88,7 @@ TEST_F(TeamManagerRequests, TheFeedListsAskForTheirPageSizes) {
 }
 
 TEST_F(TeamManagerRequests, BodiesAreTheRecordsWithEveryMember) {
-  manager.CreateOrderInfo("for you", nullptr, nullptr);
+  manager.CreateOrderInfo(nullptr, "for you", nullptr, nullptr);
   std::string request = sent();
   EXPECT_EQ(request.rfind("POST /social_app/app/order/save ", 0), 0u);
   EXPECT_EQ(bodyOf(request), R"({"id":0,"amount":1,"orderType":"GIFT_BAG","remark":"for you","createTime":""})");
@@ -98,12 +104,16 @@ TEST_F(TeamManagerRequests, UpdateGoldenPassSavesTheMarkAndSendsTheProfile) {
   EXPECT_EQ(UserManager::Instance().GetUserInfo().isGoldenPass, 1) << "saved before sending";
 }
 
-TEST_F(TeamManagerRequests, APostAnswerIsHandedOverWhateverItsCode) {
-  std::optional<std::string> body;
-  manager.UserJoinTeam(MyTeam::JoinTeamInfo{5}, [&](const std::string& b) { body = b; }, nullptr);
-  ASSERT_TRUE(runUntil([&] { return body.has_value(); }));
-  EXPECT_EQ(*body, R"({"msg":"success","code":0,"data":null})");
-  EXPECT_EQ(manager.reqdata.msg, "success");
+TEST_F(TeamManagerRequests, AJoinAnswerOfSuccessHandsOverTheMember) {
+  LoopbackServer joined(reply("200 OK", R"({"msg":"success","code":0,"data":{"id":4,"teamId":5,"joinTeamTime":"t"}})"));
+  restartApp();
+  TeamManager& m = client(joined.url("/social_app"));
+  std::optional<MyTeam::UserInfo> member;
+  m.UserJoinTeam(m.service(), MyTeam::JoinTeamInfo{5}, [&](const MyTeam::UserInfo& info) { member = info; }, nullptr);
+  ASSERT_TRUE(runUntil([&] { return member.has_value(); }));
+  EXPECT_EQ(member->teamId, 5);
+  EXPECT_EQ(member->joinTeamTime, "t");
+  EXPECT_EQ(m.reqdata.msg, "success");
 }
 
 TEST(TeamManagerQuery, KeepsOnlyUnreservedCharacters) {

@@ -1,5 +1,5 @@
 // TeamManager against the real patience-server on a loopback port: the
-// login, GETs held for the token, and a new login on every code 401.
+// login, GETs held for the token, and one new login and replay on a 401.
 #include "game/MyTeam/team_manager.h"
 
 #include <signal.h>
@@ -30,12 +30,13 @@ class TeamManagerTest : public TeamClientTest {
   bool loggedIn(TeamManager& m) {
     return runUntil([&] { return !m.token.empty() && !m.isConnect; });
   }
-  // Runs a request and waits for its answer body.
-  Json answerOf(const std::function<void(TeamManager::Action)>& request) {
-    std::optional<std::string> body;
-    request([&](const std::string& b) { body = b; });
-    EXPECT_TRUE(runUntil([&] { return body.has_value(); }));
-    return body ? Json::parse(*body, nullptr, false) : Json();
+  // Runs a request and waits for what it read from the answer.
+  template <class T>
+  std::optional<T> answerOf(const std::function<void(TeamManager::Done<T>)>& request) {
+    std::optional<T> value;
+    request([&](const T& v) { value = v; });
+    EXPECT_TRUE(runUntil([&] { return value.has_value(); }));
+    return value;
   }
 };
 
@@ -52,35 +53,29 @@ TEST_F(TeamManagerTest, InitLogsInAndKeepsTheIdentityNotTheToken) {
   EXPECT_EQ(saved.token, "");
 }
 
-TEST_F(TeamManagerTest, AGetIssuedBeforeTheLoginWaitsForTheToken) {
+TEST_F(TeamManagerTest, AGetIssuedBeforeTheLoginStartsItAndWaitsForTheToken) {
   TeamManager& m = manager();
-  Json me;
-  bool answered = false;
-  m.GetUserInfo(
-      [&](const std::string& body) {
-        me = Json::parse(body);
-        answered = true;
-      },
-      nullptr);
-  app->advanceFrames(5);
-  EXPECT_FALSE(answered) << "no token yet: the request waits";
-  m.Init();
-  ASSERT_TRUE(runUntil([&] { return answered; }));
-  EXPECT_EQ(me["code"], 0) << me.dump();
-  EXPECT_GT(me["data"]["id"].get<int>(), 1);
+  std::optional<MyTeam::UserInfo> me;
+  m.GetUserInfo(m.service(), [&](const MyTeam::UserInfo& info) { me = info; }, nullptr);
+  EXPECT_TRUE(m.isConnect) << "the GET started the login";
+  ASSERT_TRUE(runUntil([&] { return me.has_value(); }));
+  EXPECT_GT(me->id, 1);
+  EXPECT_FALSE(m.token.empty());
 }
 
-TEST_F(TeamManagerTest, APostWithoutATokenGets401AndStartsALogin) {
+TEST_F(TeamManagerTest, APostWithoutATokenIsSentAgainOnceLoggedIn) {
   TeamManager& m = manager();
-  Json answer = answerOf([&](TeamManager::Action done) { m.LeaveTeam(done); });
-  EXPECT_EQ(answer["code"], 401) << "the caller still gets the answer";
-  EXPECT_TRUE(m.isConnect || !m.token.empty()) << "a login started";
-  ASSERT_TRUE(loggedIn(m));
-  Json again = answerOf([&](TeamManager::Action done) { m.UpdateUserInfo(MyTeam::UpdateUserInfo{"", "Rosa", 0}, done); });
-  EXPECT_EQ(again["code"], 0) << again.dump();
+  MyTeam::TeamData team;
+  team.teamName = "Late Roses";
+  team.teamType = "Open";
+  std::optional<MyTeam::TeamData> made;
+  m.CreateTeamRequest(m.service(), team, [&](const MyTeam::TeamData& t) { made = t; }, nullptr);
+  ASSERT_TRUE(runUntil([&] { return made.has_value(); }));
+  EXPECT_GT(made->id, 0) << "refused without a token, made after the login";
+  EXPECT_FALSE(m.token.empty());
 }
 
-TEST_F(TeamManagerTest, AnExpiredTokenBrings401AndANewLogin) {
+TEST_F(TeamManagerTest, AnExpiredTokenBringsOneNewLoginAndTheRequestAgain) {
   TeamManager& m = manager();
   m.Init();
   ASSERT_TRUE(loggedIn(m));
@@ -92,12 +87,11 @@ TEST_F(TeamManagerTest, AnExpiredTokenBrings401AndANewLogin) {
   server = start(std::to_string(31 * 24 * 3600));
   TeamManager& fresh = manager();  // started again against the moved server, with its token kept
   fresh.token = old;
-  Json refused = answerOf([&](TeamManager::Action done) { fresh.LeaveTeam(done); });
-  EXPECT_EQ(refused["code"], 401);
-  ASSERT_TRUE(loggedIn(fresh));
+  std::optional<MyTeam::UserInfo> me;
+  fresh.GetUserInfo(fresh.service(), [&](const MyTeam::UserInfo& info) { me = info; }, nullptr);
+  ASSERT_TRUE(runUntil([&] { return me.has_value(); }));
   EXPECT_NE(fresh.token, old);
-  Json me = answerOf([&](TeamManager::Action done) { fresh.GetUserInfo(done, nullptr); });
-  EXPECT_EQ(me["code"], 0);
+  EXPECT_FALSE(fresh.token.empty());
 }
 
 TEST_F(TeamManagerTest, ContinueNetStartsOneLoginAtATime) {
@@ -139,22 +133,26 @@ TEST_F(TeamManagerTest, TheWholeTeamLoopThroughTheClient) {
   MyTeam::TeamData team;
   team.teamName = "Client Garden";
   team.teamType = "Open";
-  Json created = answerOf([&](TeamManager::Action done) { m.CreateTeamRequest(team, done, nullptr); });
-  ASSERT_EQ(created["code"], 0) << created.dump();
-  int32_t teamId = created["data"]["id"];
-  Json info = answerOf([&](TeamManager::Action done) { m.GetTeamInfo(teamId, done, nullptr); });
-  EXPECT_EQ(info["data"]["teamName"], "Client Garden");
-  Json chat = answerOf([&](TeamManager::Action done) {
+  auto created = answerOf<MyTeam::TeamData>([&](auto done) { m.CreateTeamRequest(m.service(), team, done, nullptr); });
+  ASSERT_TRUE(created);
+  const int32_t teamId = created->id;
+  auto info = answerOf<std::optional<MyTeam::TeamData>>([&](auto done) { m.GetTeamInfo(m.service(), teamId, done, nullptr); });
+  ASSERT_TRUE(info && *info);
+  EXPECT_EQ((*info)->teamName, "Client Garden");
+  auto chat = answerOf<MyTeam::ChatInfo>([&](auto done) {
     MyTeam::ChatInfo message;
     message.teamId = teamId;
     message.descn = "hello";
-    m.SaveChatInfo(message, done);
+    m.SaveChatInfo(m.service(), message, done);
   });
-  EXPECT_EQ(chat["data"]["descn"], "hello");
-  Json list = answerOf([&](TeamManager::Action done) { m.GetTeamChatList(teamId, done); });
-  ASSERT_EQ(list["data"]["list"].size(), 1u);
-  Json search = answerOf([&](TeamManager::Action done) { m.GetTeamListRequest(done, 50, "client gar"); });
-  EXPECT_EQ(search["data"]["totalCount"], 1);
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->descn, "hello");
+  auto list = answerOf<std::vector<MyTeam::ChatInfo>>([&](auto done) { m.GetTeamChatList(m.service(), teamId, done); });
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->size(), 1u);
+  auto search = answerOf<std::vector<MyTeam::TeamData>>([&](auto done) { m.GetTeamListRequest(m.service(), done, 50, "client gar"); });
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search->size(), 1u);
 }
 
 }  // namespace
@@ -166,8 +164,9 @@ namespace {
 TEST_F(TeamClientTest, WithoutAServerNothingIsSentAndRequestsFailAtOnce) {
   TeamManager& m = client("");
   int failed = 0;
-  m.GetUserInfo([](const std::string&) { ADD_FAILURE() << "no answer can come"; }, [&] { ++failed; });
-  m.UserJoinTeam({}, [](const std::string&) { ADD_FAILURE() << "no answer can come"; }, [&] { ++failed; });
+  m.GetUserInfo(m.service(), [](const MyTeam::UserInfo&) { ADD_FAILURE() << "no answer can come"; }, [&] { ++failed; });
+  m.UserJoinTeam(m.service(), {}, [](const MyTeam::UserInfo&) { ADD_FAILURE() << "no answer can come"; },
+                 [&] { ++failed; });
   m.ContinueNet();
   EXPECT_EQ(failed, 2);
   EXPECT_FALSE(m.isConnect);

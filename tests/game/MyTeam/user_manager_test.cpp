@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "engine/core/files.h"
 #include "engine/core/prefs.h"
 #include "game/state/save_file.h"
 #include "team_client_fixture.h"
@@ -82,6 +85,22 @@ TEST_F(UserManagerTest, ListsThatNeverExistedAnswerNo) {
   EXPECT_FALSE(users.IsHelpUser(1));
   EXPECT_FALSE(users.IsClaimOrderReward(1));
   EXPECT_EQ(users.GetLivesIdHelpCount(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The identity record and the preferences (which hold the device id) carry
+// the player's team login: only their owner may read them.
+TEST_F(UserManagerTest, TheIdentityFilesAreTheOwnersAlone) {
+  UserManager::Instance().SaveData();
+  engine::Prefs::global().setInt("touched", 1);
+  for (const std::string& path : {SaveFile::pathOf(UserManager::FILE_NAME), engine::Files::dataPath("prefs.json")}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << path;
+  }
 }
 
 }  // namespace

@@ -180,7 +180,14 @@ TEST_F(MainGradeTest, LevelThirteenWalksFromTheAlbumToTheMissions) {
   wonLevel(12);
   openHome();
   throughTheAdvance();
-  // No sticker pack popup in this build: the album step follows at once.
+  // The free sticker pack comes first; the album step follows when its popup closes.
+  EXPECT_EQ(overlay(), nullptr);
+  EXPECT_TRUE(app.tap("Scene/Canvas/startPasterPack/bg/freeBtn"));
+  app.advance(0.4f + 2.0f + 0.2f * 5 + 0.5f);
+  EXPECT_TRUE(app.tap("Scene/Canvas/pasterReward/root/okBtn"));
+  EXPECT_EQ(overlay(), nullptr) << "the stickers are collected first";
+  app.advance(0.2f * 5 + 0.7f);
+  EXPECT_EQ(opened("pasterReward"), 0);
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlayText(), "You get some pasters!");
   EXPECT_TRUE(tapHole());
@@ -203,6 +210,11 @@ TEST_F(MainGradeTest, LevelThirteenWalksFromTheAlbumToTheMissions) {
   EXPECT_EQ(overlay(), nullptr);
   EXPECT_FALSE(blocked());
   EXPECT_NE(ui("taskBtn"), nullptr) << "back in its place";
+  EXPECT_EQ(opened("page4"), 1) << "the missions page opened";
+  app.advance(0.85f);
+  ASSERT_NE(overlay(), nullptr);
+  EXPECT_EQ(overlayText(), "Completed mission give you progress towards the sticker packs.");
+  EXPECT_EQ(grade().gradeStep, 6);
 }
 
 TEST_F(MainGradeTest, LevelTwentyOneShowsTheChallengeAfterTheRatingRequest) {

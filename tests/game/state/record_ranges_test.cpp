@@ -102,6 +102,8 @@ TEST(RecordRanges, TimeInfoValuesComeBackIntoRange) {
       {"completeMissionNum", -1, 0, [](T& t) -> int32_t& { return t.completeMissionNum; }},
       {"changeCount", -1, 0, [](T& t) -> int32_t& { return t.changeCount; }},
       {"recoveryStar", -1, 0, [](T& t) -> int32_t& { return t.recoveryStar; }},
+      {"recoveryStar", 40, 39, [](T& t) -> int32_t& { return t.recoveryStar; }},
+      {"recoveryStar", 39, 39, [](T& t) -> int32_t& { return t.recoveryStar; }},
       {"passExp", -1, 0, [](T& t) -> int32_t& { return t.passExp; }},
       {"showpacktime", -4, 0, [](T& t) -> int32_t& { return t.showpacktime; }},
       {"speedNum", -1, 0, [](T& t) -> int32_t& { return t.speedNum; }},

@@ -1,9 +1,10 @@
 // The process the save crash test starts and kills. With the data folder DIR:
-//   save_crash_child DIR loop       loads both player records, prints "ready",
-//                                   then saves round after round (both records
-//                                   changed to round n, n counting on from the
-//                                   stored rounds), printing "saved n" after
-//                                   each, or "refused n" and exits if a save fails
+//   save_crash_child DIR loop       loads the player records, the missions and
+//                                   the album, prints "ready", then saves round
+//                                   after round (all four changed to round n, n
+//                                   counting on from the stored rounds),
+//                                   printing "saved n" after each, or "refused
+//                                   n" and exits if a save fails
 //   save_crash_child DIR slow-exit  one save on a disk whose sync takes 0.3 s,
 //                                   then a plain exit; the sync writes DIR/synced
 #include <fcntl.h>
@@ -17,7 +18,10 @@
 #include "engine/core/file_sync.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "game/features/album/paster_manager.h"
+#include "game/features/missions/task_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/save_file.h"
 #include "game/state/time_manger.h"
 #include "save_crash_rounds.h"
 
@@ -29,13 +33,16 @@ void say(const std::string& line) {
 }
 
 int loop() {
-  int32_t n = std::max(saveCrashRound(DataManager::GetGameData()), saveCrashRound(TimeManger::GetTimeInfo()));
+  const TaskList missions = TaskManager::LoadData().record.value_or(TaskList{});
+  int32_t n = std::max({saveCrashRound(DataManager::GetGameData()), saveCrashRound(TimeManger::GetTimeInfo()),
+                        saveCrashRound(missions), saveCrashRound(PasterManager::GetPasters())});
   say("ready");
   for (;;) {
     ++n;
     DataManager::GetGameData() = saveCrashGameData(n);
     TimeManger::GetTimeInfo() = saveCrashTimeInfo(n);
-    if (!DataManager::SetGameData() || !TimeManger::SetTimeInfo()) {
+    if (!DataManager::SetGameData() || !TimeManger::SetTimeInfo() || !TaskManager::SaveData(saveCrashTasks(n)) ||
+        !PasterManager::SaveData(saveCrashAlbum(n))) {
       say("refused " + std::to_string(n));
       return 1;
     }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/state/game_data.h"
+#include "game/state/paster.h"
+#include "game/state/task.h"
 #include "game/state/time_info.h"
 
 inline GameData saveCrashGameData(int32_t n) {
@@ -31,5 +33,26 @@ inline TimeInfo saveCrashTimeInfo(int32_t n) {
   return t;
 }
 
+// Three missions counted to n (the list cleared and filled again each round).
+inline TaskList saveCrashTasks(int32_t n) {
+  TaskList list;
+  if (n == 0) return list;
+  list.Add(Task{1, false, 0, 25, 0, 0, false});
+  list.Clear();
+  for (int32_t kind : {1, 8, 13}) list.Add(Task{kind, false, 0, 25, n, taskPercent(n, 25), n % 2 == 1});
+  return list;
+}
+
+// The album holding n in its first two places (copies stay within 0..9999).
+inline PasterGrid saveCrashAlbum(int32_t n) {
+  PasterGrid album = freshAlbum();
+  album[0][0].num = n % 10000;
+  album[0][1].num = n / 10000;
+  album[4][11].num = n % 7;
+  return album;
+}
+
 inline int32_t saveCrashRound(const GameData& g) { return g.coin; }
 inline int32_t saveCrashRound(const TimeInfo& t) { return t.passExp; }
+inline int32_t saveCrashRound(const TaskList& l) { return l.empty() ? 0 : l[0].completeNum; }
+inline int32_t saveCrashRound(const PasterGrid& a) { return a[0][0].num + 10000 * a[0][1].num; }

@@ -1,8 +1,9 @@
-// A child process saves both player records in a loop and is killed with
-// SIGKILL at a few hundred moments chosen by a seeded generator. After every
-// kill each record must read back whole, as the round before or the round
-// being saved, its previous generation (what a damaged record is read from)
-// whole too and no newer than it, and no save may have been refused
+// A child process saves both player records, the missions and the album in
+// a loop and is killed with SIGKILL at a few hundred moments chosen by a
+// seeded generator. After every kill each record must read back whole, as the
+// round before or the round being saved, each player record's previous
+// generation (what a damaged record is read from) whole too and no newer than
+// it, and no save may have been refused
 // because of what an earlier kill left behind.
 #include <signal.h>
 
@@ -57,9 +58,11 @@ TEST(SaveCrash, AKilledSaverLeavesEachRecordAtTheOldOrTheNewRound) {
   ScratchDir dir;
   const std::string gamePath = dir / "game_data.fun";
   const std::string timePath = dir / "time_info_data.fun";
+  const std::string taskPath = dir / "task_data.fun";
+  const std::string albumPath = dir / "paster_data.fun";
   std::mt19937 moments(20260314);
   std::uniform_int_distribution<int> waitUs(0, LONGEST_WAIT_US);
-  int32_t game = 0, time = 0;  // the rounds on disk
+  int32_t game = 0, time = 0, tasks = 0, album = 0;  // the rounds on disk
   int savedRounds = 0;
   int caughtMidSave = 0;  // kills that left a record of the round being saved, or a temporary file
   for (int kill = 0; kill < KILLS; ++kill) {
@@ -70,19 +73,23 @@ TEST(SaveCrash, AKilledSaverLeavesEachRecordAtTheOldOrTheNewRound) {
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs(moments)));
     EXPECT_EQ(child.killNow(), -SIGKILL) << "the child stopped on its own";
 
-    // Rounds count on from the newer of the two records.
-    int32_t last = std::max(game, time);
-    int32_t gameBefore = game, timeBefore = time;
+    // Rounds count on from the newest of the records.
+    int32_t last = std::max({game, time, tasks, album});
+    int32_t gameBefore = game, timeBefore = time, tasksBefore = tasks, albumBefore = album;
     while (auto line = child.line()) {
       ASSERT_EQ(line->rfind("saved ", 0), 0u) << *line;
       last = std::stoi(line->substr(6));
-      gameBefore = timeBefore = last;
+      gameBefore = timeBefore = tasksBefore = albumBefore = last;
       ++savedRounds;
     }
     auto storedGame = storedRound<GameData>(gamePath, saveCrashGameData);
     auto storedTime = storedRound<TimeInfo>(timePath, saveCrashTimeInfo);
+    auto storedTasks = storedRound<TaskList>(taskPath, saveCrashTasks);
+    auto storedAlbum = storedRound<PasterGrid>(albumPath, saveCrashAlbum);
     ASSERT_TRUE(storedGame) << "game_data.fun is torn or mixed";
     ASSERT_TRUE(storedTime) << "time_info_data.fun is torn or mixed";
+    ASSERT_TRUE(storedTasks) << "task_data.fun is torn or mixed";
+    ASSERT_TRUE(storedAlbum) << "paster_data.fun is torn or mixed";
     EXPECT_TRUE(*storedGame == gameBefore || *storedGame == last + 1) << *storedGame << " after round " << last;
     EXPECT_TRUE(*storedTime == timeBefore || *storedTime == last + 1) << *storedTime << " after round " << last;
     // Were the current file damaged now, its previous generation would be read.
@@ -92,11 +99,15 @@ TEST(SaveCrash, AKilledSaverLeavesEachRecordAtTheOldOrTheNewRound) {
       // A record's previous save: the round before, or further back when the kill fell between the two records.
       EXPECT_LE(*previous, current) << "previous generation " << *previous << " beside " << current;
     }
+    EXPECT_TRUE(*storedTasks == tasksBefore || *storedTasks == last + 1) << *storedTasks << " after round " << last;
+    EXPECT_TRUE(*storedAlbum == albumBefore || *storedAlbum == last + 1) << *storedAlbum << " after round " << last;
     game = *storedGame;
     time = *storedTime;
+    tasks = *storedTasks;
+    album = *storedAlbum;
     int leftovers = temporaryFiles(dir.path());
     EXPECT_LE(leftovers, 1) << "each start clears what the last kill left";
-    caughtMidSave += leftovers > 0 || game == last + 1 || time == last + 1;
+    caughtMidSave += leftovers > 0 || game == last + 1 || time == last + 1 || tasks == last + 1 || album == last + 1;
   }
   // However loaded the machine, the kills must have caught the saver at work.
   EXPECT_GT(savedRounds, 0);

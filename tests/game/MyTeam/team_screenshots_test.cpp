@@ -1,0 +1,94 @@
+// The team screens drawn for review: the profile, the logo picker, the
+// create, join and search tabs, a team's info popup, the player's team, the
+// panel below level 20 and the connection-lost panel, on a real server with
+// a few teams. The pictures go to $PG_SCREENSHOT_DIR when it is set
+// (PG_SCREENSHOT_DIR=docs refreshes the README's), else to a scratch folder.
+#include <csignal>
+#include <cstdlib>
+
+#include "team_page_fixture.h"
+
+namespace {
+
+using team_test::TeamPageFixture;
+
+class TeamScreenshots : public TeamPageFixture {
+ protected:
+  TeamScreenshots() : TeamPageFixture() {}
+  std::string folder() const {
+    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
+    return dir && *dir ? dir : scratch.path();
+  }
+  void shoot(const std::string& name) {
+    app.advance(1);
+    EXPECT_TRUE(app.screenshot(folder() + "/" + name + ".png")) << name;
+  }
+  void tapPage(const std::string& path) { ASSERT_TRUE(app.tap(std::string(PAGE) + "/" + path)) << path; }
+};
+
+TEST_F(TeamScreenshots, TheTeamScreens) {
+  startServer();
+  int32_t roses = 0;
+  {
+    auto rosa = bot("Rosa");
+    roses = rosa.createTeam("Rose Garden", "Open", 0, "teamlogo_pattern_tulip01",
+                            "We water the roses every morning and help each other with lives.");
+    for (const char* name : {"Max", "Lily", "Oak", "Fern"}) {
+      auto member = bot(name);
+      member.setLevel(40 + static_cast<int>(std::string(name).size()) * 20);
+      member.join(roses);
+    }
+    bot("Bea").createTeam("Busy Bees", "Open", 100, "teamlogo_pattern_bee01");
+    bot("Iris").createTeam("Lily Pond", "Close", 50, "teamlogo_board_sky");
+  }
+  player().name = "Rosalind";
+  player().coin = 12450;
+  player().icon = 4;
+  openTeamPage(25);
+  ASSERT_TRUE(settle());
+  shoot("team_create");
+
+  // The profile opens from the avatar on the map page.
+  ASSERT_TRUE(app.tap("Scene/Canvas/bottomBg/tab2"));
+  app.advance(0.5f);
+  ASSERT_TRUE(app.tap("Scene/Canvas/topBg/icon"));
+  shoot("team_profile");
+  ASSERT_TRUE(app.tap("Scene/Canvas/name_seting/bg/cancelBtn"));
+  ASSERT_TRUE(app.tap("Scene/Canvas/bottomBg/tab1"));
+  app.advance(0.5f);
+
+  tapPage("CreatePanel/settings/chooseBtn");
+  shoot("team_logo_picker");
+  ASSERT_TRUE(app.tap("Scene/Canvas/ChooseLogo/bg/closeBtn"));
+  app.advance(0.5f);
+
+  tapPage("topBar/joinBtn");
+  app.advanceFrames(2);
+  ASSERT_TRUE(settle());
+  shoot("team_join");
+
+  tapPage("topBar/searchBtn");
+  type(page("SearchPanel/searchBar/nameInput"), "garden");
+  tapPage("SearchPanel/searchBar/searchBtn");
+  ASSERT_TRUE(settle());
+  shoot("team_search");
+
+  tapPage("SearchPanel/list/content/team" + std::to_string(roses) + "/viewBtn");
+  ASSERT_TRUE(settle());
+  shoot("team_info");
+  ASSERT_TRUE(app.tap("Scene/Canvas/TeamInfo/bg/joinBtn"));
+  ASSERT_TRUE(settle());
+  app.advanceFrames(2);
+  ASSERT_TRUE(settle());
+  shoot("team_my_team");
+
+  openTeamPage(12);
+  shoot("team_soon");
+
+  server->stop(SIGTERM);
+  openTeamPage(25);
+  ASSERT_TRUE(settle());
+  shoot("team_connection_lost");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// An HTTP server on 127.0.0.1 for client tests that need several answers:
+// each connection carries one request, answered with the next reply of the
+// script for its path (the first rule whose prefix the request line's path
+// starts with), or with the fallback. It records every request it read.
+// Every wait is bounded, so a broken client cannot hang the test.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "support/loopback_server.h"
+
+namespace testing_support {
+
+class ScriptedServer {
+ public:
+  explicit ScriptedServer(std::string fallback = reply("200 OK", R"({"msg":"success","code":0,"data":null})"))
+      : fallback_(std::move(fallback)) {
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(listen_, 16) == 0 &&
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~ScriptedServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(listen_);
+  }
+  ScriptedServer(const ScriptedServer&) = delete;
+  ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // Answers the next request whose path starts with `pathPrefix` with `whole`
+  // (a whole HTTP answer, see reply()); rules are used up in the order added.
+  void then(const std::string& pathPrefix, std::string whole) {
+    std::lock_guard lock(mutex_);
+    script_.emplace_back(pathPrefix, std::move(whole));
+  }
+  std::vector<std::string> requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+  // The request line of request `i` ("GET /social_app/app/user/info/me HTTP/1.1").
+  std::string line(size_t i) const {
+    auto all = requests();
+    return i < all.size() ? all[i].substr(0, all[i].find("\r\n")) : "";
+  }
+  // The value of header `name` in request `i`, or "(none)".
+  std::string header(size_t i, const std::string& name) const {
+    auto all = requests();
+    if (i >= all.size()) return "(none)";
+    const std::string key = "\r\n" + name + ": ";
+    size_t at = all[i].find(key);
+    if (at == std::string::npos) return "(none)";
+    at += key.size();
+    return all[i].substr(at, all[i].find("\r\n", at) - at);
+  }
+
+ private:
+  static bool readable(int fd, const std::atomic<bool>& stop, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!stop && std::chrono::steady_clock::now() < deadline) {
+      pollfd entry{fd, POLLIN, 0};
+      if (::poll(&entry, 1, 20) > 0) return true;
+    }
+    return false;
+  }
+
+  static bool complete(const std::string& got) {
+    size_t head = got.find("\r\n\r\n");
+    if (head == std::string::npos) return false;
+    size_t body = 0;
+    size_t at = got.find("Content-Length: ");
+    if (at != std::string::npos && at < head) body = std::stoul(got.substr(at + 16));
+    return got.size() >= head + 4 + body;
+  }
+
+  std::string answerFor(const std::string& request) {
+    const size_t start = request.find(' ') + 1;
+    const std::string path = request.substr(start, request.find(' ', start) - start);
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    for (auto it = script_.begin(); it != script_.end(); ++it) {
+      if (path.rfind(it->first, 0) != 0) continue;
+      std::string whole = std::move(it->second);
+      script_.erase(it);
+      return whole;
+    }
+    return fallback_;
+  }
+
+  void serve() {
+    while (!stop_) {
+      if (port_ == 0 || !readable(listen_, stop_, 1)) continue;
+      int connection = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      std::string got;
+      char buffer[4096];
+      while (!complete(got) && readable(connection, stop_, 5)) {
+        ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        got.append(buffer, static_cast<size_t>(n));
+      }
+      if (complete(got)) {
+        const std::string whole = answerFor(got);
+        ::send(connection, whole.data(), whole.size(), MSG_NOSIGNAL);
+      }
+      ::close(connection);
+    }
+  }
+
+  std::string fallback_;
+  int listen_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::deque<std::pair<std::string, std::string>> script_;
+  std::vector<std::string> requests_;
+  std::thread thread_;
+};
+
+}  // namespace testing_support
