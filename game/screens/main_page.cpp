@@ -2,11 +2,11 @@
 
 #include "engine/app.h"
 #include "engine/widgets.h"
+#include "game/screens/page_view.h"
 
 void MainPage::fit() {
   const engine::Vec2 canvas = engine::App::current().canvasSize();
   engine::Node* ui = node()->find("mainUi");
-  engine::Node* bg = node()->find("bg");
   const bool wide = canvas.x / canvas.y > 720.0f / 1280.0f;
   if (ui) ui->setSize({wide ? canvas.x : 720.0f, ui->size().y});
   // The map strip runs from edge to edge of the interface.
@@ -16,5 +16,5 @@ void MainPage::fit() {
     strip->setSize({ui->size().x, strip->size().y});
     strip->setNormalizedPosition(at);
   }
-  if (bg) bg->setScale(wide ? canvas.x / 720.0f : canvas.y * 720 / (canvas.x * 1280));
+  PageView::fitBackground(*node());
 }
