@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float BAR_TIME = 0.5f;
+constexpr const char* HELP_FACE = "ui/btn_green";
+constexpr const char* WAIT_FACE = "ui/btn_grey";
 // The home screen's team tab: a teammate's request can be helped.
 constexpr int32_t DOT_HELP = 2;
 
@@ -39,6 +41,17 @@ void AskItem::showHelps(int32_t helps) {
     bar->setSize({barSize * std::clamp(static_cast<float>(helps) / MAX_count, 0.0f, 1.0f), BAR_HEIGHT});
 }
 
+void AskItem::showHelpButton(bool usable) {
+  auto* button = m_helpBtn.as<engine::Button>();
+  if (!button) return;
+  button->setInteractable(usable);
+  button->setSprite(usable ? HELP_FACE : WAIT_FACE);
+  const bool given = UserManager::Instance().IsHelpUser(liveId);
+  TeamUi::setText(button, "Text", given ? "Helped" : "Help");
+  TeamUi::setActive(button, "coin", !given);
+  TeamUi::setActive(button, "reward", !given);
+}
+
 void AskItem::hide() {
   node()->setActive(false);
   if (onHidden) onHidden();
@@ -58,7 +71,7 @@ void AskItem::InitData(const MyTeam::LivesInfo& info) {
   UserConfig& config = users.GetUserConfig();
   if (!config.helpList) config.helpList.emplace();
   const bool helped = users.IsHelpUser(liveId);
-  if (auto* button = m_helpBtn.as<engine::Button>(); button && helped) button->setInteractable(false);
+  if (helped) showHelpButton(false);
 
   if (info.userId == config.userInfo->id) {
     if (users.GetLivesIdHelpCount(liveId) < info.helpCount) fetchHelps();
@@ -82,7 +95,7 @@ void AskItem::OnHelpClick() {
   }
   TeamManager* team = TeamManager::Instance();
   if (!team) return;
-  if (auto* button = m_helpBtn.as<engine::Button>()) button->setInteractable(false);
+  showHelpButton(false);
   const int32_t id = liveId;
   engine::ComponentRef<AskItem> self(this);
   team->SetLivesHelp(
@@ -97,6 +110,7 @@ void AskItem::OnHelpClick() {
 }
 
 void AskItem::LivesHelpSuccess(bool counted) {
+  showHelpButton(false);
   if (!counted) return;
   flyCoin();
   const float from = m_barImage ? m_barImage->size().x : 0;
@@ -110,6 +124,6 @@ void AskItem::LivesHelpSuccess(bool counted) {
 }
 
 void AskItem::LiveHelpFail() {
-  if (auto* button = m_helpBtn.as<engine::Button>()) button->setInteractable(true);
+  showHelpButton(true);
   Utils::showTxt(TeamTexts::NETWORK_FAILED);
 }

@@ -46,6 +46,8 @@ class AskItem : public engine::Component {
   static inline std::set<int32_t>& fetching = RunState::values.livesHelpsFetching;
 
   void showHelps(int32_t helps);
+  // Green while a help can go out; grey while one is on its way, and once given ("Helped").
+  void showHelpButton(bool usable);
   void hide();
   void fetchHelps();
   // One coin flies from the help button into the page's coin counter (the

@@ -43,20 +43,34 @@ FeedBatch::Merge FeedBatch::take() {
                            {livesAt, Kind::Lives, merge.lives.size()},
                            {orderAt, Kind::Order, merge.orders.size()}};
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.arrival < b.arrival; });
-  for (const Run& run : runs)
-    for (size_t i = 0; i < run.size; ++i) merge.ordered.emplace_back(run.kind, i);
-  auto info = [&merge](const std::pair<Kind, size_t>& entry) -> const MyTeam::ItemInfo& {
-    switch (entry.first) {
+  auto info = [&merge](Kind kind, size_t index) -> const MyTeam::ItemInfo& {
+    switch (kind) {
       case Kind::Chat:
-        return merge.chats[entry.second];
+        return merge.chats[index];
       case Kind::Lives:
-        return merge.lives[entry.second];
+        return merge.lives[index];
       case Kind::Order:
         break;
     }
-    return merge.orders[entry.second];
+    return merge.orders[index];
   };
-  std::stable_sort(merge.ordered.begin(), merge.ordered.end(),
-                   [&info](const auto& a, const auto& b) { return MyTeam::ItemInfo::earlier(info(a), info(b)); });
+  // Earliest first. Times have whole seconds and the server lists the newest
+  // first, so equal times go by the order the lists arrived and, within one
+  // list, by id: the order the server made them in.
+  struct Entry {
+    const MyTeam::ItemInfo* item;
+    size_t run;
+    Kind kind;
+    size_t index;
+  };
+  std::vector<Entry> entries;
+  for (size_t run = 0; run < runs.size(); ++run)
+    for (size_t i = 0; i < runs[run].size; ++i) entries.push_back({&info(runs[run].kind, i), run, runs[run].kind, i});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (MyTeam::ItemInfo::earlier(*a.item, *b.item)) return true;
+    if (MyTeam::ItemInfo::earlier(*b.item, *a.item)) return false;
+    return a.run != b.run ? a.run < b.run : a.item->id < b.item->id;
+  });
+  for (const Entry& entry : entries) merge.ordered.emplace_back(entry.kind, entry.index);
   return merge;
 }

@@ -18,7 +18,8 @@ class FeedBatch {
   enum class Kind { Chat = 1, Lives = 2, Order = 3 };
 
   // The lists of one merge, and every entry of them earliest first (equal
-  // times in the order the lists arrived): the kind and the index in its list.
+  // times in the order the lists arrived, and within a list by id): the
+  // kind and the index in its list.
   struct Merge {
     std::vector<MyTeam::ChatInfo> chats;
     std::vector<MyTeam::LivesInfo> lives;

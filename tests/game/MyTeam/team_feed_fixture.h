@@ -111,6 +111,12 @@ class TeamFeedFixture : public TeamPageFixture {
     return names;
   }
   std::string cardText(const std::string& name, const std::string& path) { return text(std::string(FEED) + "/" + name + "/" + path); }
+  // The body of the first request the stub read whose request line starts with `start`.
+  std::string body(const std::string& start) {
+    for (const std::string& request : stub->requests())
+      if (request.rfind(start, 0) == 0) return request.substr(request.find("\r\n\r\n") + 4);
+    return "";
+  }
   std::string toast() {
     engine::Node* shown = popup("noadtxt");
     auto* label = shown ? shown->find<engine::Text>("Text") : nullptr;

@@ -51,7 +51,8 @@ TEST_F(TeamFeedTest, ThePollRunsEveryTenSecondsUntilTheViewGoes) {
 }
 
 TEST_F(TeamFeedTest, EmptyListsClearTheFeedAndHideTheBadge) {
-  openFeed("[" + chatJson(1, 6, "Rosa", "Hello") + "]", "[" + livesJson(2, 6, "Rosa", 0) + "]");
+  openFeed("[" + chatJson(1, 6, "Rosa", "Hello", "2026-03-02 09:00:01") + "]",
+           "[" + livesJson(2, 6, "Rosa", 0, "2026-03-02 09:00:02") + "]");
   EXPECT_EQ(shownCards(), (std::vector<std::string>{"chat1", "lives2"}));
   engine::Node* badge = app.find(std::string(VIEW) + "/feedBg/messageTip");
   EXPECT_FLOAT_EQ(badge->scale().x, 1);
@@ -150,14 +151,16 @@ TEST_F(TeamFeedTest, TheListsKeepTheirFirstThirtyEntries) {
 }
 
 TEST_F(TeamFeedTest, AServerGoneLeavesTheFeedAsItWasAndThePollsRefillIt) {
-  const std::string hello = "[" + chatJson(1, 6, "Rosa", "Hello") + "]";
-  openFeed(hello, "[" + livesJson(2, 6, "Rosa", 0) + "]");
+  const std::string hello = "[" + chatJson(1, 6, "Rosa", "Hello", "2026-03-02 09:00:01") + "]";
+  openFeed(hello, "[" + livesJson(2, 6, "Rosa", 0, "2026-03-02 09:00:02") + "]");
   stub->setAnswering(false);
   nextPoll();
   nextPoll();
   EXPECT_EQ(shownCards(), (std::vector<std::string>{"chat1", "lives2"}));
   stub->setAnswering(true);
-  answerPoll("[" + chatJson(1, 6, "Rosa", "Hello") + "," + chatJson(4, 6, "Rosa", "Back again") + "]", "[]");
+  answerPoll("[" + chatJson(1, 6, "Rosa", "Hello", "2026-03-02 09:00:01") + "," +
+                 chatJson(4, 6, "Rosa", "Back again", "2026-03-02 09:00:04") + "]",
+             "[]");
   nextPoll();
   EXPECT_EQ(shownCards(), (std::vector<std::string>{"chat1", "chat4"}));
 }
