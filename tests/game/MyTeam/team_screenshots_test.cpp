@@ -6,8 +6,10 @@
 // (PG_SCREENSHOT_DIR=docs refreshes the README's), else to a scratch folder.
 #include <SDL_keycode.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "team_page_fixture.h"
 
@@ -118,18 +120,19 @@ TEST_F(TeamScreenshots, TheTeamFeed) {
   app.advanceFrames(2);
   ASSERT_TRUE(settle());
 
-  rosa.say(roses, "Good morning, gardeners! The tulips are up.");
-  max.askLives(roses);
-  lily.say(roses, "Max, I sent you a life. Who else needs one?");
+  // The server's times have whole seconds: a second apart, the feed keeps the order they were written in.
+  rosa.say(roses, "Good morning, gardeners!");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const int32_t maxAsks = max.askLives(roses);
+  app.advance(10);
+  ASSERT_TRUE(settle());
   tapPage("Myteam/requestBtn");
   ASSERT_TRUE(settle());
   tapPage("Myteam/messageBtn");
   app.advanceFrames(1);
-  app.app().input().textInput("Thank you all! Watering my roses now.");
+  app.app().input().textInput("Thank you, team!");
   app.app().input().keyDown(SDLK_RETURN);
   app.advanceFrames(1);
-  ASSERT_TRUE(settle());
-  app.advance(10);
   ASSERT_TRUE(settle());
   shoot("team_feed");
 
@@ -140,11 +143,9 @@ TEST_F(TeamScreenshots, TheTeamFeed) {
   app.app().input().keyDown(SDLK_ESCAPE);
   app.advanceFrames(2);
 
-  std::string maxCard;
-  for (const auto& card : page("Myteam/feedBg/feed/content")->children())
-    if (card->find("helpBtn")) maxCard = card->name();
-  tapPage("Myteam/feedBg/feed/content/" + maxCard + "/helpBtn");
-  ASSERT_TRUE(settle());
+  const int32_t coins = player().coin;
+  tapPage("Myteam/feedBg/feed/content/lives" + std::to_string(maxAsks) + "/helpBtn");
+  ASSERT_TRUE(runUntil([&] { return player().coin == coins + 50; }));
   app.advance(0.6f);
   EXPECT_TRUE(app.screenshot(folder() + "/team_feed_help.png"));
 
