@@ -66,6 +66,25 @@ bool MyTeamView::gone(FeedBatch::Kind kind, int32_t id, int poll) const {
   return added == addedAfterPoll_.end() || poll > added->second;
 }
 
+template <class Info, class Card>
+void MyTeamView::forgetGone(std::map<int32_t, Info>& known, std::map<int32_t, engine::ComponentRef<Card>>& cards,
+                            const std::set<int32_t>& seen, FeedBatch::Kind kind, int poll, const char* logLine) {
+  for (auto it = known.begin(); it != known.end();) {
+    const int32_t id = it->first;
+    if (seen.contains(id) || !gone(kind, id, poll)) {
+      ++it;
+      continue;
+    }
+    DebugMgr::Log(logLine + std::to_string(id));
+    if (auto card = cards.find(id); card != cards.end()) {
+      if (card->second) card->second->node()->destroy();
+      cards.erase(card);
+    }
+    addedAfterPoll_.erase({kind, id});
+    it = known.erase(it);
+  }
+}
+
 void MyTeamView::ShowChatView() {
   if (!m_itemInfoDict.ready()) return;
   FeedBatch::Merge merge = m_itemInfoDict.take();
@@ -96,34 +115,8 @@ void MyTeamView::ShowChatView() {
       addChatCard(info);
     }
   }
-  for (auto it = m_chatDict.begin(); it != m_chatDict.end();) {
-    const int32_t id = it->first;
-    if (chatsSeen.contains(id) || !gone(FeedBatch::Kind::Chat, id, merge.chatPoll)) {
-      ++it;
-      continue;
-    }
-    DebugMgr::Log("不存在的chat " + std::to_string(id));
-    if (auto card = m_chatItemDict.find(id); card != m_chatItemDict.end()) {
-      if (card->second) card->second->node()->destroy();
-      m_chatItemDict.erase(card);
-    }
-    addedAfterPoll_.erase({FeedBatch::Kind::Chat, id});
-    it = m_chatDict.erase(it);
-  }
-  for (auto it = m_livesDict.begin(); it != m_livesDict.end();) {
-    const int32_t id = it->first;
-    if (livesSeen.contains(id) || !gone(FeedBatch::Kind::Lives, id, merge.livesPoll)) {
-      ++it;
-      continue;
-    }
-    DebugMgr::Log("不存在的lives " + std::to_string(id));
-    if (auto card = m_livesItemDict.find(id); card != m_livesItemDict.end()) {
-      if (card->second) card->second->node()->destroy();
-      m_livesItemDict.erase(card);
-    }
-    addedAfterPoll_.erase({FeedBatch::Kind::Lives, id});
-    it = m_livesDict.erase(it);
-  }
+  forgetGone(m_chatDict, m_chatItemDict, chatsSeen, FeedBatch::Kind::Chat, merge.chatPoll, "不存在的chat ");
+  forgetGone(m_livesDict, m_livesItemDict, livesSeen, FeedBatch::Kind::Lives, merge.livesPoll, "不存在的lives ");
   layoutFeed();
   EventManager::Instance().TriggerEvent(EventManager::TEAM_MESSAGE_TIP, waitingItems());
   if (added) scrollToEnd();

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,10 @@ class MyTeamView : public engine::Component {
   // Whether a merged list from poll `poll` has left out the entry: an entry
   // the player's own answer added is kept until a list asked after it.
   bool gone(FeedBatch::Kind kind, int32_t id, int poll) const;
+  // Forgets the entries of a kind that the merged list from poll `poll` left out, with their cards.
+  template <class Info, class Card>
+  void forgetGone(std::map<int32_t, Info>& known, std::map<int32_t, engine::ComponentRef<Card>>& cards,
+                  const std::set<int32_t>& seen, FeedBatch::Kind kind, int poll, const char* logLine);
 
   int pollsIssued_ = 0;
   // Entries the player's own answers added, with the number of the last poll issued then.
