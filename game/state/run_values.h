@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,7 @@ struct RunValues {
   std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address
   // TeamRequestClock: what the team client times its requests by (tests step it); null: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> teamRequestClock;
+  std::set<int32_t> livesHelpsFetching;  // AskItem: the player's requests whose helps are being fetched
 
   // ----- the table
   std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level

@@ -61,6 +61,8 @@ class HeadlessApp {
     return dynamic_cast<T*>(find(path));
   }
   bool screenshot(const std::string& pngPath);
+  // The window takes this size, as when the player resizes it.
+  void resize(int width, int height) { app_->resizeWindow(width, height); }
   // Queues the scene and runs one frame so the switch happens; false when no
   // scene has that name.
   bool loadScene(const std::string& name);

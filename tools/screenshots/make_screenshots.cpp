@@ -1,7 +1,8 @@
 // make_screenshots DIR: the start screen, the home screen at levels 2, 25 and
 // 1250, the map's advance after a three-star win, the win streak's popup, a
 // reward popup, the star chest, the home tutorial at level 4, the settings
-// menus of the home and game screens, the statistics page, the harvest garden
+// menus of the home and game screens, the home and game screens on a wide
+// (1080 x 1280) and a narrow (360 x 780) window, the statistics page, the harvest garden
 // ripe, growing and watered, the spin wheel turning, with its reward and with
 // its video offer, a rewarded video counting down and an interstitial that can
 // be closed, the daily and the map's video offers, the pre-level gift box, the
@@ -231,6 +232,11 @@ int main(int argc, char** argv) {
        1.0f},
       {"settings_game", GameScene::NAME, 7, rich, 0.6f,
        [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/setBtn"); }, 6.0f},
+      // The same screens on a wide and a narrow window.
+      {"home_wide", MainScene::NAME, 25, rich, 2.0f, nullptr, 0, 1080, 1280},
+      {"home_narrow", MainScene::NAME, 25, rich, 2.0f, nullptr, 0, 360, 780},
+      {"game_wide", GameScene::NAME, 7, rich, 5.0f, nullptr, 0, 1080, 1280},
+      {"game_narrow", GameScene::NAME, 7, rich, 5.0f, nullptr, 0, 360, 780},
       {"statistics", MainScene::NAME, 25,
        [rich] {
          rich();
