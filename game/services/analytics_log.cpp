@@ -122,16 +122,19 @@ std::string AnalyticsLog::line(Kind kind, std::string_view name, const Params& p
   return dumped(record);
 }
 
-void AnalyticsLog::rotate() {
+bool AnalyticsLog::rotate() {
   const size_t unsent = uploader_ ? file_.countOld(uploader_->settledSeq()) : 0;
   std::string error;
   if (!file_.rotate(error)) {
-    DebugMgr::LogError("analytics: " + error);
-    return;
+    if (!rotateFailed_) DebugMgr::LogError("analytics: " + error + "; records are dropped while the log is full");
+    rotateFailed_ = true;
+    return false;
   }
-  if (unsent == 0) return;
+  rotateFailed_ = false;
+  if (unsent == 0) return true;
   DebugMgr::LogError("analytics: " + std::to_string(unsent) + " lines were rotated out before they were sent");
   record(Kind::Log, "rotated_out_unsent", {{"lines", std::to_string(unsent)}});
+  return true;
 }
 
 bool AnalyticsLog::record(Kind kind, std::string_view name, const Params& params) {
@@ -143,7 +146,7 @@ bool AnalyticsLog::record(Kind kind, std::string_view name, const Params& params
     return false;
   }
   if (file_.wouldRotate(text.size())) {
-    rotate();
+    if (!rotate()) return false;
     text = line(kind, name, params, nextSeq_);
   }
   std::string error;

@@ -44,8 +44,9 @@ class AnalyticsLog : public BaseSingelton<AnalyticsLog> {
 
   bool record(Kind kind, std::string_view name, const Params& params);
   std::string line(Kind kind, std::string_view name, const Params& params, int64_t seq) const;
-  // Rotates the file; with a sender, counts the lines that go unsent.
-  void rotate();
+  // Rotates the file; with a sender, counts the lines that go unsent. False
+  // when the file could not turn: it is full, so records are dropped.
+  bool rotate();
   // Reads "analytics.cursor" (install id, last line sent); makes the id when there is none.
   int64_t readCursor();
   void writeCursor(int64_t sentSeq);
@@ -54,7 +55,8 @@ class AnalyticsLog : public BaseSingelton<AnalyticsLog> {
   AnalyticsFile file_;
   bool open_ = false;
   std::string openError_;
-  bool writeFailed_ = false;  // logged once
+  bool writeFailed_ = false;   // logged once
+  bool rotateFailed_ = false;  // logged once
   std::string installId_;
   std::string runId_;
   int64_t nextSeq_ = 1;

@@ -124,6 +124,23 @@ TEST_F(AnalyticsLogFile, AFullFileBecomesTheOldOneAndOnlyOneOldFileIsKept) {
   for (const auto& name : data.names()) EXPECT_NE(name, std::string(AnalyticsLog::FILE_NAME) + ".2");
 }
 
+TEST_F(AnalyticsLogFile, AFileThatCannotTurnDropsRecordsInsteadOfGrowingAndTurnsOnceItCan) {
+  start();
+  const std::string old = logPath() + ".1";
+  std::filesystem::create_directories(old + "/in_the_way");
+  const std::string padding(4000, 'p');
+  const uint64_t linesBefore = engine::log::lineCount();
+  for (int i = 0; i < 1100; ++i) StatsSdk::Event("padded", "text", padding);
+  EXPECT_LE(std::filesystem::file_size(logPath()), AnalyticsFile::ROTATE_BYTES);
+  EXPECT_EQ(engine::log::lineCount(), linesBefore + 1100 + 1) << "one line per event and one error line";
+  std::filesystem::remove_all(old);
+  StatsSdk::Event("after", "text", padding);
+  EXPECT_TRUE(std::filesystem::is_regular_file(old));
+  const auto current = records();
+  ASSERT_EQ(current.size(), 1u);
+  EXPECT_EQ(current[0]["name"], "after");
+}
+
 TEST_F(AnalyticsLogFile, ATestRunWritesNoLogAndSaysTheServiceIsNotThere) {
   open();
   RunState::values.dryRun = true;
