@@ -115,6 +115,8 @@ struct RunValues {
   int32_t highLoseCount = 0;       // RewardAdInstance
   bool socialLogin = false;        // CloudServices: uploads are on
   bool cloudDirty = false;         // CloudServices: the records changed since the last upload
+  bool servicesInitialized = false;  // CloudServices: the analytics service is ready
+  std::vector<std::string> attributionTokensMissing;  // UserEventSdk: the token settings warned of
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
   std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address

@@ -30,6 +30,9 @@ struct HeadlessOptions {
   bool debug = false;
   bool renderEveryFrame = false;  // frames draw too, not only screenshots
   bool registerGameScenes = true;  // the game's scenes
+  // A data folder to use and keep (a restart on the same files); empty: a
+  // fresh one, removed afterwards.
+  std::string dataDir = {};
 };
 
 class HeadlessApp {
