@@ -12,7 +12,7 @@ CostOff* CostOff::attachTo(engine::Node* startButton) {
   if (auto* existing = display->getComponent<CostOff>()) return existing;
   auto* countdown = display->addComponent<CostOff>();
   if (std::unique_ptr<engine::Node> made = engine::Resources::global().instantiate(TIME_TEMPLATE))
-    countdown->timeText = display->addChild(std::move(made));
+    countdown->timeText = display->addChild(std::move(made))->find("Text");
   return countdown;
 }
 

@@ -10,8 +10,33 @@
 #include "game/services/stats_sdk.h"
 #include "game/state/time_manger.h"
 
+namespace {
+
+// What one reward is, as its row names it: "500 coins", "2 wild cards".
+std::string rewardName(const TreasureReward& reward) {
+  if (reward.type >= Rewards::DISCOUNT_CODE_FROM) return "10 min cheaper starts";
+  static const char* const KINDS[][2] = {{"coin", "coins"}, {"life", "lives"}, {"wild card", "wild cards"},
+                                         {"undo", "undos"}, {"+5 cards", "+5 cards"}};
+  const Rewards::Code decoded = Rewards::decode(reward.type);
+  const bool one = reward.num == 1;
+  if (decoded.type == Rewards::Code::Type::StickerPack)
+    return std::to_string(reward.num) + (one ? " sticker pack" : " sticker packs");
+  if (decoded.type != Rewards::Code::Type::Kind || decoded.value > RewardKind::ADD5) return "";
+  const std::string amount = decoded.value == RewardKind::COIN ? Utils::FormatMoney(reward.num) : std::to_string(reward.num);
+  return amount + " " + KINDS[decoded.value][one ? 0 : 1];
+}
+
+}  // namespace
+
+std::string TreasureItem::rewardsText(const std::vector<TreasureReward>& rewards) {
+  std::string text;
+  for (const TreasureReward& reward : rewards) text += (text.empty() ? "" : " + ") + rewardName(reward);
+  return text;
+}
+
 void TreasureItem::awake() {
   iconImage = node()->find("iconImage");
+  nameText = node()->find("name");
   limitText = node()->find("limitText");
   diamondText = node()->find("buyBtn/diamondText");
   buyBtn = node()->find("buyBtn");
@@ -25,6 +50,7 @@ void TreasureItem::Init(const TereasureCofig& item, const std::string& icon) {
   config = item;
   if (auto* image = iconImage.as<engine::Image>(); image && !icon.empty()) image->setSprite(icon);
   if (auto* price = diamondText.as<engine::Text>()) price->setText(std::to_string(item.price));
+  if (auto* name = nameText.as<engine::Text>()) name->setText(rewardsText(item.reward));
   showCount();
 }
 

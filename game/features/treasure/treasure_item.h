@@ -16,9 +16,12 @@ class TreasureItem : public engine::Component {
   static constexpr const char* LOW_TEMPLATE = "Treasure/TreasureLow";
   static constexpr const char* TIP_TEMPLATE = "Treasure/CostOffTip";
 
-  engine::NodeRef iconImage, limitText, diamondText, buyBtn;
+  engine::NodeRef iconImage, nameText, limitText, diamondText, buyBtn;
   std::string huiSprite = "ui/btn_grey";  // the button at its limit
   TereasureCofig config;
+
+  // What an item gives, as its row says it: "3 undos + 1 +5 cards".
+  static std::string rewardsText(const std::vector<TreasureReward>& rewards);
 
   void awake() override;
   void Init(const TereasureCofig& item, const std::string& icon);
