@@ -24,7 +24,9 @@ void CostOff::start() {
   });
 }
 
-void CostOff::onEnable() {
+void CostOff::onEnable() { restart(); }
+
+void CostOff::restart() {
   isStop = false;
   tick();
 }

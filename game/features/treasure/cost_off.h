@@ -19,5 +19,7 @@ class CostOff : public engine::Component {
 
   void start() override;
   void onEnable() override;
+  // Counts again from the window as it is now (a purchase just lengthened it).
+  void restart();
   void tick();
 };

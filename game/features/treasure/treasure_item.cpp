@@ -1,6 +1,7 @@
 #include "game/features/treasure/treasure_item.h"
 
 #include "engine/widgets.h"
+#include "game/features/treasure/cost_off.h"
 #include "game/frame/cue.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/home_screen.h"
@@ -89,8 +90,10 @@ void TreasureItem::OnBuyEvent() {
 
 void TreasureItem::showPayout(TreasureRules::Payout payout) {
   const bool discount = payout.discountSeconds > 0;
-  if (discount)
-    if (HomeScreen* home = HomeScreen::current()) home->refreshBalances();
+  if (HomeScreen* home = discount ? HomeScreen::current() : nullptr) {
+    home->refreshBalances();
+    if (CostOff* countdown = CostOff::attachTo(home->startButton())) countdown->restart();
+  }
   auto afterPacks = [discount] {
     if (discount) Utils::instantiateOnCanvas(TIP_TEMPLATE);
   };

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/resources.h"
+#include "engine/core/files.h"
 #include "game/features/treasure/treasure_rules.h"
 
 namespace {
@@ -24,7 +24,7 @@ Json validList() {
 }
 
 TEST(TreasureList, ThePackagedListIsWhole) {
-  const std::optional<std::string> text = engine::Resources::global().text(TreasureList::NAME);
+  const std::optional<std::string> text = engine::Files::readAll(std::string(PG_SOURCE_ASSETS) + "/data/diamond_data.json");
   ASSERT_TRUE(text);
   const ParsedTreasureList parsed = TreasureList::parse(*text);
   ASSERT_TRUE(parsed.config) << parsed.error;
