@@ -87,6 +87,17 @@ TEST_F(TreasureTest, TheButtonOpensTheEventAboveLevel40) {
   EXPECT_EQ(layer.itemList.size(), TreasureList::icons().size());
 }
 
+TEST_F(TreasureTest, TheBalloonsOfAWonLevelFlyToTheButton) {
+  ConstValue::GetDiamondNum = 3;
+  openAt(41, 3);
+  app.advance(0.5f + 0.05f);  // the map is in place
+  EXPECT_EQ(opened("diamond"), 3);
+  EXPECT_EQ(ConstValue::GetDiamondNum, 0);
+  app.advance(0.2f + 0.1f + 0.6f + 0.1f + 0.1f);
+  EXPECT_EQ(opened("diamond"), 0) << "each landed on the button";
+  EXPECT_EQ(store().diamondNum, 3) << "the win popup credited them";
+}
+
 TEST_F(TreasureTest, AnItemCountsItsExchangesAndStopsAtItsLimit) {
   writeList({{{"type", 1}, {"num", 100}}});
   openAt(41, 100);
