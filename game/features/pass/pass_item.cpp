@@ -78,6 +78,8 @@ void PassItem::init(const PassReward& reward, int32_t index, bool gold) {
   m_rewordConfig = reward;
   m_index = index;
   isGold = gold;
+  // Only the gold track is locked (until the gold pass is bought).
+  if (!gold) setActive(objLock, false);
   auto* icon = imgIcon.as<engine::Image>();
   if (reward.box > 0) {
     if (icon) {

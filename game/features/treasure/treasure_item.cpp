@@ -15,7 +15,7 @@ namespace {
 
 // What one reward is, as its row names it: "500 coins", "2 wild cards".
 std::string rewardName(const TreasureReward& reward) {
-  if (reward.type >= Rewards::DISCOUNT_CODE_FROM) return "10 min cheaper starts";
+  if (reward.type >= Rewards::DISCOUNT_CODE_FROM) return "10 min at -15%";
   static const char* const KINDS[][2] = {{"coin", "coins"}, {"life", "lives"}, {"wild card", "wild cards"},
                                          {"undo", "undos"}, {"+5 cards", "+5 cards"}};
   const Rewards::Code decoded = Rewards::decode(reward.type);
