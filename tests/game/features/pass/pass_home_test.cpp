@@ -30,6 +30,13 @@ TEST_F(PassHomeTest, ThePassOpensAboveLevel24) {
   }
 }
 
+TEST_F(PassHomeTest, ASeasonTheGameCannotPayKeepsThePassClosed) {
+  write("data/skiseason.json", "[[[1, 6, [0, [[1, 100]]], [0, [[7, 1]]]]]]");
+  openAt(25);
+  EXPECT_FALSE(buttonShown());
+  EXPECT_FALSE(ConstValue::OpenPassSwitch) << "no experience earned on a closed pass";
+}
+
 TEST_F(PassHomeTest, TheBadgeShowsWhenALevelIsReadyAndTheButtonOpensThePopup) {
   timers().passExp = 6;  // the packaged first level's experience
   openAt(25);

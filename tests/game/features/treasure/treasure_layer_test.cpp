@@ -98,6 +98,13 @@ TEST_F(TreasureTest, TheBalloonsOfAWonLevelFlyToTheButton) {
   EXPECT_EQ(store().diamondNum, 3) << "the win popup credited them";
 }
 
+TEST_F(TreasureTest, AListTheGameCannotHonourKeepsTheEventClosed) {
+  write("data/diamond_data.json", R"({"list": [{"id": 1, "limit": 1, "price": 1, "reward": [{"type": 1, "num": 1}]}]})");
+  openAt(41, 5);
+  EXPECT_FALSE(button()->activeInHierarchy());
+  EXPECT_FALSE(ConstValue::OpenDiamondGame) << "no balloons on the cards";
+}
+
 TEST_F(TreasureTest, AnItemCountsItsExchangesAndStopsAtItsLimit) {
   writeList({{{"type", 1}, {"num", 100}}});
   openAt(41, 100);
