@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "engine/app.h"
 #include "engine/core/prefs.h"
@@ -13,6 +14,8 @@
 #include "game/frame/utils.h"
 #include "game/screens/home_fixture.h"
 #include "game/screens/my_reward.h"
+#include "game/services/device_region.h"
+#include "game/session_autoplay.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ class TreasureSessionTest : public home_test::HomeFixture {
     ConstValue::firstEnterMain = false;
     engine::Prefs::global().setInt("new_active", 1);
     engine::Prefs::global().setInt(TreasureRules::ROUND_PREF, 50);
+    DeviceRegion::setOverride("US");
     engine::LocalClock::setSource([offset = offset_] {
       return START.addSeconds((engine::App::exists() ? engine::App::current().gameTime() : 0.0) + *offset);
     });
@@ -83,6 +87,24 @@ TEST_F(TreasureSessionTest, BalloonsFlyTradeForCheaperStartsAndTheRestIsSettledW
   EXPECT_EQ(player().coin, 5000 - 1275 + 200);
   EXPECT_EQ(timers().treasureData->diamondNum, 0);
   EXPECT_TRUE(timers().treasureData->isOver);
+}
+
+TEST_F(TreasureSessionTest, TheSessionCollectsTheSettlementAndCountsItsCoins) {
+  writeLevel(41);
+  *offset_ += 2 * 86400;  // the event's end
+  player().curlevel = 41;
+  player().coin = 5000;
+  DataManager::SetGameData();
+  timers().treasureData->diamondNum = 10;
+  TimeManger::SetTimeInfo();
+  std::ostringstream output;
+  SessionAutoplay session(1, false, output);
+  ASSERT_TRUE(app.loadScene(StartScene::NAME));
+  session.run(app.app());
+  ASSERT_EQ(session.levelsPlayed(), 1) << output.str();
+  EXPECT_NE(output.str().find(R"("treasure":200)"), std::string::npos) << output.str();
+  TimeManger::forget();
+  EXPECT_EQ(timers().treasureData->diamondNum, 0);
 }
 
 }  // namespace
