@@ -413,3 +413,64 @@ TEST_F(CloudSignIn, AFailedReadEndsTheLoginWithAToast) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace cloud_test;
+
+// Two devices of one player. Device A is the game here; device B, a fresh
+// folder elsewhere, is played at the protocol level (one headless game per
+// process): it signs in, reads the copy, and uploads its two wins the way the
+// game does, the documents built by the game's own mapper.
+class CloudTwoDevices : public CloudSaveFixture {
+ protected:
+  void win() {
+    DataManager::GetGameData().curlevel += 1;
+    DataManager::SetGameData();
+    CloudServices::CloudSaveData();
+    ASSERT_TRUE(runUntil(settled));
+  }
+};
+
+TEST_F(CloudTwoDevices, TheDeviceBehindGets409AndAdoptsTheOthersCopy) {
+  openStart(2);
+  const CloudAccount account = signUp("Traveller");
+  signIn(account);
+  for (int win = 0; win < 5; ++win) win();
+  ASSERT_EQ(DataManager::GetGameData().curlevel, 7);
+  ASSERT_EQ(cloudLevel(account), 7);
+
+  // Device B signs in with its own token and finds A's level.
+  CloudAnswer login = ask([&](CloudRequests::Done done) {
+    CloudRequests::post(nullptr, CloudProtocol::LOGIN, {{"name", "Traveller"}, {"password", PASSWORD}}, std::nullopt,
+                        done);
+  });
+  ASSERT_TRUE(login.ok()) << login.problem;
+  const CloudAccount deviceB{account.id, account.name, login.data["token"].get<std::string>()};
+  auto [node, rev] = cloudNode(deviceB);
+  CloudDocuments::Copy copy = CloudDocuments::read(node);
+  ASSERT_TRUE(copy.gameData && copy.timeInfo && copy.album);
+  EXPECT_EQ(copy.gameData->curlevel, 7) << "B shows A's level";
+  for (int win = 0; win < 2; ++win) {
+    copy.gameData->curlevel += 1;
+    CloudAnswer written = ask([&](CloudRequests::Done done) {
+      CloudRequests::post(nullptr, CloudProtocol::DATABASE,
+                          {{"path", CloudProtocol::userPath(account.id)},
+                           {"value", CloudDocuments::node(*copy.gameData, *copy.timeInfo, *copy.album)},
+                           {"rev", rev}},
+                          deviceB.token, done);
+    });
+    ASSERT_TRUE(written.ok()) << written.problem;
+    rev = written.data["rev"].get<int64_t>();
+  }
+  ASSERT_EQ(cloudLevel(account), 9);
+
+  // A, behind, wins one: its upload is refused, it reads, adopts B's copy and uploads that.
+  win();
+  EXPECT_TRUE(loggedSomething("reading it again"));
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 9);
+  EXPECT_EQ(cloudLevel(account), 9);
+  EXPECT_EQ(cloudNode(account).second, rev + 1);
+}
+
+}  // namespace
