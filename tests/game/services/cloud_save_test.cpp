@@ -424,7 +424,7 @@ using namespace cloud_test;
 // game does, the documents built by the game's own mapper.
 class CloudTwoDevices : public CloudSaveFixture {
  protected:
-  void win() {
+  void winALevel() {
     DataManager::GetGameData().curlevel += 1;
     DataManager::SetGameData();
     CloudServices::CloudSaveData();
@@ -436,7 +436,7 @@ TEST_F(CloudTwoDevices, TheDeviceBehindGets409AndAdoptsTheOthersCopy) {
   openStart(2);
   const CloudAccount account = signUp("Traveller");
   signIn(account);
-  for (int win = 0; win < 5; ++win) win();
+  for (int win = 0; win < 5; ++win) winALevel();
   ASSERT_EQ(DataManager::GetGameData().curlevel, 7);
   ASSERT_EQ(cloudLevel(account), 7);
 
@@ -466,7 +466,7 @@ TEST_F(CloudTwoDevices, TheDeviceBehindGets409AndAdoptsTheOthersCopy) {
   ASSERT_EQ(cloudLevel(account), 9);
 
   // A, behind, wins one: its upload is refused, it reads, adopts B's copy and uploads that.
-  win();
+  winALevel();
   EXPECT_TRUE(loggedSomething("reading it again"));
   EXPECT_EQ(DataManager::GetGameData().curlevel, 9);
   EXPECT_EQ(cloudLevel(account), 9);
