@@ -474,3 +474,35 @@ TEST_F(CloudTwoDevices, TheDeviceBehindGets409AndAdoptsTheOthersCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace cloud_test;
+
+class CloudInALevel : public CloudSaveFixture {};
+
+TEST_F(CloudInALevel, AdoptionsAndUploadsWaitForTheEndOfTheLevel) {
+  openStart(20);
+  const CloudAccount account = signUp("Midgame");
+  signIn(account);
+  ASSERT_EQ(cloudNode(account).second, 1);
+  ASSERT_TRUE(app->loadScene("GameScene"));
+  app->advance(1);
+  ASSERT_EQ(app->app().scenes().currentName(), "GameScene");
+
+  DataManager::GetGameData().coin += 5;
+  CloudServices::CloudSaveData();
+  plantNode(account, nodeAt(300));
+  CloudServices::readUserData(account.id, nullptr);
+  ASSERT_TRUE(runUntil([] { return CloudSync::Existing()->adoptionWaiting(); }));
+  app->advance(5);
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 20) << "not in the middle of a level";
+  EXPECT_EQ(cloudNode(account).second, 2) << "nothing uploaded during the level";
+
+  ASSERT_TRUE(app->loadScene("StartScene"));
+  ASSERT_TRUE(runUntil(settled));
+  EXPECT_EQ(DataManager::GetGameData().curlevel, 300);
+  EXPECT_EQ(cloudLevel(account), 300);
+}
+
+}  // namespace
