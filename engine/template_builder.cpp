@@ -25,7 +25,7 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> KIN
     {"Button", {"sprite", "nativeSize", "slice", "fill", "fillMethod", "pressScale", "interactable"}},
     {"Text", {"text", "fontSize", "bold", "align", "outline", "rich"}},
     {"ScrollView", {"axis", "content"}},
-    {"InputField", {}},
+    {"InputField", {"mode"}},
     {"Mask", {}},
 };
 
@@ -291,8 +291,13 @@ bool TemplateBuilder::applyKind(Node& node, const Json& json, const std::string&
                [&](ScrollView::Axis a) { scroll->setAxis(a); }) &&
            f.string("content", [](const std::string&) {});
   }
-  // The label takes the field's size from the template.
-  if (auto* field = dynamic_cast<InputField*>(&node)) field->setText(field->text());
+  if (auto* field = dynamic_cast<InputField*>(&node)) {
+    // The label takes the field's size from the template.
+    field->setText(field->text());
+    return f.choice<InputField::Mode>("mode",
+                                      {{"standard", InputField::Mode::Standard}, {"password", InputField::Mode::Password}},
+                                      [&](InputField::Mode m) { field->setMode(m); });
+  }
   return true;
 }
 

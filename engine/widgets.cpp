@@ -169,9 +169,19 @@ Text* InputField::label() const { return find<Text>("Text"); }
 
 void InputField::showText() {
   if (Text* text = label()) {
-    text->setText(text_);
+    std::string shown = text_;
+    if (mode_ == Mode::Password) {
+      shown.clear();
+      for (size_t n = codepointCount(text_); n > 0; --n) shown += MASK;
+    }
+    text->setText(shown);
     text->setSize(size());
   }
+}
+
+void InputField::setMode(Mode mode) {
+  mode_ = mode;
+  showText();
 }
 
 void InputField::setText(std::string text) {

@@ -158,9 +158,15 @@ class ScrollView : public Node {
 // A one-line text box fed by the keyboard while focused.
 class InputField : public Node {
  public:
+  // Password: the label shows one dot for each character; text() keeps what was typed.
+  enum class Mode { Standard, Password };
+  static constexpr const char* MASK = "\u25CF";
+
   explicit InputField(std::string name = "InputField");
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  Mode mode() const { return mode_; }
+  void setMode(Mode mode);
   // Decides per character whether it may be typed; null accepts all.
   std::function<bool(char32_t)> characterFilter;
   std::function<void(const std::string&)> onValueChanged;
@@ -178,6 +184,7 @@ class InputField : public Node {
  private:
   void showText();
   std::string text_;
+  Mode mode_ = Mode::Standard;
   bool focused_ = false;
 };
 

@@ -12,9 +12,9 @@
 #include "engine/core/files.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
+#include "engine/http.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
-#include "game/MyTeam/team_manager.h"
 #include "game/command_line.h"
 #include "game/editor_launch.h"
 #include "game/game_session.h"
@@ -25,6 +25,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/device_region.h"
 #include "game/services/info_text.h"
+#include "game/services/server_address.h"
 #include "game/state/const_value.h"
 #include "game/state/save_dump.h"
 #include "game/table/editor/editor_scene.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   AdsManager::fillOverride = options.adFill;
   DebugMgr::isDebugMode = options.debug;
   ConstValue::isDebug = options.debug;
-  TeamManager::setServerAddress(options.serverAddress);
+  setServerAddress(options.serverAddress);
 
   engine::AppConfig config;
   config.headless = options.headless;
@@ -130,7 +131,12 @@ int main(int argc, char** argv) {
 
   if (app.config().headless) {
     int frames = options.frames.value_or(DEFAULT_HEADLESS_FRAMES);
-    app.advanceFrames(frames);
+    // Requests time out on game time: while one is in flight a frame waits up
+    // to 1 ms for its answer, so the game's clock never outruns the network.
+    for (int i = 0; i < frames; ++i) {
+      engine::Http::global().waitForActivity(1);
+      app.advanceFrames(1);
+    }
     std::cerr << "patience: ran " << frames << " frames headless (seed " << seed << ")\n";
   } else {
     if (options.frames) quitAfter(app, *options.frames);

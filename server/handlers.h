@@ -1,5 +1,5 @@
 #pragma once
-// Every operation of the team service. Each answers a Reply or throws a
+// Every operation of the service: the team's and the cloud save's. Each answers a Reply or throws a
 // Refusal; the route table (routes.cpp) says which transaction each runs in.
 #include "server/call.h"
 #include "server/reply.h"
@@ -41,5 +41,12 @@ Reply livesHelps(Call& call);
 Reply helpLives(Call& call);
 Reply deleteLives(Call& call);
 Reply robot(Call& call);
+
+// The cloud save's accounts and JSON tree.
+Reply cloudRegister(Call& call);
+Reply cloudLogin(Call& call);
+Reply cloudLogout(Call& call);
+Reply cloudRead(Call& call);
+Reply cloudWrite(Call& call);
 
 }  // namespace handlers

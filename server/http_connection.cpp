@@ -1,5 +1,7 @@
 #include "server/http_connection.h"
 
+#include <algorithm>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
@@ -101,6 +103,13 @@ std::optional<std::pair<int, std::string>> HttpConnection::headerProblem() {
   if (std::distance(lengths.first, lengths.second) > 1 ||
       (lengths.first != lengths.second && lengths.first->value().find(',') != std::string_view::npos))
     return std::pair(400, "Content-Length is given more than once");
+  // The target decides the body's limit: the parser now reads the body against it.
+  const auto target = header.target();
+  bodyLimit_ = host_.bodyLimit(std::string_view(target.data(), target.size()));
+  if (parser_->content_length() && *parser_->content_length() > bodyLimit_)
+    return std::pair(413, "the body is larger than " + kilobytes(bodyLimit_));
+  parser_->body_limit(bodyLimit_);
+  parser_->eager(true);
   return std::nullopt;
 }
 
@@ -109,8 +118,11 @@ void HttpConnection::parse() {
   if (!parser_) {
     parser_.emplace();
     parser_->header_limit(static_cast<uint32_t>(limits_.headerBytes));
-    parser_->body_limit(limits_.bodyBytes);
-    parser_->eager(true);
+    // Until the header is read (and with it the target), the largest limit;
+    // the parser stops after the header so the target's own can be set.
+    bodyLimit_ = std::max(limits_.bodyBytes, limits_.cloudBodyBytes);
+    parser_->body_limit(bodyLimit_);
+    parser_->eager(false);
     lineChecked_ = false;
     headerChecked_ = false;
   }
@@ -132,7 +144,7 @@ void HttpConnection::parse() {
       return;
     }
     if (ec == http::error::body_limit) {
-      refuse(413, "the body is larger than " + kilobytes(limits_.bodyBytes));
+      refuse(413, "the body is larger than " + kilobytes(bodyLimit_));
       return;
     }
     if (ec == http::error::bad_content_length) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/http_exchange.h"
 
@@ -25,6 +26,8 @@ class ConnectionHost {
  public:
   virtual ~ConnectionHost() = default;
   virtual const HttpLimits& limits() const = 0;
+  // The largest body a request to `target` (path and query, as sent) may carry.
+  virtual size_t bodyLimit(std::string_view target) const = 0;
   // Runs `request` away from the connection's threads; `done` takes its answer (from any thread).
   virtual void serve(const std::string& peer, IncomingRequest request, std::function<void(HttpAnswer)> done) = 0;
   // A request the connection refused by itself (the access log hears of it).
@@ -73,6 +76,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::string peer_;
   boost::beast::flat_buffer buffer_;
   std::optional<Parser> parser_;
+  size_t bodyLimit_ = 0;        // of the request being read, once its target is known
   bool lineChecked_ = false;    // the request line is whole and within its limit
   bool headerChecked_ = false;
   bool requestStarted_ = false;  // a byte of the next request has come

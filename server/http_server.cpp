@@ -10,7 +10,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "game/MyTeam/protocol/paths.h"
 #include "game/MyTeam/protocol/team_json.h"
+#include "game/services/cloud_protocol.h"
 #include "server/http_connection.h"
 #include "server/server_log.h"
 
@@ -63,6 +65,12 @@ struct HttpServer::Impl final : ConnectionHost {
       : service(s), clock(c), options(std::move(o)), workers(options.threads ? options.threads : 1) {}
 
   const HttpLimits& limits() const override { return options.limits; }
+
+  size_t bodyLimit(std::string_view target) const override {
+    const bool cloud = target.starts_with(MyTeam::paths::BASE_PATH) &&
+                       target.substr(MyTeam::paths::BASE_PATH.size()).starts_with(CloudProtocol::PREFIX);
+    return cloud ? options.limits.cloudBodyBytes : options.limits.bodyBytes;
+  }
 
   void serve(const std::string& peer, IncomingRequest request, std::function<void(HttpAnswer)> done) override {
     bool health = decodeTarget(request.target).path == "/health";

@@ -24,6 +24,8 @@ struct HttpLimits {
   size_t headerBytes = 16 * 1024;  // the request line and every header field
   size_t headerCount = 64;
   size_t bodyBytes = 16 * 1024;    // whatever the framing, chunked included
+  // Below "/social_app/cloud/": a cloud value of 256 KB with its path and rev.
+  size_t cloudBodyBytes = 264 * 1024;
   // A whole request, from its first byte to its last, and the answer's write.
   std::chrono::milliseconds requestDeadline{10'000};
   // A kept-alive connection waiting for its next request.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/MyTeam/protocol/paths.h"
+#include "game/services/cloud_protocol.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ const std::vector<Route>& routes() {
       {"GET", withId(ORDER_LIST), RouteMode::Read, orderList},
       {"POST", std::string(ORDER_SAVE), RouteMode::Write, saveOrder},
       {"POST", std::string(ACTIVITY_LIST), RouteMode::Read, activityList},
+      {"POST", std::string(CloudProtocol::REGISTER), RouteMode::Public, cloudRegister},
+      {"POST", std::string(CloudProtocol::LOGIN), RouteMode::Public, cloudLogin},
+      {"POST", std::string(CloudProtocol::LOGOUT), RouteMode::Cloud, cloudLogout},
+      {"GET", std::string(CloudProtocol::DATABASE), RouteMode::Cloud, cloudRead},
+      {"POST", std::string(CloudProtocol::DATABASE), RouteMode::Cloud, cloudWrite},
   };
   return table;
 }

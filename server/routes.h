@@ -10,10 +10,11 @@
 #include "server/handlers.h"
 
 enum class RouteMode {
-  Public,  // no token (login)
+  Public,  // no token (the logins); the operation runs its own transactions
   Read,    // signed in, inside one read transaction
   Write,   // signed in, inside one write transaction
   Own,     // signed in; the operation runs its own transactions
+  Cloud,   // signed in with a cloud account's token; the operation runs its own transactions
 };
 
 struct Route {

@@ -4,10 +4,9 @@
 #include <openssl/rand.h>
 
 #include <stdexcept>
+#include <vector>
 
-namespace {
-
-std::string hex(const unsigned char* bytes, size_t count) {
+std::string hexText(const unsigned char* bytes, size_t count) {
   static constexpr char DIGITS[] = "0123456789abcdef";
   std::string out;
   out.reserve(count * 2);
@@ -18,13 +17,13 @@ std::string hex(const unsigned char* bytes, size_t count) {
   return out;
 }
 
-}  // namespace
-
-std::string newToken() {
-  unsigned char bytes[32];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no secure random bytes available");
-  return hex(bytes, sizeof bytes);
+std::string randomHex(size_t count) {
+  std::vector<unsigned char> bytes(count);
+  if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("no secure random bytes available");
+  return hexText(bytes.data(), count);
 }
+
+std::string newToken() { return randomHex(32); }
 
 bool looksLikeToken(std::string_view text) {
   if (text.size() != 64) return false;
@@ -38,5 +37,5 @@ std::string sha256Hex(std::string_view text) {
   unsigned int length = 0;
   if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
     throw std::runtime_error("SHA-256 failed");
-  return hex(digest, length);
+  return hexText(digest, length);
 }

@@ -55,6 +55,7 @@ const std::vector<NumberOption>& numberOptions() {
       {"--max-header-bytes", 1024, 1 << 20, intoLimit(&HttpLimits::headerBytes)},
       {"--max-headers", 8, 10'000, intoLimit(&HttpLimits::headerCount)},
       {"--max-body", 1024, 1 << 24, intoLimit(&HttpLimits::bodyBytes)},
+      {"--max-cloud-body", 1024, 1 << 24, intoLimit(&HttpLimits::cloudBodyBytes)},
       {"--request-deadline", 1, 3600, intoSeconds(&HttpLimits::requestDeadline)},
       {"--idle-timeout", 1, 3600, intoSeconds(&HttpLimits::idleTimeout)},
       {"--max-connections", 1, 1'000'000, intoLimit(&HttpLimits::connections)},
@@ -128,6 +129,7 @@ std::string serverUsage() {
          "  --max-header-bytes B  bytes of the request line and header fields together (default 16384)\n"
          "  --max-headers N       header fields (default 64)\n"
          "  --max-body B          bytes of a body, chunked or not (default 16384)\n"
+         "  --max-cloud-body B    bytes of a body below /social_app/cloud/ (default 270336)\n"
          "  --request-deadline S  seconds for a whole request from its first byte, and for its answer (default 10)\n"
          "  --idle-timeout S      seconds a kept-alive connection may wait for its next request (default 5)\n"
          "  --max-connections N   open connections in all (default 10000)\n"

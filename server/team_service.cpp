@@ -22,6 +22,13 @@ Session signIn(db::Connection& connection, const ApiRequest& request, int64_t no
   return *session;
 }
 
+// Signs the cloud account in; refuses with code 401 (a team token included).
+CloudSession signInCloud(db::Connection& connection, const ApiRequest& request, int64_t now) {
+  auto session = authenticateCloud(connection, request.token, now);
+  if (!session) refuse(code::UNAUTHORIZED, request.token ? "the token is not valid: sign in again" : "no token");
+  return *session;
+}
+
 Reply runRoute(const Route& route, Call& call, std::optional<Session>& session) {
   auto signedIn = [&](db::Connection& c) {
     session = signIn(c, call.request, call.now);
@@ -40,20 +47,24 @@ Reply runRoute(const Route& route, Call& call, std::optional<Session>& session) 
       session = call.database.read([&](db::Connection& c) { return signIn(c, call.request, call.now); });
       call.me = session->player;
       return route.handler(call);
+    case RouteMode::Cloud:
+      call.cloud = call.database.read([&](db::Connection& c) { return signInCloud(c, call.request, call.now); });
+      return route.handler(call);
   }
   return Reply{};
 }
 
-}  // namespace
-
 // A failed renewal changes nothing for this request: the token is still valid.
-void TeamService::renew(const Session& session, int64_t now) const {
+template <class Renew>
+void renewQuietly(db::Database& database, const Renew& renew) {
   try {
-    database_.write([&](db::Connection& c) { renewToken(c, session.tokenHash, now); });
+    database.write(renew);
   } catch (const db::Error& e) {
     logServerError(std::string("token renewal: ") + e.what());
   }
 }
+
+}  // namespace
 
 ApiResponse TeamService::handle(const ApiRequest& request) const {
   std::string_view path = request.path;
@@ -63,7 +74,7 @@ ApiResponse TeamService::handle(const ApiRequest& request) const {
   if (!match.route) return notProtocol(404, "no such path");
   if (!match.methodAllowed) return notProtocol(405, "use " + match.route->method + " here");
 
-  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}, &signups_};
+  Call call{request, match.ids, database_, nullptr, clock_.nowMillis(), Account{}, &signups_, CloudSession{}};
   std::optional<Session> session;
   Reply reply;
   try {
@@ -78,7 +89,10 @@ ApiResponse TeamService::handle(const ApiRequest& request) const {
     logServerError(match.route->path + ": " + e.what());
     reply = Reply{code::UNAVAILABLE, "the server is busy: try again later", nullptr};
   }
-  if (session && session->renew) renew(*session, call.now);
+  if (session && session->renew)
+    renewQuietly(database_, [&](db::Connection& c) { renewToken(c, session->tokenHash, call.now); });
+  if (call.cloud.renew)
+    renewQuietly(database_, [&](db::Connection& c) { renewCloudToken(c, call.cloud.tokenHash, call.now); });
   ApiResponse response;
   response.code = reply.code;
   response.userId = session ? session->player.id : 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The team service: routes each request under "/social_app" to its
-// operation, signs the player in by their token, runs the operation in its
+// The team service (and the cloud save's, below "/social_app/cloud/"):
+// routes each request under "/social_app" to its operation, signs the
+// player in by their token, runs the operation in its
 // transaction and answers the envelope. A path that is not the protocol gets
 // HTTP 404 (405 for a known path with another method). When the database is
 // in trouble the answer is code 503 with "database trouble: " and what it is.
@@ -11,8 +12,6 @@
 #include "server/clock.h"
 #include "server/db/database.h"
 #include "server/signup_limit.h"
-
-struct Session;
 
 class TeamService {
  public:
@@ -25,8 +24,6 @@ class TeamService {
   std::optional<db::Trouble> trouble() const;
 
  private:
-  void renew(const Session& session, int64_t now) const;
-
   db::Database& database_;
   const Clock& clock_;
   mutable SignupLimit signups_;

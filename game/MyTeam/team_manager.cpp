@@ -1,34 +1,17 @@
 #include "game/MyTeam/team_manager.h"
 
-#include <cctype>
-
 #include "engine/core/log.h"
-#include "engine/core/prefs.h"
 #include "game/MyTeam/device_id.h"
 #include "game/MyTeam/protocol/paths.h"
 #include "game/MyTeam/protocol/team_json.h"
-#include "game/MyTeam/server_address.h"
 #include "game/MyTeam/team_answer_readers.h"
 #include "game/MyTeam/user_manager.h"
 #include "game/services/debug_mgr.h"
-#include "game/state/run_values.h"
+#include "game/services/server_address.h"
 
-namespace {
+TeamManager::TeamManager() : server_address(configuredServerAddress()) {}
 
-std::optional<std::string>& addressForThisRun() { return RunState::values.teamServerAddress; }
-
-std::string configuredAddress() {
-  std::string address = addressForThisRun() ? *addressForThisRun()
-                                            : engine::Prefs::global().getString(TeamManager::SERVER_ADDRESS_KEY);
-  while (!address.empty() && address.back() == '/') address.pop_back();
-  return address;
-}
-
-}  // namespace
-
-TeamManager::TeamManager() : server_address(configuredAddress()) {}
-
-void TeamManager::setServerAddress(std::optional<std::string> address) { addressForThisRun() = std::move(address); }
+void TeamManager::setServerAddress(std::optional<std::string> address) { ::setServerAddress(std::move(address)); }
 
 std::string TeamManager::GetDeviceId() { return teamLoginIdentity(); }
 
@@ -80,18 +63,3 @@ bool TeamManager::refuseWithoutServer(const Call& call) const {
 void TeamManager::_Get(Call call) { issue(std::move(call), true, false); }
 
 void TeamManager::_Post(Call call) { issue(std::move(call), false, false); }
-
-std::string queryValue(const std::string& text) {
-  static constexpr char DIGITS[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += DIGITS[c >> 4];
-      out += DIGITS[c & 0xF];
-    }
-  }
-  return out;
-}

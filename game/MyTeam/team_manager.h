@@ -30,13 +30,12 @@
 #include "game/MyTeam/request_clock.h"
 #include "game/MyTeam/team_manager_answer.h"
 #include "game/frame/singleton_mono_base.h"
+#include "game/services/server_address.h"
 
 
 class TeamManager : public SingletonMonoBase<TeamManager> {
  public:
   static constexpr const char* CLASS_NAME = "TeamManager";
-  // The preference key of the server's base URL (its path is "/social_app").
-  static constexpr const char* SERVER_ADDRESS_KEY = "server_address";
   // A request fails this long after it was issued, its wait for a token included.
   static constexpr std::chrono::seconds REQUEST_TIME_LIMIT{10};
 
@@ -157,5 +156,3 @@ class TeamManager : public SingletonMonoBase<TeamManager> {
   bool ticking_ = false;
 };
 
-// `text` percent-encoded as a URL query value (letters, digits and "-._~" stay).
-std::string queryValue(const std::string& text);

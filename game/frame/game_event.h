@@ -3,10 +3,10 @@
 // the level results, coins earned and videos watched, interstitials loaded,
 // the harvest's and the wheel's payouts, what the home screen does that a
 // feature answers (a pager page shown, a map flower) and the features' own
-// milestones (a mission claimed, a sticker pack drawn). The table, the
-// screens, the ads and the features publish them through GameEvents; the
-// daily missions, the challenge tracker and every later feature subscribe, so
-// no publisher knows who listens.
+// milestones (a mission claimed, a sticker pack drawn), and the cloud copy's
+// adoption. The table, the screens, the ads, the services and the features
+// publish them through GameEvents; the daily missions, the challenge tracker
+// and every later feature subscribe, so no publisher knows who listens.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -103,6 +103,11 @@ struct StickerPackDrawn {
   int32_t stickers = 0;
   int32_t fresh = 0;
 };
+// The cloud copy, further ahead, replaced the device's records (they are
+// saved already): the screen that is up shows them.
+struct CloudCopyAdopted {
+  int32_t level = 0;
+};
 
 }  // namespace events
 
@@ -111,4 +116,4 @@ using GameEvent = std::variant<events::CardCleared, events::CardMatched, events:
                                events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
                                events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun,
                                events::InterstitialLoaded, events::MissionClaimed, events::AlbumChanged,
-                               events::StickerPackDrawn>;
+                               events::StickerPackDrawn, events::CloudCopyAdopted>;

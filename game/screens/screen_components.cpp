@@ -18,6 +18,7 @@
 #include "game/screens/quit_streak.h"
 #include "game/screens/rate_layer.h"
 #include "game/screens/setting_ctrl.h"
+#include "game/screens/social_login_button.h"
 #include "game/screens/star_reward.h"
 #include "game/screens/statistics_layer.h"
 #include "game/screens/streak_timer.h"
@@ -56,6 +57,7 @@ void registerScreenComponents(engine::Resources& resources) {
     return pager;
   });
   registerPlainComponent<WinLayer>(resources, "WinLayer");
+  registerPlainComponent<SocialLoginButton>(resources, "SocialLoginButton");
   registerPlainComponent<LoseLayer>(resources, "LoseLayer");
   registerPlainComponent<QuitLayer>(resources, "QuitLayer");
   registerPlainComponent<QuitStreak>(resources, "QuitStreak");

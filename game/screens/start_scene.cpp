@@ -55,7 +55,7 @@ void StartScene::fitBackground() {
   // Wider than 9:16: the picture grows to cover the sides. Narrower: the
   // logo, the bar and the button shrink by the adaptation factor to fit.
   if (engine::Node* bg = node()->find("bg")) bg->setScale(canvas.x / canvas.y > PORTRAIT_RATIO ? canvas.x / 720.0f : 1.0f);
-  for (const char* part : {"logo", "tagline", "barFrame", "playBtn", "version"})
+  for (const char* part : {"logo", "tagline", "barFrame", "playBtn", "loginBtn", "version"})
     if (engine::Node* n = node()->find(part)) n->setScale(ScreenAdapt::factor());
 }
 
@@ -162,6 +162,8 @@ void StartScene::barFull() {
 }
 
 void StartScene::showPlay(bool shown) {
+  // The cloud save's button stands beside play, where the loading bar was.
+  if (engine::Node* login = node()->find("loginBtn")) login->setActive(shown);
   if (!playBtn) return;
   playBtn->setActive(shown);
   if (shown) Utils::popScale(playBtn.get(), 0, ScreenAdapt::factor());

@@ -1,8 +1,11 @@
 #include "game/services/cloud_services.h"
 
+#include "engine/core/prefs.h"
 #include "engine/scheduler.h"
 #include "game/services/analytics_log.h"
+#include "game/services/cloud_sync.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/social_login.h"
 #include "game/services/user_event_sdk.h"
 
 void CloudServices::AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue) {
@@ -35,11 +38,34 @@ void CloudServices::initServices() {
     UserEventSdk::UserFirstDay3Start();
     DebugMgr::Log("cloud services: the analytics service is ready");
   });
+  if (RunState::values.dryRun || !SocialLogin::isLoggedIn()) return;
+  // A stored sign-in: its copy is read before anything is uploaded.
+  readUserData(SocialLogin::userId(), nullptr);
 }
 
-void CloudServices::MarkDirty() { RunState::values.cloudDirty = true; }
+void CloudServices::MarkDirty() {
+  RunState::values.cloudDirty = true;
+  if (!socialLogin) return;
+  if (CloudSync* sync = CloudSync::Existing()) sync->upload(SocialLogin::userId());
+}
 
 void CloudServices::CloudSaveData() {
-  if (!socialLogin) return;
-  DebugMgr::Log("cloud save: no cloud database on this platform");
+  const std::string userId = engine::Prefs::global().getString(USER_ID);
+  if (RunState::values.dryRun || !SocialLogin::isLoggedIn() || userId.empty()) return;
+  CloudSync* sync = CloudSync::Instance();
+  if (!sync) return;
+  if (socialLogin && sync->readUser() == SocialLogin::userId()) {
+    DebugMgr::Log("UpdateUserData " + userId);
+    writeNewUser(userId);
+    return;
+  }
+  sync->uploadAfterRead(SocialLogin::userId());
+}
+
+void CloudServices::writeNewUser(const std::string& userId) {
+  if (CloudSync* sync = CloudSync::Instance()) sync->upload(userId);
+}
+
+void CloudServices::readUserData(const std::string& userId, std::function<void(const std::string&)> action) {
+  if (CloudSync* sync = CloudSync::Instance()) sync->read(userId, std::move(action));
 }

@@ -14,6 +14,7 @@
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/device_region.h"
+#include "game/services/social_login.h"
 #include "game/services/stats_sdk.h"
 
 namespace {
@@ -78,7 +79,7 @@ void SDKApiToolClass::initAdSDK() {
   CloudServices::initServices();
 }
 
-void SDKApiToolClass::initFBSDK() { DebugMgr::Log("social login: started (no login service on this platform)"); }
+void SDKApiToolClass::initFBSDK() { SocialLogin::init(); }
 
 void SDKApiToolClass::PrivacyPolicy() {
   const std::string url = AppSettings::get(AppSettings::PRIVACY_URL);

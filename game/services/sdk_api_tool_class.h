@@ -19,7 +19,7 @@ class SDKApiToolClass {
   // Starts the platform services once per run, in their order: ads, social
   // login, statistics, cloud services.
   static void initAdSDK();
-  // The social-login service's start; there is no such service on the desktop yet.
+  // The social-login service's start: the stored sign-in is loaded (SocialLogin).
   static void initFBSDK();
   // Opens the privacy-policy page of the "privacy_url" setting in the browser.
   static void PrivacyPolicy();

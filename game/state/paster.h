@@ -32,6 +32,8 @@ struct nrbf::Schema<Paster> {
 
 namespace Album {
 
+// The album's save file: its owner (the album feature) and the cloud copy write it.
+inline constexpr std::string_view FILE_NAME = "/paster_data.fun";
 inline constexpr int32_t PAGES = 5;
 inline constexpr int32_t PER_PAGE = 12;
 inline constexpr int32_t STICKERS = PAGES * PER_PAGE;

@@ -39,6 +39,15 @@ struct Vec3 {
   bool operator==(const Vec3&) const = default;
 };
 
+// The cloud account this device is signed in with (SocialLogin): the
+// server's id for it, the name it was signed in by and its token.
+struct CloudAccount {
+  std::string id;
+  std::string name;
+  std::string token;
+  bool operator==(const CloudAccount&) const = default;
+};
+
 struct RunValues {
   // ----- ConstValue
   bool hasInitSdk = false;
@@ -113,13 +122,14 @@ struct RunValues {
   uint64_t adSeed = 0;             // AdsManager: --seed, for the ad network's own stream
   int32_t highLoadCount = 0;       // RewardAdInstance
   int32_t highLoseCount = 0;       // RewardAdInstance
-  bool socialLogin = false;        // CloudServices: uploads are on
+  bool socialLogin = false;        // CloudServices: uploads are on (a read of this account's copy succeeded)
   bool cloudDirty = false;         // CloudServices: the records changed since the last upload
   bool servicesInitialized = false;  // CloudServices: the analytics service is ready
   std::vector<std::string> attributionTokensMissing;  // UserEventSdk: the token settings warned of
+  std::optional<CloudAccount> cloudAccount;  // SocialLogin: signed in (the stored sign-in, once loaded)
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
-  std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address
+  std::optional<std::string> serverAddress;                           // the server's base URL: --server-address
   // TeamRequestClock: what the team client times its requests by (tests step it); null: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> teamRequestClock;
   std::set<int32_t> livesHelpsFetching;  // AskItem: the player's requests whose helps are being fetched

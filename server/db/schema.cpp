@@ -97,6 +97,36 @@ CREATE INDEX orders_by_team ON orders(team_id, created_at, id);
 CREATE INDEX orders_by_user ON orders(user_id, created_at);
 INSERT INTO users (is_robot, name, created_at) VALUES (1, 'Garden Gnome', 0);
 )sql"},
+    // The cloud save: accounts of their own (apart from the team's players),
+    // their tokens (hashed), the wrong passwords of each name within the
+    // login limit's window, and the JSON tree, one row per player's node.
+    {2, R"sql(
+CREATE TABLE cloud_accounts (
+  id TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  created_at BIGINT NOT NULL
+);
+CREATE TABLE cloud_tokens (
+  token_hash TEXT PRIMARY KEY,
+  account_id TEXT NOT NULL REFERENCES cloud_accounts(id),
+  expires_at BIGINT NOT NULL,
+  created_at BIGINT NOT NULL
+);
+CREATE INDEX cloud_tokens_by_account ON cloud_tokens(account_id, created_at);
+CREATE INDEX cloud_tokens_by_expiry ON cloud_tokens(expires_at);
+CREATE TABLE cloud_login_failures (
+  name_key TEXT NOT NULL,
+  failed_at BIGINT NOT NULL
+);
+CREATE INDEX cloud_login_failures_by_name ON cloud_login_failures(name_key, failed_at);
+CREATE TABLE cloud_nodes (
+  node TEXT PRIMARY KEY,
+  value TEXT NOT NULL,
+  rev BIGINT NOT NULL
+);
+)sql"},
 };
 
 constexpr std::string_view CREATE_VERSION_TABLE = "CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)";

@@ -38,7 +38,7 @@ TEST(Routes, MatchesFixedPathsAndIds) {
 }
 
 TEST(Routes, EachRouteIsTheOneItsPathFinds) {
-  EXPECT_EQ(routes().size(), 28u);
+  EXPECT_EQ(routes().size(), 33u) << "the team's 28 and the cloud save's 5";
   for (const Route& route : routes()) {
     std::string path = route.path;
     if (size_t at = path.find("{}"); at != std::string::npos) path.replace(at, 2, "5");

@@ -17,7 +17,7 @@
 
 class PasterManager {
  public:
-  static constexpr std::string_view FILE_NAME = "/paster_data.fun";
+  static constexpr std::string_view FILE_NAME = Album::FILE_NAME;
   // Stickers in a pack, by pack level 0 to 4.
   static constexpr int32_t PACK_SIZES[] = {3, 5, 7, 9, 11};
   // Cumulative odds in percent of rarities 1 to 5, by pack level: a draw takes

@@ -1,6 +1,6 @@
 // Which team server addresses the client uses: https anywhere, plain http
 // only on this machine; anything else leaves teams offline with one log line.
-#include "game/MyTeam/server_address.h"
+#include "game/services/server_address.h"
 
 #include "engine/http.h"
 #include "team_client_fixture.h"

@@ -1,7 +1,10 @@
-#include "game/MyTeam/server_address.h"
+#include "game/services/server_address.h"
 
 #include <algorithm>
 #include <cctype>
+
+#include "engine/core/prefs.h"
+#include "game/state/run_values.h"
 
 namespace {
 
@@ -35,6 +38,15 @@ bool loopback(const std::string& host) {
 
 }  // namespace
 
+void setServerAddress(std::optional<std::string> address) { RunState::values.serverAddress = std::move(address); }
+
+std::string configuredServerAddress() {
+  const std::optional<std::string>& forThisRun = RunState::values.serverAddress;
+  std::string address = forThisRun ? *forThisRun : engine::Prefs::global().getString(SERVER_ADDRESS_KEY);
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  return address;
+}
+
 TeamAddress checkTeamAddress(const std::string& address) {
   if (address.empty()) return TeamAddress::Missing;
   const std::string url = lowered(address);
@@ -57,4 +69,19 @@ std::string teamAddressProblem(TeamAddress check) {
       break;
   }
   return "";
+}
+
+std::string queryValue(std::string_view text) {
+  static constexpr char DIGITS[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += DIGITS[c >> 4];
+      out += DIGITS[c & 0xF];
+    }
+  }
+  return out;
 }
