@@ -157,7 +157,7 @@ std::string commandLineUsage() {
          "  --frames N         run N frames, then stop (headless default 120)\n"
          "  --debug            debug mode: log overlay on F12, missing sprites shown\n"
          "  --dump-save FILE   print a save file as text and exit\n"
-         "  --server-address URL  team server base URL for this run\n"
+         "  --server-address URL  server base URL for this run (teams, cloud save)\n"
          "                     (default: the preference server_address)\n"
          "  --session N        with --autoplay: play through the real screens until N\n"
          "                     levels are won\n"

@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
+#include "engine/http.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "game/command_line.h"
@@ -130,7 +131,12 @@ int main(int argc, char** argv) {
 
   if (app.config().headless) {
     int frames = options.frames.value_or(DEFAULT_HEADLESS_FRAMES);
-    app.advanceFrames(frames);
+    // Requests time out on game time: while one is in flight a frame waits up
+    // to 1 ms for its answer, so the game's clock never outruns the network.
+    for (int i = 0; i < frames; ++i) {
+      engine::Http::global().waitForActivity(1);
+      app.advanceFrames(1);
+    }
     std::cerr << "patience: ran " << frames << " frames headless (seed " << seed << ")\n";
   } else {
     if (options.frames) quitAfter(app, *options.frames);

@@ -57,6 +57,10 @@ std::string_view walletSourceName(WalletSource source) {
       return "spin";
     case WalletSource::Team:
       return "team";
+    case WalletSource::Pass:
+      return "pass";
+    case WalletSource::Treasure:
+      return "treasure";
     case WalletSource::Code:
       return "code";
     case WalletSource::Test:

@@ -1,12 +1,12 @@
 #include "game/screens/social_login_button.h"
 
+#include "engine/core/prefs.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/frame/auto_destroy.h"
 #include "game/frame/cue.h"
 #include "game/frame/game_events.h"
 #include "game/frame/utils.h"
-#include "engine/core/prefs.h"
 #include "game/screens/start_scene.h"
 #include "game/screens/team_relogin.h"
 #include "game/services/cloud_services.h"

@@ -117,9 +117,8 @@ Json node(const GameData& data, const TimeInfo& time, const PasterGrid& album) {
 
 Copy read(const Json& node) {
   Copy copy;
-  copy.hasValue = !node.is_null();
   if (!node.is_object()) {
-    if (copy.hasValue) copy.notes.push_back("the node is not an object");
+    if (!node.is_null()) copy.notes.push_back("the node is not an object");
     return copy;
   }
   bool timePresent = false;

@@ -24,7 +24,6 @@ using Json = nlohmann::ordered_json;
 Json node(const GameData& data, const TimeInfo& time, const PasterGrid& album);
 
 struct Copy {
-  bool hasValue = false;  // the node holds anything at all
   bool hasGameData = false;
   std::optional<GameData> gameData;  // present and trusted
   std::optional<TimeInfo> timeInfo;  // present and trusted, its pasterStartDate from its text when that reads

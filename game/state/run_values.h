@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,12 +124,15 @@ struct RunValues {
   int32_t highLoseCount = 0;       // RewardAdInstance
   bool socialLogin = false;        // CloudServices: uploads are on (a read of this account's copy succeeded)
   bool cloudDirty = false;         // CloudServices: the records changed since the last upload
+  bool servicesInitialized = false;  // CloudServices: the analytics service is ready
+  std::vector<std::string> attributionTokensMissing;  // UserEventSdk: the token settings warned of
   std::optional<CloudAccount> cloudAccount;  // SocialLogin: signed in (the stored sign-in, once loaded)
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
   std::optional<std::string> serverAddress;                           // the server's base URL: --server-address
   // TeamRequestClock: what the team client times its requests by (tests step it); null: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> teamRequestClock;
+  std::set<int32_t> livesHelpsFetching;  // AskItem: the player's requests whose helps are being fetched
 
   // ----- the table
   std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level

@@ -45,7 +45,7 @@ class CloudSaveFixture : public ::testing::Test {
   testing_support::ScratchDir scratch;
   std::unique_ptr<testing_support::ServerProcess> server = std::make_unique<testing_support::ServerProcess>(
       std::vector<std::string>{"--db", "sqlite:" + (scratch / "cloud.db"), "--create-db", "--access-log", "off",
-                               "--new-player-burst", "200"});
+                               "--new-player-burst", "200", "--stop-with-parent"});
   std::unique_ptr<HeadlessApp> app;
   engine::Node recorder{"recorder"};
   std::vector<std::string> logged;
