@@ -21,6 +21,7 @@
 #include "game/frame/ui_manager.h"
 #include "game/frame/video_button.h"
 #include "game/services/fps_display.h"
+#include "game/services/purchase_sheet.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void registerFrameComponents(engine::Resources& resources) {
   registerPlainComponent<GradeCtrl>(resources, "GradeCtrl");
   registerPlainComponent<GiftBoxSmall>(resources, "GiftBoxSmall");
   registerPlainComponent<VideoButton>(resources, "VideoButton");
+  registerPlainComponent<PurchaseSheet>(resources, "PurchaseSheet");
   resources.registerComponent("BaseUI", [](const Params& p) {
     auto ui = std::make_unique<BaseUI>();
     read(p, "enableUiAni", ui->enableUiAni);

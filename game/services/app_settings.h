@@ -1,6 +1,6 @@
 #pragma once
 // The game's outside addresses (country check, privacy page, time service,
-// store page).
+// store page) and the local store's settings.
 // Like the team server's address they are preferences ("prefs.json"); a key
 // the preferences do not hold falls back to the packaged "data/settings".
 // An unset or empty value means the feature has no address and reports so
@@ -17,6 +17,9 @@ class AppSettings {
   static constexpr const char* PRIVACY_URL = "privacy_url";        // the privacy policy page
   static constexpr const char* TIME_URL = "time_url";              // answers with a "Date" header
   static constexpr const char* STORE_URL = "store_url";            // the game's page, opened by a good rating
+  // The local store: seconds from Buy to the payment's answer, and the account's folder ("": store/ in the data folder).
+  static constexpr const char* STORE_CONFIRM_LATENCY = "store_confirm_latency_s";
+  static constexpr const char* STORE_ACCOUNT_DIR = "store_account_dir";
 
   // The preference, else the packaged default, else "".
   static std::string get(const std::string& key);

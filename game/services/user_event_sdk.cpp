@@ -3,3 +3,5 @@
 void UserEventSdk::UserFirstVideo() {}
 
 void UserEventSdk::UserFirstInters() {}
+
+void UserEventSdk::TrackPurchase(double) {}

@@ -8,4 +8,6 @@ class UserEventSdk {
   static void UserFirstVideo();
   // An interstitial was closed.
   static void UserFirstInters();
+  // A coin purchase in the shop, with its price in US dollars.
+  static void TrackPurchase(double price);
 };
