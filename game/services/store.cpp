@@ -35,7 +35,12 @@ class StoreState : public BaseSingelton<StoreState> {
     return catalogue_ ? &*catalogue_ : nullptr;
   }
   ReceiptLedger& ledger() {
-    if (!ledger_) ledger_ = ReceiptLedger::open(Store::accountDir());
+    if (!ledger_) reread();
+    return *ledger_;
+  }
+  // The ledger as the account's file holds it now (at start, another run may have written it).
+  ReceiptLedger& reread() {
+    ledger_ = ReceiptLedger::open(Store::accountDir());
     return *ledger_;
   }
   bool pending = false;
@@ -189,7 +194,7 @@ void Store::afterDelivery(const Product& product, std::function<void()> then) {
 }
 
 int Store::finishOpenReceipts() {
-  ReceiptLedger& ledger = StoreState::Instance().ledger();
+  ReceiptLedger& ledger = StoreState::Instance().reread();
   int finished = 0;
   // Copied: delivering rewrites the ledger's records.
   const std::vector<ReceiptRecord> records = ledger.records();
@@ -212,7 +217,7 @@ int Store::restorePurchases() {
   const StoreCatalogue* catalogue = state.catalogue();
   if (!catalogue) return 0;
   int restored = 0;
-  for (const ReceiptRecord& record : state.ledger().records()) {
+  for (const ReceiptRecord& record : state.reread().records()) {
     const CatalogueEntry* entry = catalogue->find(record.receipt.product);
     if (!entry || entry->consumable) continue;
     const std::optional<PurchaseGrant> grant = grantOf(record.receipt);

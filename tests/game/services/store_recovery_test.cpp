@@ -68,7 +68,8 @@ TEST_F(StoreRecovery, AnOpenReceiptRunsEachStepThatDidNotHappenAndNoOtherOnce) {
     EXPECT_EQ(DataManager::GetGameData().coin, coins + (c.coinsPaid ? 0 : amounts.limite_coin));
     EXPECT_EQ(DataManager::GetGameData().tool_wild, wild + (c.coinsPaid ? 0 : 2));
     EXPECT_EQ(drawn.size(), c.packsLeft);
-    const ReceiptRecord* record = ledger().find(id);
+    const ReceiptLedger after = ledger();
+    const ReceiptRecord* record = after.find(id);
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->confirmed);
     EXPECT_EQ(Store::finishOpenReceipts(), 0) << "nothing is left open";

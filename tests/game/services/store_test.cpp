@@ -96,8 +96,8 @@ TEST_P(StoreRefusal, ChargesNothingAndOpensNoSheet) {
   if (c.setUp) c.setUp(*this);
   const int32_t coins = DataManager::GetGameData().coin;
   auto answer = buy(c.product);
-  app.advance(latency() + 0.5f);
-  EXPECT_EQ(answer->answers, 1);
+  EXPECT_EQ(answer->answers, 1) << "a refusal answers at once";
+  app.advance(0.5f);
   EXPECT_EQ(answer->failed, c.reason);
   EXPECT_EQ(sheet(), nullptr);
   EXPECT_EQ(linesOf("paid"), 0);
