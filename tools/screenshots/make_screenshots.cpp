@@ -55,6 +55,8 @@
 #include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
 #include "album_shots.h"
+#include "game/features/shop/shop_layer.h"
+#include "game/services/store.h"
 
 namespace {
 
@@ -360,6 +362,16 @@ int main(int argc, char** argv) {
          album_shots::seedAlbum();
        },
        0.8f, [](engine::App&) { Utils::instantiateOnCanvas(RecoveryLayer::TEMPLATE); }, 1.0f},
+      {"shop_page", MainScene::NAME, 25, rich, 1.0f, [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/tab4"); },
+       1.0f},
+      {"shop_popup", MainScene::NAME, 25, rich, 1.0f, openOffer(ShopLayer::TEMPLATE), 1.0f},
+      {"purchase_sheet", MainScene::NAME, 25, rich, 1.0f,
+       [](engine::App& app) {
+         app.tap("Scene/Canvas/bottomBg/tab4");
+         app.advance(1.0f);
+         Store::purchase("coinxl", "page", nullptr, nullptr);
+       },
+       1.0f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;
