@@ -1,6 +1,7 @@
 #include "game/features/offers/register_offers.h"
 
 #include "game/features/offers/home_offers.h"
+#include "game/features/offers/offer_pack.h"
 #include "game/features/offers/pack_mangager.h"
 #include "game/frame/feature_host.h"
 #include "game/state/const_value.h"
@@ -8,6 +9,14 @@
 
 void registerOffers(FeatureHost& host) {
   host.templates("offers");
+  host.component<WelcomePack>("WelcomePack");
+  host.component<LimitPack>("LimitPack");
+  host.component<LuxuryPack>("LuxuryPack");
+  host.component<ChristmasPack>("ChristmasPack");
+  host.component<ChristmasPack>("ThankingPack");
+  host.component<FreeplayPack>("FreeplayPack");
+  host.component<AddCardPack>("AddCardPack");
+  host.component<WildcardPack>("WildcardPack");
   host.homeButton({.name = HomeOffers::PACK_BUTTON,
                    .templateName = "Home/packBtn",
                    .slot = HomeSlot::Right1,

@@ -1,0 +1,76 @@
+#include "game/features/offers/offer_pack.h"
+
+#include "engine/app.h"
+#include "engine/widgets.h"
+#include "game/features/offers/home_offers.h"
+#include "game/frame/cue.h"
+#include "game/frame/home_screen.h"
+#include "game/frame/purchase_button.h"
+#include "game/frame/utils.h"
+#include "game/services/debug_mgr.h"
+#include "game/state/const_value.h"
+#include "game/state/time_manger.h"
+
+namespace {
+
+constexpr float WIDE_SCALE = 0.95f;  // the popups' scale on screens of 9:16 and wider
+
+const ProductConfig* amounts() { return ConstValue::shopConfig(); }
+
+}  // namespace
+
+void OfferPack::start() {
+  engine::Node* root = node();
+  const float a = engine::App::current().adaptationFactor();
+  root->setScale(a < 1 ? a : WIDE_SCALE);
+  if (engine::Node* bg = root->find("bg")) Utils::popScale(bg, 0);
+  if (auto* label = root->find<engine::Text>("bg/coinText"); label && coins() >= 0)
+    label->setText(Utils::FormatMoney(coins()));
+  if (engine::Node* buy = root->find("bg/buyBtn")) {
+    Utils::popScale(buy, BUY_BUTTON_POP_DELAY);
+    if (auto* purchase = buy->getComponent<PurchaseButton>()) {
+      purchase->onPurchased = [this](const Product& product) { BuyClick(product); };
+      purchase->onFailed = [this](const Product& product, PurchaseFailureReason reason) { playFail(product, reason); };
+    }
+  }
+  if (auto* close = root->find<engine::Button>("bg/closeBtn"))
+    close->addClickListener([self = engine::NodeRef(root), this] {
+      if (self) CloseClick();
+    });
+  if (timedOffer()) playCue("showpack");
+}
+
+void OfferPack::BuyClick(const Product& product) {
+  DebugMgr::Log("-----内购成功:" + product.id);
+  if (timedOffer()) {
+    TimeManger::GetTimeInfo().packTime1 = -1;
+    TimeManger::SetTimeInfo();
+    if (HomeScreen* home = HomeScreen::current())
+      if (engine::Node* button = home->featureButton(HomeOffers::PACK_BUTTON)) button->setActive(false);
+  }
+  // The store shows the pack's rewards and sticker packs; the follow-up waits for them.
+  const bool next = timedOffer();
+  Store::afterDelivery(product, [next] {
+    if (next) HomeOffers::ShowNextPack();
+    if (HomeScreen* home = HomeScreen::current()) home->refreshBalances();
+  });
+  node()->destroy();
+}
+
+void OfferPack::playFail(const Product&, PurchaseFailureReason reason) {
+  DebugMgr::Log("-----内购失败:" + (logsReason() ? std::string(purchaseFailureName(reason)) : std::string()));
+}
+
+void OfferPack::CloseClick() {
+  playCue("button");
+  node()->destroy();
+}
+
+void OfferPack::OnReceive() {
+  if (HomeScreen* home = HomeScreen::current()) home->refreshBalances();
+}
+
+int32_t WelcomePack::coins() const { return amounts() ? amounts()->welcome_coin : -1; }
+int32_t LimitPack::coins() const { return amounts() ? amounts()->limite_coin : -1; }
+int32_t LuxuryPack::coins() const { return amounts() ? amounts()->luxury_coin : -1; }
+int32_t ChristmasPack::coins() const { return amounts() ? amounts()->christmas_coin : -1; }
