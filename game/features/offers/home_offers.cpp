@@ -4,6 +4,7 @@
 
 #include "engine/widgets.h"
 #include "game/features/offers/pack_mangager.h"
+#include "game/features/offers/pack_timer.h"
 #include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/utils.h"
@@ -48,8 +49,10 @@ void HomeOffers::startOffer(int32_t packId) {
   info.packTime1 = TimeManger::nowStamp();
   info.packId = packId;
   TimeManger::SetTimeInfo();
-  // The button's countdown label is the offers' own (it comes with them).
-  if (engine::Node* button = homeButton(PACK_BUTTON)) button->setActive(true);
+  if (engine::Node* button = homeButton(PACK_BUTTON)) {
+    button->setActive(true);
+    if (auto* timer = button->getComponent<PackTimer>()) timer->show();
+  }
 }
 
 void HomeOffers::showLimitedPack() { startOffer(LIMITED_PACK); }

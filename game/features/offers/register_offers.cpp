@@ -3,12 +3,18 @@
 #include "game/features/offers/home_offers.h"
 #include "game/features/offers/offer_pack.h"
 #include "game/features/offers/pack_mangager.h"
+#include "game/features/offers/pack_timer.h"
 #include "game/frame/feature_host.h"
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
 
 void registerOffers(FeatureHost& host) {
   host.templates("offers");
+  host.component("PackTimer", [](const nlohmann::ordered_json& fields) {
+    auto timer = std::make_unique<PackTimer>();
+    timer->isIcon = fields.value("isIcon", true);
+    return timer;
+  });
   host.component<WelcomePack>("WelcomePack");
   host.component<LimitPack>("LimitPack");
   host.component<LuxuryPack>("LuxuryPack");
