@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int THANKING_DAYS = 30;
 constexpr int32_t FIRST_OFFER_LEVEL = 10;
 constexpr int32_t FIRST_REMOVE_ADS_LEVEL = 5;
 constexpr int32_t FIRST_HOLIDAY_LEVEL = 25;

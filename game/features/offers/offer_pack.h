@@ -24,37 +24,66 @@ class OfferPack : public engine::Component {
  protected:
   // The pack's coins as its coin text shows them (none: no coin text).
   virtual int32_t coins() const { return -1; }
-  // A timed offer of the home rotation: bought, its countdown ends and the next starts.
-  virtual bool timedOffer() const { return false; }
+  // Bought, the running timed offer ends (its countdown cleared, its button hidden).
+  virtual bool clearsOffer() const { return false; }
+  // An offer of the home rotation: once it is bought and shown, the next one starts.
+  virtual bool startsNext() const { return false; }
   virtual bool logsReason() const { return true; }
+  // Binds a purchase button of the popup to the success handler `bought`.
+  void bindPurchase(const char* path, void (OfferPack::*bought)(const Product&));
 };
 
 class WelcomePack : public OfferPack {
  protected:
   int32_t coins() const override;
-  bool timedOffer() const override { return true; }
+  bool clearsOffer() const override { return true; }
+  bool startsNext() const override { return true; }
 };
 
 class LimitPack : public OfferPack {
  protected:
   int32_t coins() const override;
-  bool timedOffer() const override { return true; }
+  bool clearsOffer() const override { return true; }
+  bool startsNext() const override { return true; }
 };
 
 class LuxuryPack : public OfferPack {
  protected:
   int32_t coins() const override;
-  bool timedOffer() const override { return true; }
+  bool clearsOffer() const override { return true; }
+  bool startsNext() const override { return true; }
   bool logsReason() const override { return false; }
 };
 
 // The holiday pack; `ThankingPack` is its other name.
 class ChristmasPack : public OfferPack {
+ public:
+  void start() override;
+
  protected:
   int32_t coins() const override;
   bool logsReason() const override { return false; }
 };
 using ThankingPack = ChristmasPack;
+
+class RemoveAdPack : public OfferPack {
+ protected:
+  bool clearsOffer() const override { return true; }
+};
+
+// The two-product ad-removal popup of the ad-removal window: the large
+// product with gifts, the small one with nothing but the removed ads.
+class RemoveAd2 : public OfferPack {
+ public:
+  static constexpr const char* DONE_TOAST = "You successfully removed Interstitial Ads!";
+  static constexpr float TOAST_SECONDS = 2;
+  void start() override;
+  void BuyBigClick(const Product& product);
+  void BuySmallClick(const Product& product);
+
+ protected:
+  int32_t coins() const override;
+};
 
 class FreeplayPack : public OfferPack {};
 class AddCardPack : public OfferPack {};

@@ -4,6 +4,7 @@
 #include "game/features/offers/offer_pack.h"
 #include "game/features/offers/pack_mangager.h"
 #include "game/features/offers/pack_timer.h"
+#include "game/features/offers/remove_ads_btn.h"
 #include "game/frame/feature_host.h"
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
@@ -21,6 +22,13 @@ void registerOffers(FeatureHost& host) {
   host.component<ChristmasPack>("ChristmasPack");
   host.component<ChristmasPack>("ThankingPack");
   host.component<FreeplayPack>("FreeplayPack");
+  host.component<RemoveAdPack>("RemoveAdPack");
+  host.component<RemoveAd2>("RemoveAd2");
+  host.component("RemoveAdsBtn", [](const nlohmann::ordered_json& fields) {
+    auto button = std::make_unique<RemoveAdsBtn>();
+    button->m_isIcon = fields.value("m_isIcon", true);
+    return button;
+  });
   host.component<AddCardPack>("AddCardPack");
   host.component<WildcardPack>("WildcardPack");
   host.homeButton({.name = HomeOffers::PACK_BUTTON,
