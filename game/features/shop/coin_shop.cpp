@@ -48,7 +48,7 @@ void CoinShop::start() {
         purchase->onFailed = [this](const Product& product, PurchaseFailureReason reason) { playFail(product, reason); };
       }
   }
-  engine::Node* video = node()->find(VIDEO_BUTTON);
+  engine::Node* video = rows ? rows->find(VIDEO_BUTTON) : nullptr;
   if (auto* button = dynamic_cast<engine::Button*>(video))
     button->addClickListener([self = engine::NodeRef(node()), this] {
       if (self) videoClick();

@@ -16,7 +16,7 @@ class CoinShop : public engine::Component {
  public:
   static constexpr int ROWS = 6;
   static constexpr int32_t FREE_COINS = 1000;
-  static constexpr const char* VIDEO_BUTTON = "videoBtn";
+  static constexpr const char* VIDEO_BUTTON = "videoRow/videoBtn";  // under the list's content
   static constexpr float VIDEO_PAY_DELAY = 0.1f;  // from the video's reward to the coins
   // The row of each product in the shop's order ("content/item1/..").
   static const std::array<const char*, ROWS> PRODUCTS;
