@@ -6,6 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/widgets.h"
+#include "game/features/offers/offer_pack.h"
 #include "game/features/videos/game_ad3_card.h"
 #include "game/frame/base_ui.h"
 #include "game/frame/game_events.h"
@@ -52,6 +53,7 @@ std::string SessionLevel::toJson() const {
   j["claims"] = claims;
   j["packs"] = packs;
   j["stickers"] = stickers;
+  j["offers"] = offers;
   return j.dump();
 }
 
@@ -160,6 +162,13 @@ bool SessionAutoplay::closePopup(engine::App& app) {
   engine::Node* canvas = Utils::canvas();
   if (!canvas) return false;
   for (const auto& child : canvas->children()) {
+    // An offer pack is turned down by its close button.
+    if (child->getComponent<OfferPack>() && child->activeInHierarchy() && !child->isDestroyed()) {
+      // Until its close button has popped in, the session waits.
+      if (engine::Node* close = child->find("bg/closeBtn"); close && app.tap(close->path())) sinceLastLine_->offers += 1;
+      settleUntil_ = app.gameTime() + SETTLE;
+      return true;
+    }
     auto* popup = child->getComponent<BaseUI>();
     if (!popup || !child->activeInHierarchy() || popup->isClosing) continue;
     if (engine::Node* close = child->find("bg/closeBtn"))
@@ -251,6 +260,7 @@ void SessionAutoplay::onGame(engine::App& app) {
 
 void SessionAutoplay::finishLevel() {
   current_->harvest = sinceLastLine_->harvest;
+  current_->offers = sinceLastLine_->offers;
   current_->spins = std::move(sinceLastLine_->spins);
   current_->claims = sinceLastLine_->claims;
   current_->packs = sinceLastLine_->packs;

@@ -42,6 +42,7 @@ struct SessionLevel {
   // The daily missions claimed, the sticker packs opened and the stickers
   // they brought, from the level's start to the home screen after it.
   int32_t claims = 0, packs = 0, stickers = 0;
+  int32_t offers = 0;  // offer popups the session declined since the line before
   std::string toJson() const;
 };
 
