@@ -78,7 +78,14 @@ void PackTimer::Timer() {
   const TimeInfo& info = TimeManger::GetTimeInfo();
   const int64_t remaining = COUNT_TIME + info.packTime1 - TimeManger::nowStamp();
   curSecond = static_cast<int32_t>(remaining);
-  if (info.packTime1 == -1 || remaining <= 0) {
+  if (info.packTime1 == -1) {
+    // Bought: the purchase ends the offer and starts the next one itself.
+    engine::Scheduler::global().cancel(timer_);
+    timer_ = 0;
+    if (isIcon) node()->setActive(false);
+    return;
+  }
+  if (remaining <= 0) {
     engine::Scheduler::global().cancel(timer_);
     timer_ = 0;
     end();
