@@ -162,13 +162,6 @@ bool SessionAutoplay::closePopup(engine::App& app) {
   engine::Node* canvas = Utils::canvas();
   if (!canvas) return false;
   for (const auto& child : canvas->children()) {
-    // An offer pack is turned down by its close button.
-    if (child->getComponent<OfferPack>() && child->activeInHierarchy() && !child->isDestroyed()) {
-      // Until its close button has popped in, the session waits.
-      if (engine::Node* close = child->find("bg/closeBtn"); close && app.tap(close->path())) sinceLastLine_->offers += 1;
-      settleUntil_ = app.gameTime() + SETTLE;
-      return true;
-    }
     auto* popup = child->getComponent<BaseUI>();
     if (!popup || !child->activeInHierarchy() || popup->isClosing) continue;
     if (engine::Node* close = child->find("bg/closeBtn"))
@@ -181,9 +174,24 @@ bool SessionAutoplay::closePopup(engine::App& app) {
   return false;
 }
 
+bool SessionAutoplay::declineOffer(engine::App& app) {
+  engine::Node* canvas = Utils::canvas();
+  if (!canvas) return false;
+  for (const auto& child : canvas->children()) {
+    if (!child->getComponent<OfferPack>() || !child->activeInHierarchy() || child->isDestroyed()) continue;
+    // Until its close button has popped in, the session waits.
+    if (engine::Node* close = child->find("bg/closeBtn"); close && app.tap(close->path())) sinceLastLine_->offers += 1;
+    settleUntil_ = app.gameTime() + SETTLE;
+    return true;
+  }
+  return false;
+}
+
 void SessionAutoplay::onHome(engine::App& app) {
   MainScene* home = ConstValue::main;
   if (!home) return;
+  // An offer pack stands above whatever the home screen showed before it.
+  if (declineOffer(app)) return;
   if (SessionHome::act(app)) {
     settleUntil_ = app.gameTime() + SETTLE;
     return;

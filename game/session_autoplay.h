@@ -69,6 +69,8 @@ class SessionAutoplay {
   void stop(const std::string& reason);
   // Closes the first popup open on the home screen; true when there was one.
   bool closePopup(engine::App& app);
+  // Turns down an offer pack on the home screen by its close button; true when one is open.
+  bool declineOffer(engine::App& app);
   bool idle(engine::App& app) const;
   // A full-screen ad is up: closed once it allows; true while one is up.
   bool answerAd(engine::App& app);

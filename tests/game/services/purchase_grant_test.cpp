@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources.h"
 #include "game/services/store_catalogue.h"
 
 namespace {
@@ -61,6 +62,7 @@ TEST(PurchaseGrant, EveryProductGrantsItsRewardsPacksAndFlags) {
 }
 
 TEST(PurchaseGrant, ThePackagedCatalogueSellsWhatTheGameGrantsAndOnlyTheSmallAdRemovalForGood) {
+  engine::Resources::global().setRoots({PG_DEFAULT_ASSETS, PG_SOURCE_ASSETS});
   const auto catalogue = StoreCatalogue::load();
   ASSERT_TRUE(catalogue);
   const std::vector<std::pair<const char*, int64_t>> revenue = {{"coinxxs", 199}, {"coinxs", 599}, {"coins", 999},
