@@ -70,10 +70,6 @@ void OfferPack::CloseClick() {
   node()->destroy();
 }
 
-void OfferPack::OnReceive() {
-  if (HomeScreen* home = HomeScreen::current()) home->refreshBalances();
-}
-
 int32_t WelcomePack::coins() const { return amounts() ? amounts()->welcome_coin : -1; }
 int32_t LimitPack::coins() const { return amounts() ? amounts()->limite_coin : -1; }
 int32_t LuxuryPack::coins() const { return amounts() ? amounts()->luxury_coin : -1; }

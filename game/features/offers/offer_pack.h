@@ -18,8 +18,6 @@ class OfferPack : public engine::Component {
   void BuyClick(const Product& product);
   void playFail(const Product& product, PurchaseFailureReason reason);
   void CloseClick();
-  // The pack's popups closed.
-  void OnReceive();
 
  protected:
   // The pack's coins as its coin text shows them (none: no coin text).

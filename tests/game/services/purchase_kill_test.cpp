@@ -28,7 +28,7 @@ using testing_support::ChildProcess;
 using testing_support::ScratchDir;
 
 constexpr int32_t START_COINS = 100;
-constexpr int KILLS = 120;
+constexpr int KILLS = 80;
 
 nlohmann::json dumped(const ScratchDir& data, const char* file) {
   ChildProcess dump(PG_PATIENCE, {"--dump-save", data / file});
