@@ -11,6 +11,7 @@
 #include "engine/widgets.h"
 #include "game/features/album/album_fixture.h"
 #include "game/features/shop/shop_layer.h"
+#include "game/screens/page_view.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/utils.h"
 #include "game/services/app_settings.h"
@@ -129,6 +130,35 @@ TEST_F(ShopTest, ThePageShowsTheRunsCoinAmountsAndTheStorePrices) {
   EXPECT_EQ(text(std::string(PAGE_LIST) + "/content/item6/coinText"), std::to_string(ConstValue::shopConfig()->coinxl));
   EXPECT_EQ(text(std::string(PAGE_LIST) + "/content/item6/buyBtn/price"), "$79.99");
   EXPECT_EQ(text(std::string(PAGE_LIST) + "/content/item1/buyBtn/price"), "$1.99");
+}
+
+}  // namespace
+
+namespace {
+
+// A drag on the shop's list: sideways it turns the home pager back, upright it scrolls the list.
+TEST_F(ShopTest, ASidewaysDragOnTheListTurnsThePagerAnUprightOneScrollsTheList) {
+  struct Case {
+    const char* name;
+    engine::Vec2 step;
+    bool pagerTurns;
+  };
+  for (const Case& c : {Case{"sideways", {25, 3}, true}, Case{"upright", {3, 25}, false}}) {
+    SCOPED_TRACE(c.name);
+    openPage();
+    auto* list = app.find<engine::ScrollView>(PAGE_LIST);
+    ASSERT_NE(list, nullptr);
+    list->setNormalizedPosition(0.5f);
+    const float listAt = list->normalizedPosition();
+    engine::Input& input = app.app().input();
+    const engine::Vec2 from{0, -100};
+    input.pointerDown(app.root(), from);
+    for (int i = 1; i <= 10; ++i) input.pointerMove(app.root(), from + c.step * static_cast<float>(i));
+    input.pointerUp(app.root(), from + c.step * 10.0f);
+    app.advance(0.5f);
+    EXPECT_EQ(ConstValue::pageView->currentPageIndex, c.pagerTurns ? 3 : 4);
+    EXPECT_EQ(list->normalizedPosition() == listAt, c.pagerTurns) << "the list keeps still only for the pager";
+  }
 }
 
 }  // namespace
