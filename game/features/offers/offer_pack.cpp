@@ -1,6 +1,7 @@
 #include "game/features/offers/offer_pack.h"
 
 #include "engine/app.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/features/offers/home_offers.h"
 #include "game/features/offers/pack_mangager.h"
@@ -58,7 +59,16 @@ void OfferPack::BuyClick(const Product& product) {
     if (next) HomeOffers::ShowNextPack();
     if (HomeScreen* home = HomeScreen::current()) home->refreshBalances();
   });
-  node()->destroy();
+  if (!shrinksAway()) {
+    node()->destroy();
+    return;
+  }
+  // Its buttons no longer answer while it shrinks.
+  for (const char* path : {"bg/buyBtn", "bg/closeBtn"})
+    if (auto* button = node()->find<engine::Button>(path)) button->setInteractable(false);
+  engine::tween::scaleTo(node(), 0.0f, SHRINK_TIME).onComplete([self = engine::NodeRef(node())] {
+    if (self) self->destroy();
+  });
 }
 
 void OfferPack::playFail(const Product&, PurchaseFailureReason reason) {

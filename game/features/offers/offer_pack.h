@@ -13,6 +13,7 @@
 class OfferPack : public engine::Component {
  public:
   static constexpr float BUY_BUTTON_POP_DELAY = 0.2f;
+  static constexpr float SHRINK_TIME = 0.3f;
 
   void start() override;
   void BuyClick(const Product& product);
@@ -27,6 +28,8 @@ class OfferPack : public engine::Component {
   // An offer of the home rotation: once it is bought and shown, the next one starts.
   virtual bool startsNext() const { return false; }
   virtual bool logsReason() const { return true; }
+  // Bought, the popup shrinks away instead of closing at once.
+  virtual bool shrinksAway() const { return false; }
   // Binds a purchase button of the popup to the success handler `bought`.
   void bindPurchase(const char* path, void (OfferPack::*bought)(const Product&));
 };
@@ -43,6 +46,7 @@ class LimitPack : public OfferPack {
   int32_t coins() const override;
   bool clearsOffer() const override { return true; }
   bool startsNext() const override { return true; }
+  bool shrinksAway() const override { return true; }
 };
 
 class LuxuryPack : public OfferPack {
@@ -50,6 +54,7 @@ class LuxuryPack : public OfferPack {
   int32_t coins() const override;
   bool clearsOffer() const override { return true; }
   bool startsNext() const override { return true; }
+  bool shrinksAway() const override { return true; }
   bool logsReason() const override { return false; }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/features/album/album_fixture.h"
+#include "game/features/offers/offer_pack.h"
 #include "game/features/offers/pack_timer.h"
 #include "game/services/app_settings.h"
 #include "game/services/receipt_ledger.h"
@@ -56,11 +57,12 @@ TEST_F(OfferScenario, TheDaysLimitedPackAndTheShopPageLeaveTwoCompleteReceipts) 
   EXPECT_EQ(player().coin, before.coin + amounts.limite_coin);
   EXPECT_EQ(player().tool_wild, before.tool_wild + 2);
   EXPECT_EQ(copies(), stickers + 11) << "one pack of level 4";
+  app.advance(OfferPack::SHRINK_TIME + 0.1f);  // the popup shrinks away
   EXPECT_EQ(opened("limitedpack"), 0);
   EXPECT_EQ(opened("pasterReward") + opened("reward"), 1) << "the coins popup first";
   closeRewards();
   EXPECT_EQ(timers().packId, PackTimer::WELCOME_PACK) << "the next offer started";
-  EXPECT_EQ(timers().packTime1, TimeManger::nowStamp());
+  EXPECT_GE(timers().packTime1, TimeManger::nowStamp() - 3) << "when the last sticker pack closed";
 
   const int32_t coins = player().coin;
   // The home screen's next entry step, the day's missions, came up behind the offer.

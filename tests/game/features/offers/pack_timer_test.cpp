@@ -6,6 +6,7 @@
 
 #include "game/features/album/album_fixture.h"
 #include "game/features/offers/home_offers.h"
+#include "game/features/offers/offer_pack.h"
 #include "game/features/offers/pack_timer.h"
 #include "game/frame/event_manager.h"
 #include "game/services/app_settings.h"
@@ -120,6 +121,7 @@ TEST_F(PackTimerTest, BuyingTheLuxuryPackPaysItsRowSevenPacksRemovesTheAdsUpload
   const int lastPack = lineOf("step 7 delivered");
   ASSERT_GE(lastPack, 0);
   EXPECT_GT(lineOf("cloud save", lastPack), lastPack) << "the upload follows the last pack";
+  app.advance(OfferPack::SHRINK_TIME + 0.1f);  // the popup shrinks away
   EXPECT_EQ(opened("luxury"), 0);
   // The reward popup and the packs go by; then the rotation moves on.
   for (int i = 0; i < 40 && timers().showpacktime == 3; ++i) {
