@@ -376,6 +376,7 @@ int main(int argc, char** argv) {
       {"pack_luxury", MainScene::NAME, 25, rich, 1.0f, openOffer("package/luxury"), 1.0f},
       {"pack_welcome", MainScene::NAME, 25, rich, 1.0f, openOffer("package/welcomepack"), 1.0f},
       {"pack_freeplay", MainScene::NAME, 25, rich, 1.0f, openOffer("package/freeplay"), 1.0f},
+      {"pack_removead2", MainScene::NAME, 25, rich, 1.0f, openOffer("package/removead2"), 1.0f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;
