@@ -3,8 +3,10 @@
 // killed run left open), then buys "coinxl" on the shop page and the luxury
 // pack, again and again, through the store's sheet as a player would: the
 // sheet opens, Enter buys, the payment is confirmed, the coins popup and the
-// sticker packs show. It prints "settled" once the home screen is up and
-// "bought <product>" after each purchase; with "settle" it exits then.
+// sticker packs show. Once the home screen is up it prints "settled", the
+// coins, the album's stickers, the ledger's receipts and how many of them are
+// still open; then "bought <product>" after each purchase. With "settle" it
+// exits after the first line.
 #include <SDL_keycode.h>
 
 #include <iostream>
@@ -15,10 +17,13 @@
 #include "engine/core/files.h"
 #include "engine/core/prefs.h"
 #include "engine/resources.h"
+#include "game/features/album/paster_manager.h"
 #include "game/game_session.h"
 #include "game/scene_registry.h"
 #include "game/services/app_settings.h"
+#include "game/services/receipt_ledger.h"
 #include "game/services/store.h"
+#include "game/state/data_manager.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -38,7 +43,14 @@ int main(int argc, char** argv) {
   registerGameScenes(app.scenes());
   app.scenes().load("MainScene");
   app.advanceFrames(2);
-  std::cout << "settled" << std::endl;
+  int64_t stickers = 0;
+  for (const auto& page : PasterManager::GetPasters())
+    for (const Paster& sticker : page) stickers += sticker.num;
+  const ReceiptLedger ledger = ReceiptLedger::open(Store::accountDir());
+  int open = 0;
+  for (const ReceiptRecord& record : ledger.records()) open += record.confirmed ? 0 : 1;
+  std::cout << "settled " << DataManager::GetGameData().coin << " " << stickers << " " << ledger.records().size() << " "
+            << open << std::endl;
   if (settleOnly) return 0;
   const float latency = std::stof(AppSettings::get(AppSettings::STORE_CONFIRM_LATENCY));
   for (int round = 0; round < 1000; ++round) {
