@@ -8,6 +8,7 @@
 #include "game/features/missions/register_missions.h"
 #include "game/features/offers/register_offers.h"
 #include "game/features/pass/register_pass.h"
+#include "game/features/shop/register_shop.h"
 #include "game/features/spin/register_spin.h"
 #include "game/features/treasure/register_treasure.h"
 #include "game/features/videos/register_videos.h"
@@ -18,6 +19,7 @@ void registerFeatures(FeatureHost& host) {
   registerAlbum(host);
   registerVideos(host);
   registerPass(host);
+  registerShop(host);
   registerOffers(host);
   registerTreasure(host);
   registerChallenge(host);

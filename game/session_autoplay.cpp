@@ -6,6 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/widgets.h"
+#include "game/features/offers/offer_pack.h"
 #include "game/features/videos/game_ad3_card.h"
 #include "game/frame/base_ui.h"
 #include "game/frame/game_events.h"
@@ -54,6 +55,7 @@ std::string SessionLevel::toJson() const {
   j["packs"] = packs;
   j["stickers"] = stickers;
   j["treasure"] = treasure;
+  j["offers"] = offers;
   return j.dump();
 }
 
@@ -178,9 +180,24 @@ bool SessionAutoplay::closePopup(engine::App& app) {
   return false;
 }
 
+bool SessionAutoplay::declineOffer(engine::App& app) {
+  engine::Node* canvas = Utils::canvas();
+  if (!canvas) return false;
+  for (const auto& child : canvas->children()) {
+    if (!child->getComponent<OfferPack>() || !child->activeInHierarchy() || child->isDestroyed()) continue;
+    // Until its close button has popped in, the session waits.
+    if (engine::Node* close = child->find("bg/closeBtn"); close && app.tap(close->path())) sinceLastLine_->offers += 1;
+    settleUntil_ = app.gameTime() + SETTLE;
+    return true;
+  }
+  return false;
+}
+
 void SessionAutoplay::onHome(engine::App& app) {
   MainScene* home = ConstValue::main;
   if (!home) return;
+  // An offer pack stands above whatever the home screen showed before it.
+  if (declineOffer(app)) return;
   if (SessionHome::act(app)) {
     settleUntil_ = app.gameTime() + SETTLE;
     return;
@@ -257,6 +274,7 @@ void SessionAutoplay::onGame(engine::App& app) {
 
 void SessionAutoplay::finishLevel() {
   current_->harvest = sinceLastLine_->harvest;
+  current_->offers = sinceLastLine_->offers;
   current_->spins = std::move(sinceLastLine_->spins);
   current_->claims = sinceLastLine_->claims;
   current_->packs = sinceLastLine_->packs;

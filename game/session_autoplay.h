@@ -44,6 +44,7 @@ struct SessionLevel {
   int32_t claims = 0, packs = 0, stickers = 0;
   // The coins the treasure event paid since the line before (its settlement).
   int32_t treasure = 0;
+  int32_t offers = 0;  // offer popups the session declined since the line before
   std::string toJson() const;
 };
 
@@ -70,6 +71,8 @@ class SessionAutoplay {
   void stop(const std::string& reason);
   // Closes the first popup open on the home screen; true when there was one.
   bool closePopup(engine::App& app);
+  // Turns down an offer pack on the home screen by its close button; true when one is open.
+  bool declineOffer(engine::App& app);
   bool idle(engine::App& app) const;
   // A full-screen ad is up: closed once it allows; true while one is up.
   bool answerAd(engine::App& app);

@@ -22,6 +22,7 @@
 #include "game/frame/video_button.h"
 #include "game/services/fps_display.h"
 #include "game/services/sign_in_popup.h"
+#include "game/services/purchase_sheet.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void registerFrameComponents(engine::Resources& resources) {
   registerPlainComponent<GiftBoxSmall>(resources, "GiftBoxSmall");
   registerPlainComponent<VideoButton>(resources, "VideoButton");
   registerPlainComponent<SignInPopup>(resources, "SignInPopup");
+  registerPlainComponent<PurchaseSheet>(resources, "PurchaseSheet");
   resources.registerComponent("BaseUI", [](const Params& p) {
     auto ui = std::make_unique<BaseUI>();
     read(p, "enableUiAni", ui->enableUiAni);

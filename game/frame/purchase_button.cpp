@@ -7,6 +7,8 @@ void PurchaseButton::start() {
     button->addClickListener([self = engine::NodeRef(node()), this] {
       if (self) buy();
     });
+  if (auto* label = node()->find<engine::Text>(PRICE_LABEL))
+    if (const std::optional<Product> product = Store::product(productId)) label->setText(product->priceLabel);
 }
 
 void PurchaseButton::buy() {

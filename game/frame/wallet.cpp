@@ -61,6 +61,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "pass";
     case WalletSource::Treasure:
       return "treasure";
+    case WalletSource::Purchase:
+      return "purchase";
     case WalletSource::Code:
       return "code";
     case WalletSource::Test:
@@ -91,15 +93,16 @@ bool Wallet::creditReward(int32_t kind, int32_t amount, WalletSource source) {
   return credit(static_cast<Currency>(kind), amount, source);
 }
 
-void Wallet::creditAll(const RewardList& rewards, WalletSource source) {
+bool Wallet::creditAll(const RewardList& rewards, WalletSource source) {
   std::vector<std::pair<Currency, int32_t>> deltas;
   for (const auto& [kind, amount] : rewards) {
     if (!isRewardKind(kind)) continue;
     const auto currency = static_cast<Currency>(kind);
     deltas.emplace_back(currency, apply(currency, int64_t{field(currency)} + amount));
   }
-  DataManager::SetGameData();
+  const bool saved = DataManager::SetGameData();
   for (const auto& [currency, delta] : deltas) announce(currency, delta, source);
+  return saved;
 }
 
 void Wallet::set(Currency currency, int32_t amount, WalletSource source) {

@@ -32,6 +32,7 @@ enum class WalletSource {
   Team,         // a team's price and the team's gifts
   Pass,         // the season pass's rewards
   Treasure,     // the treasure event's exchanges and its settlement
+  Purchase,     // a store purchase's delivery
   Code,         // a redeem code
   Test,         // the command line (--coins) and developer tools
 };
@@ -47,8 +48,8 @@ class Wallet {
   static bool spend(Currency currency, int32_t amount, WalletSource source);
   // A reward kind (0-4); false for a kind that credits nothing.
   static bool creditReward(int32_t kind, int32_t amount, WalletSource source);
-  // Every entry of a reward list, saved once.
-  static void creditAll(const RewardList& rewards, WalletSource source);
+  // Every entry of a reward list, saved once; false when the record could not be saved.
+  static bool creditAll(const RewardList& rewards, WalletSource source);
   // Sets a balance outright (the command line's --coins, tests).
   static void set(Currency currency, int32_t amount, WalletSource source);
 

@@ -19,6 +19,7 @@
 #include "game/screens/streak_timer.h"
 #include "game/services/app_settings.h"
 #include "game/services/debug_mgr.h"
+#include "game/services/store.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
@@ -141,6 +142,10 @@ void MainScene::start() {
     ConstValue::netDayOfYear = ConstValue::netDateTime.dayOfYear();
   }
   if (ConstValue::firstEnterMain) {
+    // A purchase a killed run paid but did not finish is delivered before any popup, and a
+    // fresh save gets the account's owned products back.
+    Store::finishOpenReceipts();
+    Store::restorePurchases();
     // A configured time address may move the reference date to the network's.
     if (const std::string address = AppSettings::get(AppSettings::TIME_URL); !address.empty()) IServerTime(address);
     DebugMgr::Log("firstEnterMain");

@@ -12,6 +12,7 @@
 #include "game/frame/utils.h"
 #include "game/screens/how_to.h"
 #include "game/screens/statistics_layer.h"
+#include "game/services/store.h"
 #include "game/state/const_value.h"
 #include "game/table/game_control.h"
 
@@ -26,6 +27,7 @@ void SettingCtrl::findParts() {
   helpBtn = root->find("helpBtn");
   statsBtn = root->find("statsBtn");
   dealsBtn = root->find("dealsBtn");
+  restoreBtn = root->find("restoreBtn");
   testLayer = root->find("TestLayer");
   if (engine::Node* canvas = root->parent()) {
     setBtn = canvas->find(gear);
@@ -46,6 +48,7 @@ void SettingCtrl::bindButtons() {
       {&helpBtn, &SettingCtrl::OnHelpClick},
       {&statsBtn, &SettingCtrl::OnStatsClick},
       {&dealsBtn, &SettingCtrl::OnDealsClick},
+      {&restoreBtn, &SettingCtrl::OnRestoreClick},
   };
   for (const auto& b : bindings)
     if (auto* button = b.button->as<engine::Button>())
@@ -65,7 +68,7 @@ void SettingCtrl::start() {
   bindButtons();
   if (blackLayer) blackLayer->setActive(false);
   for (const engine::NodeRef* item :
-       {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &testLayer})
+       {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &restoreBtn, &testLayer})
     if (*item) (*item)->setActive(false);
   if (menuBg) menuBg->setActive(false);
   authoredY_ = node()->position().y;
@@ -142,6 +145,7 @@ void SettingCtrl::openMenu() {
   popScale(helpBtn.get(), 0.22f);
   popScale(statsBtn.get(), 0.26f);
   popScale(dealsBtn.get(), 0.28f);
+  popScale(restoreBtn.get(), 0.29f);
   popScale(quitBtn.get(), codeBtn ? 0.3f : 0.2f);
   if (ConstValue::isDebug) popScale(testLayer.get(), 0.1f);
   if (isGaming) node()->setAsLastSibling();
@@ -151,7 +155,7 @@ void SettingCtrl::closeMenu() {
   if (blackLayer) blackLayer->setActive(false);
   hideScale(musiceBtn.get(), 0.1f);
   hideScale(soundBtn.get(), 0.05f);
-  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &testLayer})
+  for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &restoreBtn, &testLayer})
     hideScale(item->get(), 0);
   hideScale(menuBg.get(), 0.1f);
   if (isGaming) engine::Scheduler::global().after(node(), BUSY, [this] { rebackTopSlib(); });
@@ -245,3 +249,8 @@ void SettingCtrl::hideScale(engine::Node* item, float delay) {
 void SettingCtrl::rebackTopSlib() { node()->setSiblingIndex(MENU_ORDER); }
 
 void SettingCtrl::resumeClick() { isClick = false; }
+
+void SettingCtrl::OnRestoreClick() {
+  playCue("button");
+  Utils::showTxt2(Store::restorePurchases() > 0 ? "Your purchases are restored." : "There is nothing to restore.", 2);
+}

@@ -18,7 +18,7 @@ class SettingCtrl : public engine::Component {
   static constexpr const char* CODE_TEMPLATE = "Prefabs/CodeExchange";
   static constexpr int MENU_ORDER = 1;  // the game screen's menu rests just above the background
 
-  engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn, dealsBtn;
+  engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn, dealsBtn, restoreBtn;
   engine::NodeRef menuBg;     // the panel behind the buttons and their labels
   engine::NodeRef testLayer;  // the testers' panel, shown with the menu in developer mode
   engine::NodeRef audioMusic;  // the scene's music, the object "Audio"
@@ -49,6 +49,8 @@ class SettingCtrl : public engine::Component {
   void OnStatsClick();
   // Winnable deals on or off: the preference the next deal reads.
   void OnDealsClick();
+  // The store account's owned products come back to this save.
+  void OnRestoreClick();
   void popScale(engine::Node* node, float delay);
   void hideScale(engine::Node* node, float delay);
   void rebackTopSlib();

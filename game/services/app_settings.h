@@ -1,6 +1,7 @@
 #pragma once
 // The game's outside addresses and identifiers (country check, privacy page,
-// time service, store page, analytics receiver, attribution tokens).
+// time service, store page, analytics receiver, attribution tokens) and the
+// local store's settings.
 // Like the team server's address they are preferences ("prefs.json"); a key
 // the preferences do not hold falls back to the packaged "data/settings".
 // An unset or empty value means the feature has no address and reports so
@@ -25,6 +26,9 @@ class AppSettings {
   static constexpr const char* TOKEN_APP_START = "attribution_token_app_start";
   static constexpr const char* TOKEN_LOGIN_DAY = "attribution_token_login_day";
   static constexpr const char* TOKEN_PURCHASE = "attribution_token_purchase";
+  // The local store: seconds from Buy to the payment's answer, and the account's folder ("": store/ in the data folder).
+  static constexpr const char* STORE_CONFIRM_LATENCY = "store_confirm_latency_s";
+  static constexpr const char* STORE_ACCOUNT_DIR = "store_account_dir";
 
   // The preference, else the packaged default, else "".
   static std::string get(const std::string& key);

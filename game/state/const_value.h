@@ -48,8 +48,16 @@ class ConstValue {
   static inline bool& isGaming = RunState::values.isGaming;
   static inline Vec3& coinPos = RunState::values.coinPos;
 
+  static inline std::string& productConfigName = RunState::values.productConfigName;
+  static constexpr const char* FALLBACK_SHOP_CONFIG = "data/ProductConfig_1";
+
   // Chooses the shop configuration by GameData.curlevel, once per run (at the end of the start-up preload).
   static void LoadShopConfig();
+  // The run's shop configuration: the one chosen at start-up (chosen now if
+  // the start screen was skipped), else "data/ProductConfig_1" when the
+  // chosen one cannot be read; null (logged) when neither can, and then
+  // nothing may be sold.
+  static const ProductConfig* shopConfig();
   // The packaged configuration for a player at `curlevel`: "data/ProductConfig_1" up to 1900,
   // "_2" to 2100, "_3" to 2300, "_4" above.
   static std::string shopConfigName(int32_t curlevel);

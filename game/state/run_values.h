@@ -82,6 +82,7 @@ struct RunValues {
   int32_t loseCount = 0;
   int32_t showPackCount = 0;
   std::optional<ProductConfig> m_productConfig;
+  std::string productConfigName;  // the packaged record m_productConfig was read from
   bool isShowDot = false;
   std::string team_prefix_string = "android_Quillby_4";
   bool isGaming = false;

@@ -43,6 +43,7 @@ class RenderScreensTest : public ::testing::Test {
 TEST_F(RenderScreensTest, TheHomeScreenDrawnFromItsDamageEqualsWholeRedraws) {
   onLevel(25);
   TimeManger::GetTimeInfo().gradePaster = true;  // past the album's first visit
+  TimeManger::GetTimeInfo().packDate = app.now();  // past the day's offer
   ASSERT_TRUE(app.loadScene(MainScene::NAME));
   run(150, "the welcome gift and the day's missions open");
   EXPECT_TRUE(app.tap("Scene/Canvas/page4/root/closeBtn"));

@@ -61,6 +61,8 @@
 #include "game/table/game_scene.h"
 #include "album_shots.h"
 #include "season_shots.h"
+#include "game/features/shop/shop_layer.h"
+#include "game/services/store.h"
 
 namespace {
 
@@ -410,6 +412,21 @@ int main(int argc, char** argv) {
          season_shots::discountedStarts();
        },
        1.0f},
+      {"shop_page", MainScene::NAME, 25, rich, 1.0f, [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/tab4"); },
+       1.0f},
+      {"shop_popup", MainScene::NAME, 25, rich, 1.0f, openOffer(ShopLayer::TEMPLATE), 1.0f},
+      {"purchase_sheet", MainScene::NAME, 25, rich, 1.0f,
+       [](engine::App& app) {
+         app.tap("Scene/Canvas/bottomBg/tab4");
+         app.advance(1.0f);
+         Store::purchase("coinxl", "page", nullptr, nullptr);
+       },
+       1.0f},
+      {"pack_limited", MainScene::NAME, 25, rich, 1.0f, openOffer("package/limitedpack"), 1.0f},
+      {"pack_luxury", MainScene::NAME, 25, rich, 1.0f, openOffer("package/luxury"), 1.0f},
+      {"pack_welcome", MainScene::NAME, 25, rich, 1.0f, openOffer("package/welcomepack"), 1.0f},
+      {"pack_freeplay", MainScene::NAME, 25, rich, 1.0f, openOffer("package/freeplay"), 1.0f},
+      {"pack_removead2", MainScene::NAME, 25, rich, 1.0f, openOffer("package/removead2"), 1.0f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

@@ -4,6 +4,7 @@
 
 #include "engine/widgets.h"
 #include "game/features/offers/pack_mangager.h"
+#include "game/features/offers/pack_timer.h"
 #include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/utils.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int THANKING_DAYS = 30;
 constexpr int32_t FIRST_OFFER_LEVEL = 10;
 constexpr int32_t FIRST_REMOVE_ADS_LEVEL = 5;
 constexpr int32_t FIRST_HOLIDAY_LEVEL = 25;
@@ -48,8 +48,10 @@ void HomeOffers::startOffer(int32_t packId) {
   info.packTime1 = TimeManger::nowStamp();
   info.packId = packId;
   TimeManger::SetTimeInfo();
-  // The button's countdown label is the offers' own (it comes with them).
-  if (engine::Node* button = homeButton(PACK_BUTTON)) button->setActive(true);
+  if (engine::Node* button = homeButton(PACK_BUTTON)) {
+    button->setActive(true);
+    if (auto* timer = button->getComponent<PackTimer>()) timer->show();
+  }
 }
 
 void HomeOffers::showLimitedPack() { startOffer(LIMITED_PACK); }

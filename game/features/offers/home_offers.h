@@ -34,11 +34,12 @@ class HomeOffers {
   static void InitThanking();
   static bool ShowThankingPack();
   static void OnThankingClick();
+  // The holiday runs this many days; its day count from its start date (5 December 2022).
+  static constexpr int THANKING_DAYS = 30;
+  static int thankingDays();
 
  private:
   static void startOffer(int32_t packId);
   // Opens the day's offer by the rotation of showpacktime (started = its countdown begins).
   static void openRotatingOffer(bool startCountdown);
-  // The holiday pack's day count from its start date.
-  static int thankingDays();
 };

@@ -29,3 +29,10 @@ bool PackMangager::IsRemoveAdsTiming() const {
   DebugMgr::Log("second " + std::to_string(remaining));
   return remaining > 0 && remaining <= length;
 }
+
+void PackMangager::ClearData() {
+  TimeInfo& info = TimeManger::GetTimeInfo();
+  if (!info.noAdsPackData) return;
+  info.noAdsPackData->continueTime = 0;
+  TimeManger::SetTimeInfo();
+}

@@ -1,8 +1,7 @@
 #pragma once
 // The offers' shared state: whether the remove-adverts popup is due, and the
 // remove-adverts offer's countdown, which every fourth interstitial load of a
-// run (the first, the fifth ...) opens again. The offer screens come with the
-// offers.
+// run (the first, the fifth ...) opens again.
 #include <cstdint>
 
 #include "game/frame/base_singelton.h"
@@ -20,6 +19,10 @@ class PackMangager : public BaseSingelton<PackMangager> {
   // True while the remove-adverts countdown runs: its remaining seconds r
   // satisfy 0 < r <= its length (logs "second " + r).
   bool IsRemoveAdsTiming() const;
+  // The window was bought: its length becomes 0 (saved).
+  void ClearData();
+  bool IsPopLayer() const { return popLayer; }
+  void SetPopLayer(bool due) { popLayer = due; }
 
  private:
   friend class BaseSingelton<PackMangager>;

@@ -1,13 +1,36 @@
 #include "game/features/offers/register_offers.h"
 
 #include "game/features/offers/home_offers.h"
+#include "game/features/offers/offer_pack.h"
 #include "game/features/offers/pack_mangager.h"
+#include "game/features/offers/pack_timer.h"
+#include "game/features/offers/remove_ads_btn.h"
 #include "game/frame/feature_host.h"
 #include "game/state/const_value.h"
 #include "game/state/time_manger.h"
 
 void registerOffers(FeatureHost& host) {
   host.templates("offers");
+  host.component("PackTimer", [](const nlohmann::ordered_json& fields) {
+    auto timer = std::make_unique<PackTimer>();
+    timer->isIcon = fields.value("isIcon", true);
+    return timer;
+  });
+  host.component<WelcomePack>("WelcomePack");
+  host.component<LimitPack>("LimitPack");
+  host.component<LuxuryPack>("LuxuryPack");
+  host.component<ChristmasPack>("ChristmasPack");
+  host.component<ChristmasPack>("ThankingPack");
+  host.component<FreeplayPack>("FreeplayPack");
+  host.component<RemoveAdPack>("RemoveAdPack");
+  host.component<RemoveAd2>("RemoveAd2");
+  host.component("RemoveAdsBtn", [](const nlohmann::ordered_json& fields) {
+    auto button = std::make_unique<RemoveAdsBtn>();
+    button->m_isIcon = fields.value("m_isIcon", true);
+    return button;
+  });
+  host.component<AddCardPack>("AddCardPack");
+  host.component<WildcardPack>("WildcardPack");
   host.homeButton({.name = HomeOffers::PACK_BUTTON,
                    .templateName = "Home/packBtn",
                    .slot = HomeSlot::Right1,

@@ -1,5 +1,6 @@
 #include "game/frame/purchase_button.h"
 
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,11 +31,21 @@ TEST_F(PurchaseButtonTest, ATapBuysTheTemplatesProductAndAnswersOneHandler) {
   button->setSize({200, 80});
   app.advanceFrames(1);
   ASSERT_TRUE(app.tap("Scene/Canvas/buyBtn"));
+  app.advanceFrames(1);
+  ASSERT_NE(canvas()->find("PurchaseSheet"), nullptr) << "the store's sheet asks first";
+  app.app().input().keyDown(SDLK_ESCAPE);
+  app.advanceFrames(1);
   EXPECT_EQ(purchased, 0);
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->first, "goldpass");
-  // No store is connected: the purchase says so and nothing is granted.
-  EXPECT_EQ(purchaseFailureName(failed->second), "PurchasingUnavailable");
+  EXPECT_EQ(purchaseFailureName(failed->second), "UserCancelled");
+  failed.reset();
+  ASSERT_TRUE(app.tap("Scene/Canvas/buyBtn"));
+  app.advanceFrames(1);
+  app.app().input().keyDown(SDLK_RETURN);
+  app.advance(5);
+  EXPECT_EQ(purchased, 1);
+  EXPECT_FALSE(failed);
 }
 
 }  // namespace

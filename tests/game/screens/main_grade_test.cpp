@@ -27,6 +27,7 @@ class MainGradeTest : public HomeFixture {
   void wonLevel(int won) {
     player().curlevel = won + 1;
     ConstValue::playNext = true;
+    ConstValue::winCount = won > 10 ? 1 : 0;  // the win popup counts the run's wins above level 10
     ConstValue::starNum = 3;
     StartScene::ReSetMapIndex();
   }

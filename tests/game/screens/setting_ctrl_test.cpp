@@ -5,6 +5,8 @@
 #include "game/frame/base_singelton.h"
 #include "game/frame/scene_music.h"
 #include "game/screens/setting_ctrl.h"
+#include "game/services/receipt_ledger.h"
+#include "game/services/store.h"
 #include "game/table/game_control.h"
 #include "game/table/rules/fixed_deal.h"
 #include "home_fixture.h"
@@ -105,6 +107,18 @@ TEST_F(SettingCtrlTest, TheMenuOffersTheRedeemCodeTheHelpSheetAndTheStatistics) 
   app.advance(0.5f);
   EXPECT_TRUE(app.tap("Scene/Canvas/setMenu/helpBtn"));
   EXPECT_EQ(opened("howto"), 1);
+}
+
+TEST_F(SettingCtrlTest, RestorePurchasesGivesTheAccountsOwnedNoAdsBackToThisSave) {
+  ReceiptLedger account = ReceiptLedger::open(Store::accountDir());
+  ASSERT_TRUE(account.paid({"r1", "removead_small", "pack", "data/ProductConfig_1", 299, "2026-03-01T09:00:00"}));
+  ASSERT_TRUE(account.confirm("r1"));
+  ASSERT_FALSE(player().removeAds);
+  tapGear();
+  app.advance(0.5f);
+  ASSERT_TRUE(app.tap("Scene/Canvas/setMenu/restoreBtn"));
+  DataManager::forget();
+  EXPECT_TRUE(player().removeAds) << "saved";
 }
 
 // The game screen's menu: its quit gives the level up.
