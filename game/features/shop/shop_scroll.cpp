@@ -20,10 +20,8 @@ void ShopScroll::start() {
       anotherScrollRect = engine::NodeRef(pager);
       break;
     }
-  // Wider than 9:16: the list spans the wider canvas.
-  const engine::Vec2 canvas = engine::App::current().canvasSize();
-  const float s = (canvas.x * engine::App::REFERENCE_HEIGHT) / (canvas.y * engine::App::REFERENCE_WIDTH);
-  if (s > 1) list->setSize({engine::App::REFERENCE_WIDTH * s, list->size().y});
+  templateWidth_ = list->size().x;
+  fit();
   engine::NodeRef self(list);
   list->onDragBegin = [self, this] {
     if (self) OnBeginDrag();
@@ -34,6 +32,21 @@ void ShopScroll::start() {
   list->onDragEnd = [self, this] {
     if (self) OnEndDrag();
   };
+}
+
+void ShopScroll::update(float) {
+  if (engine::App::current().resizeCount() != resizesSeen_) fit();
+}
+
+void ShopScroll::fit() {
+  engine::Node* list = thisScrollRect.get();
+  if (!list) return;
+  engine::App& app = engine::App::current();
+  resizesSeen_ = app.resizeCount();
+  // Wider than 9:16: the list spans the wider canvas.
+  const engine::Vec2 canvas = app.canvasSize();
+  const float s = (canvas.x * engine::App::REFERENCE_HEIGHT) / (canvas.y * engine::App::REFERENCE_WIDTH);
+  list->setSize({s > 1 ? engine::App::REFERENCE_WIDTH * s : templateWidth_, list->size().y});
 }
 
 void ShopScroll::OnBeginDrag() {

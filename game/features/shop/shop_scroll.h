@@ -19,10 +19,15 @@ class ShopScroll : public engine::Component {
   engine::NodeRef thisScrollRect;     // the list
 
   void start() override;
+  void update(float) override;
 
  private:
+  // Spans the canvas when it is wider than 9:16, at start and after each resize.
+  void fit();
   void OnBeginDrag();
   void OnDrag(engine::Vec2 delta);
   void OnEndDrag();
   engine::Vec2 contentAtBegin_{};
+  float templateWidth_ = 0;
+  uint64_t resizesSeen_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "game/features/offers/pack_timer.h"
 #include "game/frame/event_manager.h"
 #include "game/services/app_settings.h"
-#include "game/services/cloud_services.h"
+#include "game/state/run_values.h"
 #include "game/services/debug_mgr.h"
 
 namespace {
@@ -95,8 +95,8 @@ TEST_F(PackTimerTest, NoOfferHidesTheButtonAndATapOpensTheRunningOffer) {
   EXPECT_EQ(opened(PackTimer::templateOf(timers().packId) + std::string("package/").size()), 1);
 }
 
-TEST_F(PackTimerTest, BuyingTheLuxuryPackPaysItsRowSevenPacksRemovesTheAdsUploadsAndStartsTheNextOffer) {
-  CloudServices::socialLogin = true;
+TEST_F(PackTimerTest, BuyingTheLuxuryPackPaysItsRowSevenPacksRemovesTheAdsMarksTheCloudCopyAndStartsTheNextOffer) {
+  RunState::values.cloudDirty = false;
   offerStarted(PackTimer::LUXURY_PACK, 600, 3);
   openHome();
   const GameData before = player();
@@ -120,7 +120,7 @@ TEST_F(PackTimerTest, BuyingTheLuxuryPackPaysItsRowSevenPacksRemovesTheAdsUpload
   EXPECT_EQ(copies(), stickers + 7 * 11);
   const int lastPack = lineOf("step 7 delivered");
   ASSERT_GE(lastPack, 0);
-  EXPECT_GT(lineOf("cloud save", lastPack), lastPack) << "the upload follows the last pack";
+  EXPECT_TRUE(RunState::values.cloudDirty) << "the next upload carries the purchase";
   app.advance(OfferPack::SHRINK_TIME + 0.1f);  // the popup shrinks away
   EXPECT_EQ(opened("luxury"), 0);
   // The reward popup and the packs go by; then the rotation moves on.

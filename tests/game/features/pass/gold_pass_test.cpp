@@ -4,13 +4,17 @@
 // purchase celebrated while the popup is open and a failed purchase.
 #include "game/features/pass/gold_pass.h"
 
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/log.h"
 #include "game/features/album/paster_manager.h"
 #include "game/features/pass/buy_gold_pass.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/utils.h"
+#include "game/services/app_settings.h"
 #include "pass_fixture.h"
 
 namespace {
@@ -121,14 +125,21 @@ TEST_F(GoldPassTest, ACardBackIsOwnedOnceAndWorn) {
   EXPECT_EQ(opened("name_seting"), 1) << "the profile shows the new design";
 }
 
-TEST_F(GoldPassTest, BuyingWhileOpenUnlocksTheReachedGoldClaimsAfterTwoAndAHalfSeconds) {
+TEST_F(GoldPassTest, BuyingThroughTheStoreUnlocksTheReachedGoldClaimsAfterTwoAndAHalfSeconds) {
   GoldPass& pass = openOn(2);
   ASSERT_TRUE(shown(goldCell(pass, 1).objLock));
-  timers().buyGoldPass = true;  // as the store's grant saves it
-  TimeManger::SetTimeInfo();
-  EventManager::Instance().TriggerEvent(EventManager::ON_BUY_GOLDPASS);
+  ASSERT_TRUE(app.tap(pass.btnUpgrade->path()));
+  app.advanceFrames(2);
+  ASSERT_EQ(opened("BuyGoldPass"), 1);
+  app.advance(0.6f);
+  ASSERT_TRUE(app.tap("Scene/Canvas/BuyGoldPass/bg/buyBtn"));
+  app.advanceFrames(1);
+  app.app().input().keyDown(SDLK_RETURN);  // the store's sheet: Buy
+  app.advance(std::stof(AppSettings::get(AppSettings::STORE_CONFIRM_LATENCY)) + 0.1f);
+  TimeManger::forget();
+  EXPECT_TRUE(timers().buyGoldPass) << "the store's delivery saved the gold pass";
   EXPECT_FALSE(pass.btnUpgrade.as<engine::Button>()->interactable());
-  app.advance(2.4f);
+  app.advance(2.3f);
   EXPECT_FALSE(shown(goldCell(pass, 1).btnClaim));
   app.advance(0.2f);
   for (int32_t level = 1; level <= 2; ++level) EXPECT_TRUE(shown(goldCell(pass, level).btnClaim)) << level;
@@ -145,9 +156,11 @@ TEST_F(GoldPassTest, AFailedPurchaseLogsTellsThePlayerAndChangesNothing) {
   app.advance(0.6f);
   const TimeInfo before = timers();
   ASSERT_TRUE(app.tap("Scene/Canvas/BuyGoldPass/bg/buyBtn"));
+  app.advanceFrames(1);
+  app.app().input().keyDown(SDLK_ESCAPE);  // the store's sheet: Cancel
   app.advanceFrames(2);
-  EXPECT_NE(engine::log::lastLine().find("-----内购失败:PurchasingUnavailable"), std::string::npos) << engine::log::lastLine();
-  EXPECT_EQ(text("Scene/Canvas/noadtxt/Text"), BuyGoldPass::failureText(PurchaseFailureReason::PurchasingUnavailable));
+  EXPECT_NE(engine::log::lastLine().find("-----内购失败:UserCancelled"), std::string::npos) << engine::log::lastLine();
+  EXPECT_EQ(text("Scene/Canvas/noadtxt/Text"), BuyGoldPass::failureText(PurchaseFailureReason::UserCancelled));
   TimeManger::forget();
   EXPECT_FALSE(timers().buyGoldPass);
   EXPECT_EQ(opened("BuyGoldPass"), 1) << "the offer stays for another try";
