@@ -3,6 +3,7 @@
 #include "game/MyTeam/register_team.h"
 #include "game/features/album/register_album.h"
 #include "game/features/challenge/register_challenge.h"
+#include "game/features/codes/register_codes.h"
 #include "game/features/harvest/register_harvest.h"
 #include "game/features/missions/register_missions.h"
 #include "game/features/offers/register_offers.h"
@@ -23,5 +24,6 @@ void registerFeatures(FeatureHost& host) {
   registerTreasure(host);
   registerChallenge(host);
   registerSpin(host);
+  registerCodes(host);
   registerTeam(host);
 }

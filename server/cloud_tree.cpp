@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/services/cloud_protocol.h"
+#include "server/redeem_codes.h"
 #include "server/reply.h"
 
 namespace {
@@ -84,13 +85,20 @@ TreePath treePath(std::string_view text, const std::string& accountId, TreeAcces
 }
 
 TreeRead readTree(db::Connection& connection, const TreePath& path) {
-  db::Rows rows = connection.query(SELECT_NODE, {path.node});
-  if (rows.empty()) return {};
-  const Json tree = MyTeam::parseJson(rows[0].text(0));
+  Json tree;
+  int64_t rev = 0;
+  if (path.node == protocol::EXCHANGE_CODE) {
+    tree = renderCodeList(connection);
+  } else {
+    db::Rows rows = connection.query(SELECT_NODE, {path.node});
+    if (rows.empty()) return {};
+    tree = MyTeam::parseJson(rows[0].text(0));
+    rev = rows[0].integer(1);
+  }
   const Json* at = &tree;
   for (const std::string& segment : path.below)
     if (!(at = childAt(*at, segment))) break;
-  return {at ? *at : Json(nullptr), rows[0].integer(1)};
+  return {at ? *at : Json(nullptr), rev};
 }
 
 int64_t writeTree(db::Connection& connection, const TreePath& path, const Json& value, std::optional<int64_t> rev) {

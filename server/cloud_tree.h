@@ -2,8 +2,9 @@
 // The cloud save's JSON tree, addressed by paths of segments
 // ("users/<id>/gameData"). Each player's node "users/<id>" is one row (its
 // JSON text and a revision that counts its writes), so a write replaces a
-// subtree of it in one transaction; the shared node "ExchangeCode" is read by
-// every signed-in player and written by no client. A player reads and writes
+// subtree of it in one transaction; the shared node "ExchangeCode" is the
+// redeem-code list, drawn from its table (redeem_codes.h) at each read (rev 0),
+// read by every signed-in player and written by no client. A player reads and writes
 // only their own node; every other path is refused (code 403).
 #include <cstdint>
 #include <optional>

@@ -49,4 +49,7 @@ Reply cloudLogout(Call& call);
 Reply cloudRead(Call& call);
 Reply cloudWrite(Call& call);
 
+// Redeem codes.
+Reply redeem(Call& call);
+
 }  // namespace handlers

@@ -1,6 +1,7 @@
 // patience-server: the team service on one database. Prints the address it
 // listens on, serves until SIGTERM or SIGINT, then lets the requests in
-// progress finish and exits 0.
+// progress finish and exits 0. `patience-server codes ...` manages the
+// redeem codes instead and exits.
 #include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "server/codes_command.h"
 #include "server/db/database.h"
 #include "server/http_server.h"
 #include "server/server_options.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     std::cout << serverUsage();
     return 0;
   }
+  if (options.codes) return runCodesCommand(*options.codes, std::cout, std::cerr);
   if (options.stopWithParent) {
     pid_t parent = getppid();
     prctl(PR_SET_PDEATHSIG, SIGTERM);

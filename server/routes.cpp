@@ -81,6 +81,7 @@ const std::vector<Route>& routes() {
       {"POST", std::string(CloudProtocol::LOGOUT), RouteMode::Cloud, cloudLogout},
       {"GET", std::string(CloudProtocol::DATABASE), RouteMode::Cloud, cloudRead},
       {"POST", std::string(CloudProtocol::DATABASE), RouteMode::Cloud, cloudWrite},
+      {"POST", std::string(CloudProtocol::REDEEM), RouteMode::Cloud, redeem},
   };
   return table;
 }

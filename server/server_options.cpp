@@ -66,9 +66,69 @@ const std::vector<NumberOption>& numberOptions() {
   return table;
 }
 
+// "TYPE:NUM", both whole numbers (their ranges are checked with the whole reward).
+std::optional<CodeReward> rewardItem(const std::string& text) {
+  size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  auto type = number(text.substr(0, colon), INT32_MIN, INT32_MAX);
+  auto num = number(text.substr(colon + 1), INT32_MIN, INT32_MAX);
+  if (!type || !num) return std::nullopt;
+  return CodeReward{static_cast<int32_t>(*type), static_cast<int32_t>(*num)};
+}
+
+// The arguments after "codes".
+ServerOptionsResult parseCodesCommand(const std::vector<std::string>& args) {
+  CodesCommand command;
+  const std::string action = args.empty() ? "" : args[0];
+  if (action == "add") command.action = CodesCommand::Action::Add;
+  else if (action == "disable") command.action = CodesCommand::Action::Disable;
+  else if (action != "list") return {std::nullopt, "codes wants add, list or disable"};
+  bool hasCode = false, hasTimes = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--create-db") {
+      command.createDb = true;
+      continue;
+    }
+    const bool takesCode = command.action != CodesCommand::Action::List && arg == "--code";
+    const bool adds = command.action == CodesCommand::Action::Add && (arg == "--times" || arg == "--reward");
+    if (arg != "--db" && !takesCode && !adds) return {std::nullopt, "unknown argument \"" + arg + "\" for codes " + action};
+    if (i + 1 == args.size()) return {std::nullopt, arg + " needs a value"};
+    const std::string& text = args[++i];
+    if (arg == "--db") {
+      command.db = text;
+    } else if (arg == "--code") {
+      command.code.ids = text;
+      hasCode = true;
+    } else if (arg == "--times") {
+      auto times = number(text, 1, INT32_MAX);
+      if (!times) return {std::nullopt, "--times wants a whole number from 1 to " + std::to_string(INT32_MAX)};
+      command.code.times = *times;
+      hasTimes = true;
+    } else {
+      auto item = rewardItem(text);
+      if (!item) return {std::nullopt, "--reward wants TYPE:NUM, not \"" + text + "\""};
+      command.code.reward.push_back(*item);
+    }
+  }
+  if (command.db.empty()) return {std::nullopt, "--db is required"};
+  if (command.action != CodesCommand::Action::List) {
+    if (!hasCode) return {std::nullopt, "--code is required"};
+    if (std::string problem = codeProblem(command.code.ids); !problem.empty()) return {std::nullopt, problem};
+  }
+  if (command.action == CodesCommand::Action::Add) {
+    if (!hasTimes) return {std::nullopt, "--times is required"};
+    if (std::string problem = rewardProblem(command.code.reward); !problem.empty()) return {std::nullopt, problem};
+  }
+  ServerOptions options;
+  options.codes = command;
+  return {options, ""};
+}
+
 }  // namespace
 
 ServerOptionsResult parseServerOptions(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "codes") return parseCodesCommand({args.begin() + 1, args.end()});
   ServerOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -135,5 +195,11 @@ std::string serverUsage() {
          "  --max-connections N   open connections in all (default 10000)\n"
          "  --max-connections-per-address N  open connections from one client address (default 256)\n"
          "  --new-player-burst N  logins that make a player, at once from one address (default 20)\n"
-         "  --new-players-per-hour N  then at this rate per address (default 120)\n";
+         "  --new-players-per-hour N  then at this rate per address (default 120)\n"
+         "redeem codes (each runs once and exits; non-zero when it stored nothing):\n"
+         "  patience-server codes add --db URL [--create-db] --code TEXT --times N --reward TYPE:NUM...\n"
+         "      a code of 1 to 64 bytes (compared exactly), N uses for all players, one --reward per item:\n"
+         "      TYPE 1 coins, 2 lives, 3 wild, 4 undo, 5 +5 cards; NUM 1 to 1000000\n"
+         "  patience-server codes list --db URL      every code: its uses left, its reward, disabled or not\n"
+         "  patience-server codes disable --db URL --code TEXT   no player redeems it any more\n";
 }

@@ -8,7 +8,18 @@
 
 #include "server/client_address.h"
 #include "server/http_server.h"
+#include "server/redeem_codes.h"
 #include "server/signup_limit.h"
+
+// `patience-server codes add|list|disable --db URL ...`: manages the redeem
+// codes on the database, then exits (there is no admin endpoint).
+struct CodesCommand {
+  enum class Action { Add, List, Disable };
+  Action action = Action::List;
+  std::string db;
+  bool createDb = false;
+  RedeemCode code;  // add: all of it; disable: its text
+};
 
 struct ServerOptions {
   std::string db;                  // sqlite:FILE or postgresql://...
@@ -24,6 +35,7 @@ struct ServerOptions {
   HttpLimits limits;
   TrustedProxies proxies;
   SignupLimitSettings signups;
+  std::optional<CodesCommand> codes;  // the program manages codes instead of serving
 };
 
 struct ServerOptionsResult {

@@ -63,6 +63,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "treasure";
     case WalletSource::Purchase:
       return "purchase";
+    case WalletSource::Code:
+      return "code";
     case WalletSource::Test:
       break;
   }

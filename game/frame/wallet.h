@@ -33,6 +33,7 @@ enum class WalletSource {
   Pass,         // the season pass's rewards
   Treasure,     // the treasure event's exchanges and its settlement
   Purchase,     // a store purchase's delivery
+  Code,         // a redeem code
   Test,         // the command line (--coins) and developer tools
 };
 // The source's name in log lines ("level_win").

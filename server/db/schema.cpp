@@ -127,6 +127,27 @@ CREATE TABLE cloud_nodes (
   rev BIGINT NOT NULL
 );
 )sql"},
+    // Redeem codes: each code's uses left for everyone and its reward (the
+    // reward list's JSON); a redemption per account and code, found again by
+    // its claim id, so a claim sent twice answers the same yes.
+    {3, R"sql(
+CREATE TABLE redeem_codes (
+  ids TEXT PRIMARY KEY,
+  times BIGINT NOT NULL,
+  reward TEXT NOT NULL,
+  disabled BIGINT NOT NULL DEFAULT 0,
+  created_at BIGINT NOT NULL
+);
+CREATE TABLE code_redemptions (
+  account_id TEXT NOT NULL REFERENCES cloud_accounts(id),
+  ids TEXT NOT NULL REFERENCES redeem_codes(ids),
+  claim_id TEXT NOT NULL,
+  reward TEXT NOT NULL,
+  redeemed_at BIGINT NOT NULL,
+  PRIMARY KEY (account_id, ids),
+  UNIQUE (account_id, claim_id)
+);
+)sql"},
 };
 
 constexpr std::string_view CREATE_VERSION_TABLE = "CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)";

@@ -5,7 +5,7 @@
 
 namespace db {
 
-inline constexpr int64_t SCHEMA_VERSION = 2;
+inline constexpr int64_t SCHEMA_VERSION = 3;
 
 // Brings the schema up to SCHEMA_VERSION; refuses (db::Error) a database
 // written by a newer server, and one without any team tables unless `create`.

@@ -38,7 +38,7 @@ TEST(Routes, MatchesFixedPathsAndIds) {
 }
 
 TEST(Routes, EachRouteIsTheOneItsPathFinds) {
-  EXPECT_EQ(routes().size(), 33u) << "the team's 28 and the cloud save's 5";
+  EXPECT_EQ(routes().size(), 34u) << "the team's 28, the cloud save's 5 and the redeem codes' 1";
   for (const Route& route : routes()) {
     std::string path = route.path;
     if (size_t at = path.find("{}"); at != std::string::npos) path.replace(at, 2, "5");

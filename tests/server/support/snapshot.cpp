@@ -8,6 +8,9 @@ std::string snapshot(db::Database& database) {
       {"snap_tokens", "SELECT * FROM tokens ORDER BY token_hash"}, {"snap_chats", "SELECT * FROM chats ORDER BY id"},
       {"snap_lives", "SELECT * FROM lives ORDER BY id"},     {"snap_helps", "SELECT * FROM helps ORDER BY id"},
       {"snap_orders", "SELECT * FROM orders ORDER BY id"},
+      {"snap_cloud_nodes", "SELECT * FROM cloud_nodes ORDER BY node"},
+      {"snap_codes", "SELECT * FROM redeem_codes ORDER BY ids"},
+      {"snap_redemptions", "SELECT * FROM code_redemptions ORDER BY account_id, ids"},
   };
   return database.read([](db::Connection& c) {
     std::string text;
