@@ -19,6 +19,7 @@
 #include "game/table/table_fixture.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
+#include "support/save_dump.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ using table_test::fixedDraw;
 using table_test::level;
 using table_test::TableFixture;
 using testing_support::ChildProcess;
+using testing_support::dumpSaveFile;
 using testing_support::ScratchDir;
 
 constexpr int D = CardColor::Diamond, C = CardColor::Club, H = CardColor::Heart, S = CardColor::Spade;
@@ -64,13 +66,6 @@ void winAndKill(const std::string& dataDir, const std::string& assetsDir) {
   EXPECT_EQ(game.killNow(), -SIGKILL);  // it was still running
 }
 
-std::optional<nlohmann::json> dumpedSave(const std::string& path) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", path});
-  const std::string out = dump.rest();
-  if (dump.wait() != 0) return std::nullopt;
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
 TEST(LevelEndKill, AKilledGameKeepsWhatTheWinPopupPaidAndPaysEachWinOnce) {
   const int first = expectedPay(12);
   const int second = expectedPay(13);
@@ -94,13 +89,13 @@ TEST(LevelEndKill, AKilledGameKeepsWhatTheWinPopupPaidAndPaysEachWinOnce) {
   }
 
   winAndKill(data.path(), assets.path());
-  auto save = dumpedSave(data / "game_data.fun");
+  auto save = dumpSaveFile(data / "game_data.fun");
   ASSERT_TRUE(save && save->is_object());
   EXPECT_EQ((*save)["curlevel"], 13);
   EXPECT_EQ((*save)["coin"], START_COINS + first);
 
   winAndKill(data.path(), assets.path());
-  save = dumpedSave(data / "game_data.fun");
+  save = dumpSaveFile(data / "game_data.fun");
   ASSERT_TRUE(save && save->is_object());
   EXPECT_EQ((*save)["curlevel"], 14);
   EXPECT_EQ((*save)["coin"], START_COINS + first + second);

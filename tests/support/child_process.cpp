@@ -75,4 +75,10 @@ int ChildProcess::killNow() {
   return wait();
 }
 
+std::optional<std::string> lineWith(ChildProcess& child, const std::string& marker) {
+  while (auto line = child.line())
+    if (line->find(marker) != std::string::npos) return line;
+  return std::nullopt;
+}
+
 }  // namespace testing_support

@@ -36,4 +36,7 @@ class ChildProcess {
   std::string buffer_;
 };
 
+// Reads the child's lines until one holds `marker`; that line, or nothing.
+std::optional<std::string> lineWith(ChildProcess& child, const std::string& marker);
+
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 #include "support/child_process.h"
+#include "support/save_dump.h"
 
 namespace testing_support {
 
@@ -56,12 +57,7 @@ std::string killWhenLogged(const std::vector<std::string>& args, const std::stri
   return "";
 }
 
-nlohmann::json dumpedSave(const ScratchDir& data, const std::string& file) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", data / file});
-  const std::string out = dump.rest();
-  EXPECT_EQ(dump.wait(), 0);
-  return nlohmann::json::parse(out, nullptr, false);
-}
+nlohmann::json dumpedSave(const ScratchDir& data, const std::string& file) { return dumpedSave(data / file); }
 
 std::string runGame(const std::vector<std::string>& args) {
   ChildProcess game(PG_PATIENCE, args);

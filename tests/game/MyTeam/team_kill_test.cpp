@@ -16,26 +16,15 @@
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
 #include "support/server_process.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::dumpSaveFile;
+using testing_support::lineWith;
 using testing_support::ScratchDir;
 using testing_support::ServerProcess;
-
-std::optional<nlohmann::json> dumpedSave(const std::string& path) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", path}, ChildProcess::Output::StdoutOnly);
-  const std::string out = dump.rest();
-  if (dump.wait() != 0) return std::nullopt;
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
-// Reads the child's lines until one holds `marker`; that line, or nothing.
-std::optional<std::string> lineWith(ChildProcess& child, const std::string& marker) {
-  while (auto line = child.line())
-    if (line->find(marker) != std::string::npos) return line;
-  return std::nullopt;
-}
 
 class TeamKill : public ::testing::Test {
  protected:
@@ -53,8 +42,8 @@ TEST_F(TeamKill, ATeamMadeWhileALevelStartedKeepsItsLeaderAndItsPrice) {
   ASSERT_TRUE(lineWith(game, "created")) << "the team was never made";
   EXPECT_EQ(game.killNow(), -SIGKILL);
 
-  auto player = dumpedSave(dir + "/game_data.fun");
-  auto identity = dumpedSave(dir + "/UserConfig.save");
+  auto player = dumpSaveFile(dir + "/game_data.fun");
+  auto identity = dumpSaveFile(dir + "/UserConfig.save");
   std::filesystem::remove_all(dir);
   ASSERT_TRUE(player && identity);
   EXPECT_EQ((*player)["coin"], 0) << "100 coins paid";
@@ -72,8 +61,8 @@ TEST_F(TeamKill, AHelpKilledWhileItsCoinFliesKeepsItsCoinsAndItsDay) {
   ASSERT_TRUE(lineWith(game, "helped")) << "the help was never answered";
   EXPECT_EQ(game.killNow(), -SIGKILL);
 
-  auto player = dumpedSave(dir + "/game_data.fun");
-  auto identity = dumpedSave(dir + "/UserConfig.save");
+  auto player = dumpSaveFile(dir + "/game_data.fun");
+  auto identity = dumpSaveFile(dir + "/UserConfig.save");
   std::filesystem::remove_all(dir);
   ASSERT_TRUE(player && identity);
   EXPECT_EQ((*player)["coin"], 150) << "the 50 coins are in before they land";

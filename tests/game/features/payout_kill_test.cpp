@@ -19,12 +19,15 @@
 #include "game/frame/utils.h"
 #include "missions/missions_fixture.h"
 #include "support/child_process.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using missions_test::mission;
 using missions_test::MissionsFixture;
 using testing_support::ChildProcess;
+using testing_support::dumpedSave;
+using testing_support::stickerCopiesIn;
 
 constexpr const char* SAVE_DIR_LINE = "payout kill save: ";
 constexpr const char* MOMENT = "PG_KILL_MOMENT";
@@ -92,36 +95,22 @@ std::string killedAt(const std::string& moment) {
   return child.killNow() == -SIGKILL ? dir : "";
 }
 
-nlohmann::json dumped(const std::string& path) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", path}, ChildProcess::Output::StdoutOnly);
-  const std::string out = dump.rest();
-  EXPECT_EQ(dump.wait(), 0) << path;
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
-int32_t copiesIn(const nlohmann::json& album) {
-  int32_t held = 0;
-  for (const auto& page : album)
-    for (const auto& sticker : page) held += sticker["num"].get<int32_t>();
-  return held;
-}
-
 TEST(PayoutKill, EveryPayoutOutlivesAGameKilledWhileItIsShown) {
   {
     SCOPED_TRACE("the third slot's life in flight");
     const std::string dir = killedAt("slot2");
     ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(dumped(dir + "/game_data.fun")["life"], LIVES + 1);
-    EXPECT_EQ(dumped(dir + "/time_info_data.fun")["completeMissionNum"], 1);
-    EXPECT_EQ(dumped(dir + "/task_data.fun")["_items"][2]["finish"], true);
+    EXPECT_EQ(dumpedSave(dir + "/game_data.fun")["life"], LIVES + 1);
+    EXPECT_EQ(dumpedSave(dir + "/time_info_data.fun")["completeMissionNum"], 1);
+    EXPECT_EQ(dumpedSave(dir + "/task_data.fun")["_items"][2]["finish"], true);
     std::filesystem::remove_all(dir);
   }
   {
     SCOPED_TRACE("the pack icon turning");
     const std::string dir = killedAt("pack");
     ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(copiesIn(dumped(dir + "/paster_data.fun")), 5) << "the fourth claim's pack";
-    const nlohmann::json timers = dumped(dir + "/time_info_data.fun");
+    EXPECT_EQ(stickerCopiesIn(dumpedSave(dir + "/paster_data.fun")), 5) << "the fourth claim's pack";
+    const nlohmann::json timers = dumpedSave(dir + "/time_info_data.fun");
     EXPECT_EQ(timers["packetLv"], 1);
     EXPECT_EQ(timers["completeMissionNum"], 4);
     std::filesystem::remove_all(dir);
@@ -130,17 +119,17 @@ TEST(PayoutKill, EveryPayoutOutlivesAGameKilledWhileItIsShown) {
     SCOPED_TRACE("the album reward's 1.6 s");
     const std::string dir = killedAt("album");
     ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(dumped(dir + "/game_data.fun")["coin"], COINS + 1000000);
-    EXPECT_EQ(dumped(dir + "/time_info_data.fun")["bigReward"], true);
+    EXPECT_EQ(dumpedSave(dir + "/game_data.fun")["coin"], COINS + 1000000);
+    EXPECT_EQ(dumpedSave(dir + "/time_info_data.fun")["bigReward"], true);
     std::filesystem::remove_all(dir);
   }
   {
     SCOPED_TRACE("the recycling's 0.5 s");
     const std::string dir = killedAt("recycle");
     ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(dumped(dir + "/game_data.fun")["life"], LIVES + 1);
-    EXPECT_EQ(dumped(dir + "/time_info_data.fun")["recoveryStar"], 5);
-    EXPECT_EQ(copiesIn(dumped(dir + "/paster_data.fun")), 1) << "the duplicates recycled";
+    EXPECT_EQ(dumpedSave(dir + "/game_data.fun")["life"], LIVES + 1);
+    EXPECT_EQ(dumpedSave(dir + "/time_info_data.fun")["recoveryStar"], 5);
+    EXPECT_EQ(stickerCopiesIn(dumpedSave(dir + "/paster_data.fun")), 1) << "the duplicates recycled";
     std::filesystem::remove_all(dir);
   }
 }

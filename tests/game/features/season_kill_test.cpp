@@ -22,11 +22,14 @@
 #include "game/frame/utils.h"
 #include "pass/pass_fixture.h"
 #include "support/child_process.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using pass_test::PassFixture;
 using testing_support::ChildProcess;
+using testing_support::dumpedSave;
+using testing_support::stickerCopiesIn;
 
 constexpr const char* SAVE_DIR_LINE = "season kill save: ";
 constexpr const char* COPIES_LINE = "season kill copies: ";
@@ -115,46 +118,33 @@ Killed killedAt(const std::string& moment) {
   return killed;
 }
 
-nlohmann::json dumped(const std::string& path) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", path}, ChildProcess::Output::StdoutOnly);
-  const std::string out = dump.rest();
-  EXPECT_EQ(dump.wait(), 0) << path;
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
-int32_t copiesIn(const nlohmann::json& album) {
-  int32_t held = 0;
-  for (const auto& page : album)
-    for (const auto& sticker : page) held += sticker["num"].get<int32_t>();
-  return held;
-}
-
 TEST(SeasonKill, EveryPayoutOutlivesAGameKilledWhileItIsShown) {
   {
     SCOPED_TRACE("a claim of coins and two packs, its reward popup up");
     const Killed killed = killedAt("claim");
     ASSERT_FALSE(killed.dir.empty());
-    EXPECT_EQ(dumped(killed.dir + "/game_data.fun")["coin"], COINS + 100);
-    const nlohmann::json claims = dumped(killed.dir + "/time_info_data.fun")["passFreeClaimList"];
+    EXPECT_EQ(dumpedSave(killed.dir + "/game_data.fun")["coin"], COINS + 100);
+    const nlohmann::json claims = dumpedSave(killed.dir + "/time_info_data.fun")["passFreeClaimList"];
     EXPECT_EQ(claims["_size"], 1) << claims.dump();
     EXPECT_EQ(claims["_items"][0], 1) << claims.dump();
     EXPECT_GT(killed.copies, 0);
-    EXPECT_EQ(copiesIn(dumped(killed.dir + "/paster_data.fun")), killed.copies) << "both packs, before either shows";
+    EXPECT_EQ(stickerCopiesIn(dumpedSave(killed.dir + "/paster_data.fun")), killed.copies)
+        << "both packs, before either shows";
     std::filesystem::remove_all(killed.dir);
   }
   {
     SCOPED_TRACE("the gold pass's celebration");
     const Killed killed = killedAt("purchase");
     ASSERT_FALSE(killed.dir.empty());
-    EXPECT_EQ(dumped(killed.dir + "/time_info_data.fun")["buyGoldPass"], true);
+    EXPECT_EQ(dumpedSave(killed.dir + "/time_info_data.fun")["buyGoldPass"], true);
     std::filesystem::remove_all(killed.dir);
   }
   {
     SCOPED_TRACE("an exchange's reward popup");
     const Killed killed = killedAt("exchange");
     ASSERT_FALSE(killed.dir.empty());
-    EXPECT_EQ(dumped(killed.dir + "/game_data.fun")["coin"], COINS + 500);
-    const nlohmann::json treasure = dumped(killed.dir + "/time_info_data.fun")["treasureData"];
+    EXPECT_EQ(dumpedSave(killed.dir + "/game_data.fun")["coin"], COINS + 500);
+    const nlohmann::json treasure = dumpedSave(killed.dir + "/time_info_data.fun")["treasureData"];
     EXPECT_EQ(treasure["diamondNum"], 90) << treasure.dump();
     std::filesystem::remove_all(killed.dir);
   }
@@ -162,8 +152,8 @@ TEST(SeasonKill, EveryPayoutOutlivesAGameKilledWhileItIsShown) {
     SCOPED_TRACE("the settlement's reward popup");
     const Killed killed = killedAt("settle");
     ASSERT_FALSE(killed.dir.empty());
-    EXPECT_EQ(dumped(killed.dir + "/game_data.fun")["coin"], COINS + 740);
-    const nlohmann::json treasure = dumped(killed.dir + "/time_info_data.fun")["treasureData"];
+    EXPECT_EQ(dumpedSave(killed.dir + "/game_data.fun")["coin"], COINS + 740);
+    const nlohmann::json treasure = dumpedSave(killed.dir + "/time_info_data.fun")["treasureData"];
     EXPECT_EQ(treasure["diamondNum"], 0) << treasure.dump();
     EXPECT_EQ(treasure["isOver"], true);
     std::filesystem::remove_all(killed.dir);

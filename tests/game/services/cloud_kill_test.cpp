@@ -8,18 +8,13 @@
 #include "cloud_save_fixture.h"
 #include "game/services/stored_sign_in.h"
 #include "support/child_process.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using namespace cloud_test;
 using testing_support::ChildProcess;
-
-std::optional<nlohmann::json> dumpedSave(const std::string& path) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", path}, ChildProcess::Output::StdoutOnly);
-  const std::string out = dump.rest();
-  if (dump.wait() != 0) return std::nullopt;
-  return nlohmann::json::parse(out, nullptr, false);
-}
+using testing_support::dumpSaveFile;
 
 class CloudKill : public CloudSaveFixture {};
 
@@ -40,9 +35,9 @@ TEST_F(CloudKill, AGameKilledJustAfterAnAdoptionKeepsTheAdoptedFiles) {
   EXPECT_EQ(game.killNow(), -SIGKILL);
   ASSERT_TRUE(adopted) << "no adoption";
 
-  auto data = dumpedSave(dir + "/game_data.fun");
-  auto time = dumpedSave(dir + "/time_info_data.fun");
-  auto album = dumpedSave(dir + "/paster_data.fun");
+  auto data = dumpSaveFile(dir + "/game_data.fun");
+  auto time = dumpSaveFile(dir + "/time_info_data.fun");
+  auto album = dumpSaveFile(dir + "/paster_data.fun");
   ASSERT_TRUE(data && time && album);
   EXPECT_EQ((*data)["curlevel"], 300);
   EXPECT_EQ((*data)["coin"], 4321);

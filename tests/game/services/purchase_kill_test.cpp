@@ -22,29 +22,18 @@
 #include "game/state/storage_util.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::dumpedSave;
 using testing_support::ScratchDir;
+using testing_support::stickerCopiesIn;
 
 constexpr int32_t START_COINS = 100;
 constexpr int KILLS = 80;
 constexpr int64_t STICKERS_PER_PACK = 11;  // every pack they pay is of level 4
-
-nlohmann::json dumped(const ScratchDir& data, const char* file) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", data / file});
-  const std::string out = dump.rest();
-  EXPECT_EQ(dump.wait(), 0);
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
-int64_t stickersIn(const nlohmann::json& album) {
-  int64_t held = 0;
-  for (const auto& page : album)
-    for (const auto& sticker : page) held += sticker.value("num", 0);
-  return held;
-}
 
 // The coins and stickers the first `count` receipts of the ledger in `dir` grant, at the amounts of `config`.
 std::pair<int64_t, int64_t> granted(const std::string& dir, size_t count, const ProductConfig& config) {
@@ -108,11 +97,11 @@ TEST(PurchaseKill, EveryPaidReceiptIsGrantedExactlyOnceWhereverTheGameWasKilled)
   const size_t receipts = ledger.records().size();
   const auto [coins, stickers] = granted(data / "store", receipts, *amounts);
   EXPECT_GT(receipts, static_cast<size_t>(KILLS / 2));
-  const nlohmann::json player = dumped(data, "game_data.fun");
+  const nlohmann::json player = dumpedSave(data / "game_data.fun");
   ASSERT_TRUE(player.is_object());
   EXPECT_EQ(player["coin"].get<int64_t>(), coins) << "the coins of " << receipts << " receipts, each once";
   EXPECT_TRUE(player["removeAds"].get<bool>());
-  EXPECT_EQ(stickersIn(dumped(data, "paster_data.fun")), stickers) << "every pack of every receipt, each once";
+  EXPECT_EQ(stickerCopiesIn(dumpedSave(data / "paster_data.fun")), stickers) << "every pack of every receipt, each once";
 }
 
 }  // namespace

@@ -8,24 +8,14 @@
 
 #include "code_fixture.h"
 #include "support/child_process.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using namespace codes_test;
 using testing_support::ChildProcess;
-
-std::optional<nlohmann::json> dumpedSave(const std::string& path) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", path}, ChildProcess::Output::StdoutOnly);
-  const std::string out = dump.rest();
-  if (dump.wait() != 0) return std::nullopt;
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
-std::optional<std::string> lineWith(ChildProcess& child, const std::string& marker) {
-  while (auto line = child.line())
-    if (line->find(marker) != std::string::npos) return line;
-  return std::nullopt;
-}
+using testing_support::dumpSaveFile;
+using testing_support::lineWith;
 
 class CodesKill : public CodeFixture {};
 
@@ -43,8 +33,8 @@ TEST_F(CodesKill, AGameKilledRightAfterTheYesKeepsThePayoutAndTheReplayPaysNothi
   EXPECT_EQ(game.killNow(), -SIGKILL);
   ASSERT_TRUE(paid) << "no payout";
 
-  auto player = dumpedSave(dir + "/game_data.fun");
-  auto time = dumpedSave(dir + "/time_info_data.fun");
+  auto player = dumpSaveFile(dir + "/game_data.fun");
+  auto time = dumpSaveFile(dir + "/time_info_data.fun");
   ASSERT_TRUE(player && time);
   EXPECT_EQ((*player)["coin"], before + 250);
   const auto& used = (*time)["exchangeCodeList"];

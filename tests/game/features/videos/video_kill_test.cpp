@@ -14,10 +14,12 @@
 #include "game/state/storage_util.h"
 #include "support/child_process.h"
 #include "support/scratch_dir.h"
+#include "support/save_dump.h"
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::dumpedSave;
 using testing_support::ScratchDir;
 
 void savePlayer(const std::string& dataDir, const GameData& player) {
@@ -41,13 +43,6 @@ void killWhenCredited(const std::vector<std::string>& args, const std::string& c
   EXPECT_EQ(offer.killNow(), -SIGKILL) << "it was still running";
 }
 
-nlohmann::json dumped(const ScratchDir& data, const char* file) {
-  ChildProcess dump(PG_PATIENCE, {"--dump-save", data / file});
-  const std::string out = dump.rest();
-  EXPECT_EQ(dump.wait(), 0);
-  return nlohmann::json::parse(out, nullptr, false);
-}
-
 GameData playerOnLevel25() {
   GameData player;
   player.curlevel = 25;
@@ -59,10 +54,10 @@ TEST(VideoKill, TheDailyVideosCoinsAndTheDaysCountAreKeptByAGameKilledBeforeItsP
   ScratchDir data;
   savePlayer(data.path(), playerOnLevel25());
   killWhenCredited({data.path(), "daily"}, "watchAd2: credited");
-  const nlohmann::json player = dumped(data, "game_data.fun");
+  const nlohmann::json player = dumpedSave(data / "game_data.fun");
   ASSERT_TRUE(player.is_object());
   EXPECT_EQ(player["coin"], 100 + 1000);
-  const nlohmann::json timers = dumped(data, "time_info_data.fun");
+  const nlohmann::json timers = dumpedSave(data / "time_info_data.fun");
   ASSERT_TRUE(timers.is_object());
   EXPECT_EQ(timers["videoNum"], 1);
   EXPECT_EQ(timers["videoDay"], 61) << "2 March";
@@ -72,7 +67,7 @@ TEST(VideoKill, TheMapVideosRewardIsKeptByAGameKilledBeforeItsPopup) {
   ScratchDir data;
   savePlayer(data.path(), playerOnLevel25());
   killWhenCredited({data.path(), "map", "103"}, "watchAd: credited");
-  const nlohmann::json player = dumped(data, "game_data.fun");
+  const nlohmann::json player = dumpedSave(data / "game_data.fun");
   ASSERT_TRUE(player.is_object());
   EXPECT_EQ(player["tool_back"], 4);
 }
