@@ -18,10 +18,10 @@
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/sdk_api_tool_class.h"
-#include "game/state/challenge_data.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+#include "game/table/rules/challenge_config.h"
 #include "game/table/rules/game_config.h"
 
 namespace {

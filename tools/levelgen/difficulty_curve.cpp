@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "tools/levelgen/challenge_levels.h"
+#include "game/table/rules/challenge_config.h"
 #include "tools/levelgen/map_lists.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/levelgen/challenge_levels.h"
+#include "game/table/rules/challenge_config.h"
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/level_manifest.h"
 #include "tools/levelgen/map_lists.h"
