@@ -56,6 +56,10 @@ struct LevelWon {
   bool threeStars = false;
   int32_t coins = 0;
 };
+// The win popup is about to save a won challenge level (1-70).
+struct ChallengeLevelWon {
+  int32_t level = 0;
+};
 // The lose popup paid the coins the level won.
 struct LevelLost {
   int32_t level = 0;
@@ -117,7 +121,7 @@ struct StickerPackDrawn {
 
 using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::ChainBroken,
                                events::UndoHistoryCut, events::BoosterUsed,
-                               events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
+                               events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::ChallengeLevelWon, events::LevelLost,
                                events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
                                events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun,
                                events::InterstitialLoaded, events::MissionClaimed, events::AlbumChanged,

@@ -57,6 +57,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "spin";
     case WalletSource::Team:
       return "team";
+    case WalletSource::Challenge:
+      return "challenge";
     case WalletSource::Test:
       break;
   }

@@ -30,6 +30,7 @@ enum class WalletSource {
   Harvest,      // the harvest garden's collections
   Spin,         // the spin wheel
   Team,         // a team's price and the team's gifts
+  Challenge,    // a challenge level's fee and the challenge pages' gifts
   Test,         // the command line (--coins) and developer tools
 };
 // The source's name in log lines ("level_win").

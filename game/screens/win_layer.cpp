@@ -72,6 +72,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   const int32_t played = ConstValue::isChallenge ? data.challengeLevel : data.curlevel;
   int32_t clearBonus = 0;
   if (ConstValue::isChallenge) {
+    GameEvents::publish(events::ChallengeLevelWon{data.challengeLevel});
     data.challengeLevel += 1;
     clearBonus = ConstValue::challengeData ? ConstValue::challengeData->cost : 0;
   } else {

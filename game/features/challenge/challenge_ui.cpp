@@ -1,0 +1,24 @@
+#include "game/features/challenge/challenge_ui.h"
+
+#include "engine/widgets.h"
+#include "game/features/challenge/challenge_configs.h"
+#include "game/frame/screen_adapt.h"
+#include "game/frame/utils.h"
+
+namespace challenge_ui {
+
+void onClick(engine::Node* button, engine::Node* owner, std::function<void()> handler) {
+  auto* b = dynamic_cast<engine::Button*>(button);
+  if (!b) return;
+  b->addClickListener([self = engine::NodeRef(owner), handler = std::move(handler)] {
+    if (self) handler();
+  });
+}
+
+void popBody(engine::Node* popup) {
+  if (engine::Node* bg = popup ? popup->find("bg") : nullptr) Utils::popScale(bg, 0, ScreenAdapt::factor());
+}
+
+void showUnreadable() { Utils::showTxt(ChallengeConfigs::UNREADABLE); }
+
+}  // namespace challenge_ui
