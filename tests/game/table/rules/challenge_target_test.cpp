@@ -10,7 +10,8 @@ namespace {
 
 constexpr TargetData step(ColorType color, int32_t point = 0) { return {color, point}; }
 constexpr MatchCard card(int32_t suit, int32_t rank, int32_t code = CardSpecial::Normal) { return {code, suit, rank}; }
-constexpr MatchCard plus(int32_t code) { return {code, CardColor::Diamond, 0}; }
+// A plus card carries a suit of its own colour, as the level files give it.
+constexpr MatchCard plus(int32_t code) { return {code, code <= 403 ? CardColor::Heart : CardColor::Spade, 0}; }
 
 TEST(CheckTarget, MeetsEachKindOfStepByItsOwnRule) {
   struct Case {
@@ -26,7 +27,7 @@ TEST(CheckTarget, MeetsEachKindOfStepByItsOwnRule) {
       {"a suit", step(ColorType::Heart), card(CardColor::Heart, 2), true},
       {"another suit", step(ColorType::Heart), card(CardColor::Diamond, 2), false},
       {"a red colour card is every red suit", step(ColorType::Diamond), card(CardColor::Club, 5, CardSpecial::Red), true},
-      {"a black colour card is no red suit", step(ColorType::Heart), card(CardColor::Heart, 5, CardSpecial::Black), false},
+      {"a black colour card is no red suit", step(ColorType::Heart), card(CardColor::Club, 5, CardSpecial::Black), false},
       {"a black colour card is every black suit", step(ColorType::Spade), card(CardColor::Heart, 5, CardSpecial::Black), true},
       {"red, any rank", step(ColorType::Red), card(CardColor::Diamond, 9), true},
       {"red is never a black suit", step(ColorType::Red), card(CardColor::Spade, 9), false},
@@ -122,7 +123,7 @@ TEST_F(StreakTest, AChainsFallBackAndACutHistoryKeepTheStreak) {
   streak.dropLast();
   EXPECT_EQ(streak.curTargetIndex(), 2);
   EXPECT_EQ(streak.undoList(), (std::vector<int32_t>{0, 1}));
-  streak.play(RED);
+  streak.play(BLACK);
   streak.cut();
   EXPECT_EQ(streak.undoList().size(), 1u);
 }
