@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/features/challenge/challenge_layer.h"
 #include "game/features/challenge/challenge_level.h"
