@@ -40,6 +40,7 @@ void ChallengeLevel::start() {
   const int32_t v = level - (ConstValue::playNext ? 2 : 1);
   page = v >= CHALLENGE_COUNT ? CHALLENGE_PAGES - 1 : std::max(v, 0) / CHALLENGE_PAGE_SIZE;
   ChallengeLayer* layer = openPage(page);
+  DebugMgr::Log("ChallengeLevel: page " + std::to_string(page) + ", challenge level " + std::to_string(level));
   engine::Prefs& prefs = engine::Prefs::global();
   if (!prefs.hasKey(FIRST_OPEN)) {
     prefs.setInt(FIRST_OPEN, 1);
