@@ -27,6 +27,7 @@
 #include "engine/core/random.h"
 #include "engine/resources.h"
 #include "game/features/album/paster_layer.h"
+#include "game/features/challenge/challenge_level.h"
 #include "game/features/album/recovery_layer.h"
 #include "game/features/harvest/harvest_layer.h"
 #include "game/features/missions/task_page.h"
@@ -55,6 +56,7 @@
 #include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
 #include "album_shots.h"
+#include "challenge_shots.h"
 
 namespace {
 
@@ -360,6 +362,15 @@ int main(int argc, char** argv) {
          album_shots::seedAlbum();
        },
        0.8f, [](engine::App&) { Utils::instantiateOnCanvas(RecoveryLayer::TEMPLATE); }, 1.0f},
+      {"challenge_page", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 1.0f},
+      {"challenge_gift", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(15, true); }, 0.9f},
+      {"challenge_start", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 0.8f,
+       challenge_shots::openStart, 1.0f},
+      {"challenge_strip", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 1.5f, challenge_shots::halfTicked, 2.5f},
+      {"challenge_complete", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 0.8f,
+       [](engine::App& app) { challenge_shots::result(app, true); }, 2.5f},
+      {"challenge_lose", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 0.8f,
+       [](engine::App& app) { challenge_shots::result(app, false); }, 2.5f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

@@ -21,4 +21,23 @@ void popBody(engine::Node* popup) {
 
 void showUnreadable() { Utils::showTxt(ChallengeConfigs::UNREADABLE); }
 
+std::string wrapped(const std::string& text, size_t perLine) {
+  std::string out;
+  size_t lineStart = 0;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find(' ', from);
+    if (end == std::string::npos) end = text.size();
+    const bool fits = end - lineStart <= perLine || out.size() == lineStart;
+    if (!fits) {
+      out.back() = '\n';
+      lineStart = out.size();
+    }
+    out.append(text, from, end - from);
+    if (end < text.size()) out += ' ';
+    from = end + 1;
+  }
+  return out;
+}
+
 }  // namespace challenge_ui

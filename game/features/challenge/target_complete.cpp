@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t TEXT_LINE = 34;
+
 void mark(const engine::NodeRef& image, bool done, const std::string& cross) {
   if (!done)
     if (auto* picture = image.as<engine::Image>()) picture->setSprite(cross);
@@ -25,7 +27,7 @@ void TargetComplete::awake() {
   challenge_ui::onClick(okBtn.get(), root, [this] { OnOkClick(); });
   challenge_ui::onClick(closeBtn.get(), root, [this] { OnCloseClick(); });
   if (auto* text = showText.as<engine::Text>())
-    if (const ChallengeData* level = ConstValue::challengeData.get()) text->setText("Play " + level->txt + " in a streak!");
+    if (const ChallengeData* level = ConstValue::challengeData.get()) text->setText(challenge_ui::wrapped("Play " + level->txt + " in a streak!", TEXT_LINE));
   challenge_ui::popBody(root);
 }
 

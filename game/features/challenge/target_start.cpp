@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr size_t TEXT_LINE = 34;
+
 void setText(const engine::NodeRef& ref, const std::string& text) {
   if (auto* label = ref.as<engine::Text>()) label->setText(text);
 }
@@ -29,7 +31,7 @@ void TargetStart::awake() {
   engine::Node* root = node();
   showText = root->find("bg/showText");
   costText = root->find("bg/playBtn/costText");
-  lvText = root->find("bg/lvText");
+  lvText = root->find("bg/ribbon/lvText");
   kuangObj = root->find("bg/kuang");
   closeBtn = root->find("bg/closeBtn");
   playBtn = root->find("bg/playBtn");
@@ -48,7 +50,7 @@ void TargetStart::awake() {
 void TargetStart::InitConfig(const ChallengeData& data) {
   challengeData = data;
   setText(lvText, data.level);
-  setText(showText, data.txt);
+  setText(showText, challenge_ui::wrapped(data.txt, TEXT_LINE));
   setText(costText, std::to_string(data.cost));
   engine::Node* row = kuangObj.get();
   if (!row) return;
