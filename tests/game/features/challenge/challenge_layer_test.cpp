@@ -7,7 +7,10 @@
 
 #include "engine/core/prefs.h"
 #include "game/features/challenge/challenge_fixture.h"
+#include "engine/resources.h"
+#include "game/features/challenge/challenge_configs.h"
 #include "game/features/challenge/challenge_mgr.h"
+#include "support/temp_assets.h"
 
 namespace {
 
@@ -142,6 +145,43 @@ TEST_F(ChallengeLayerTest, PlayPaysTheFeeOnceAndOpensTheChallengeTable) {
   auto* tracker = strip->getComponent<ChallengeMgr>();
   ASSERT_NE(tracker, nullptr);
   EXPECT_EQ(tracker->targetNum, static_cast<int32_t>(ConstValue::challengeData->target.size()));
+}
+
+TEST_F(ChallengeLayerTest, AFaultyPageOrLevelFileToastsAndTakesNoFee) {
+  struct Case {
+    const char* fault;
+    const char* file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a page configuration that is not JSON", "data/ChallengeConfig0.json", "{"},
+      {"a level file that is not JSON", "challenge_maps/map1.json", "{"},
+  };
+  for (const Case& c : cases) {
+    TempAssets broken;
+    broken.write(c.file, c.text);
+    auto roots = engine::Resources::global().roots();
+    roots.insert(roots.begin(), broken.root());
+    engine::Resources::global().setRoots(roots);
+    engine::Resources::global().clearCache();
+    setPlayer(21, 1, 1000);
+    open();
+    app.advance(2);  // a toast of the opening goes
+    ASSERT_TRUE(app.tap(levelButton(0)));
+    app.advance(0.6f);
+    if (TargetStart* start = startPopup()) {
+      ASSERT_TRUE(app.tap(start->playBtn->path()));
+    }
+    app.advanceFrames(1);
+    EXPECT_EQ(toast(), ChallengeConfigs::UNREADABLE) << c.fault;
+    app.advance(1);
+    DataManager::forget();
+    EXPECT_EQ(player().coin, 1000) << c.fault;
+    EXPECT_FALSE(ConstValue::isChallenge) << c.fault;
+    roots.erase(roots.begin());
+    engine::Resources::global().setRoots(roots);
+    engine::Resources::global().clearCache();
+  }
 }
 
 }  // namespace
