@@ -339,6 +339,12 @@ bool AutoplayBot::endingStep(engine::App& app, GameControl& gc, double now) {
     tapWhenReady(app, findAny(confirm, GIVE_UP_BUTTONS), now);
     return false;
   }
+  // A challenge level's result comes first: the bot confirms it.
+  for (const char* result : {ChallengeResultPopup::COMPLETE_TEMPLATE, ChallengeResultPopup::LOSE_TEMPLATE})
+    if (const engine::Node* shown = popupOn(screen, result)) {
+      tapWhenReady(app, shown->find(ChallengeResultPopup::OK_BUTTON), now);
+      return false;
+    }
   const engine::Node* win = popupOn(screen, WinResultPopup::TEMPLATE);
   const engine::Node* popup = win ? win : popupOn(screen, LoseResultPopup::TEMPLATE);
   if (!popup) return false;
