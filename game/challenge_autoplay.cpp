@@ -142,11 +142,18 @@ void ChallengeAutoplay::onTable(engine::App& app) {
     stop("challenge level " + std::to_string(current_->level) + " cannot be played: " + gc->loadError);
     return;
   }
-  if (!bot_) bot_.emplace(BotGoal::LeaveLevel, boosters_);
+  if (!bot_) {
+    bot_.emplace(BotGoal::LeaveLevel, boosters_);
+    gaveUp_ = false;
+  }
   if (gc->challengeMgr && gc->challengeMgr->targetComplete()) current_->target = true;
   if (gc->boardCleared()) current_->board = true;
   if (const auto gift = ChallengeGiftDue::recorded(); gift && gift->level == current_->level) current_->gift = gift->gift;
-  bot_->step(app, app.gameTime());
+  if (!bot_->step(app, app.gameTime()) || gc->boardCleared() || gaveUp_) return;
+  // Stuck with the pile still full of cards the bot will not draw: a player gives up.
+  gaveUp_ = true;
+  gc->ExitGame();
+  bot_->gaveUp();  // the bot confirms the result popup and collects the lose popup
 }
 
 void ChallengeAutoplay::finishAttempt() {

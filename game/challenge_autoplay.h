@@ -55,6 +55,7 @@ class ChallengeAutoplay {
   double attemptStart_ = 0;
   std::optional<ChallengeAttempt> current_;
   std::optional<AutoplayBot> bot_;
+  bool gaveUp_ = false;
   bool finished_ = false;
   std::string stopReason_;
 };
