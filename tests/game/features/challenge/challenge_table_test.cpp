@@ -2,6 +2,8 @@
 // undos, frozen once the target is met, and the three result popups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/widgets.h"
 #include "game/features/challenge/challenge_level.h"
 #include "game/features/challenge/challenge_mgr.h"
@@ -109,13 +111,18 @@ TEST_F(ChallengeTableTest, TheBoardAndTheTargetDoneOpenTheWinningResult) {
   play(1);
   play(2);
   ASSERT_TRUE(tracker().targetComplete());
-  t.app.advance(1.2f);
-  EXPECT_FALSE(tracker().removeTxt->active() && tracker().removeTxt->scale().x == 0);
+  EXPECT_TRUE(TableFixture::cuePlaying("shell_collect"));
+  t.app.advance(ChallengeMgr::ICONS_OUT + 0.8f);
+  for (const engine::NodeRef& icon : tracker().targetNodes) EXPECT_FLOAT_EQ(icon->scale().x, 0) << "the icons pulse out";
+  EXPECT_TRUE(tracker().removeTxt->active());
+  EXPECT_FLOAT_EQ(tracker().removeTxt->scale().x, 1) << "and the text pops in";
   TargetComplete* popup = result("TargetComplete");
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(crossed(popup->gouImage1));
   EXPECT_FALSE(crossed(popup->gouImage2));
-  EXPECT_EQ(popup->showText.as<engine::Text>()->text(), "Play a red card, then a black card, then a red card in a streak!");
+  std::string shown = popup->showText.as<engine::Text>()->text();
+  std::replace(shown.begin(), shown.end(), '\n', ' ');  // broken into lines to fit the panel
+  EXPECT_EQ(shown, "Play a red card, then a black card, then a red card in a streak!");
 }
 
 TEST_F(ChallengeTableTest, TheBoardWithoutTheTargetLosesTheLevel) {
