@@ -26,7 +26,7 @@ engine::SceneDefinition ChallengeLevel::definition() {
     canvas->setSize(engine::App::current().canvasSize());
     root.addChild(std::move(canvas))->addComponent<ChallengeLevel>();
   };
-  def.preloadResources = {NAME, "challenge/TargetStart", "Prefabs/reward", "Prefabs/GiftBoxSmall"};
+  def.preloadResources = {NAME, "challenge/TargetStart", "Prefabs/reward", "Prefabs/GiftBoxSmall", "Audios/music_main"};
   for (int32_t p = 0; p < CHALLENGE_PAGES; ++p) def.preloadResources.push_back("challenge/Challenge" + std::to_string(p));
   return def;
 }
