@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "game/features/challenge/challenge_configs.h"
 #include "game/features/challenge/challenge_mgr.h"
+#include "game/frame/gift_box_small.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -182,6 +183,23 @@ TEST_F(ChallengeLayerTest, AFaultyPageOrLevelFileToastsAndTakesNoFee) {
     engine::Resources::global().setRoots(roots);
     engine::Resources::global().clearCache();
   }
+}
+
+TEST_F(ChallengeLayerTest, AGiftPreviewListsItsItemsAndASecondOneWaits) {
+  setPlayer(21, 1, 0);
+  ChallengeLayer* page = open();
+  page->OnLiheClick(1);
+  app.advanceFrames(1);
+  auto previews = [this] {
+    int n = 0;
+    for (const auto& child : app.find("Scene/Canvas")->children()) n += child->getComponent<GiftBoxSmall>() ? 1 : 0;
+    return n;
+  };
+  ASSERT_EQ(previews(), 1);
+  EXPECT_FLOAT_EQ(page->giftBoxShow->scale().x, 0.8f);
+  page->OnLiheClick(2);
+  app.advanceFrames(1);
+  EXPECT_EQ(previews(), 1) << "one preview at a time";
 }
 
 }  // namespace
