@@ -77,13 +77,11 @@ void ChallengeLayer::start() {
   } else {
     challenge_ui::showUnreadable();
   }
-  if (ConstValue::playNext) {
-    challengeLevel -= 1;
-    showButtons();
-    winRoutine();
-    return;
-  }
+  // Right after a win the page shows the won level as current, then plays the win.
+  const bool justWon = ConstValue::playNext;
+  if (justWon) challengeLevel -= 1;
   showButtons();
+  if (justWon) winRoutine();
 }
 
 void ChallengeLayer::adapt() {
@@ -165,6 +163,10 @@ void ChallengeLayer::Reward(int32_t k) {
     gift_ = ChallengeGiftDue::of(level, k, config->gifts.data[static_cast<size_t>(k)]);
     ChallengeGiftDue::record(*gift_);
   }
+  payCredits();
+}
+
+void ChallengeLayer::payCredits() {
   rewardPool = gift_->packs;
   const RewardList credited = ChallengeGiftDue::creditAll(*gift_);
   RewardPopup::show(credited, [self = engine::ComponentRef<ChallengeLayer>(this)] {
@@ -178,14 +180,12 @@ void ChallengeLayer::payRecorded(const ChallengeGift& gift) {
   _index = gift.gift;
   gift_ = gift;
   rewardPool = gift_->packs;
+  // Only what is left: no popup when the credits were all paid.
   if (gift_->credits.empty()) {
     OnReceive();
     return;
   }
-  const RewardList credited = ChallengeGiftDue::creditAll(*gift_);
-  RewardPopup::show(credited, [self = engine::ComponentRef<ChallengeLayer>(this)] {
-    if (ChallengeLayer* layer = self.get()) layer->OnReceive();
-  });
+  payCredits();
 }
 
 void ChallengeLayer::OnReceive() {

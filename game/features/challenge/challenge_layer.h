@@ -60,6 +60,8 @@ class ChallengeLayer : public engine::Component {
   void showButtons();
   void winRoutine();
   void afterWinStep();
+  // Credits the gift's items still due, then shows them; the packs follow on its close.
+  void payCredits();
   void giftPaid();
   void select(const engine::NodeRef& button);
   void after(float seconds, std::function<void()> fn);
