@@ -80,6 +80,9 @@ class App {
   // Counts the window's size changes: screens that laid themselves out for
   // the canvas compare it with the count they saw and lay out again.
   uint64_t resizeCount() const { return resizes_; }
+  // The window now has this size in pixels (a resize; tests call it on a
+  // headless app, whose surface takes the new size).
+  void resizeWindow(int width, int height);
 
   Node& root() { return *root_; }                // everything drawn
   Node& persistentRoot() { return *persistent_; }  // survives scene changes

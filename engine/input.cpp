@@ -148,7 +148,9 @@ void Input::keyDown(int sdlKeycode) {
       return;
     }
     if (sdlKeycode == SDLK_RETURN || sdlKeycode == SDLK_KP_ENTER) {
+      NodeRef submitted(field);
       focus(nullptr);
+      if (submitted && field->onSubmit) field->onSubmit(field->text());
       return;
     }
     if (!isCommandKey(sdlKeycode)) return;  // typed characters arrive as text

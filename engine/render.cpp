@@ -369,12 +369,15 @@ void Renderer::fillRect(const LocalRect& rect, const Node::WorldPlacement& place
     Vec2 a = toPixels(place, rect.low);
     Vec2 b = toPixels(place, rect.high);
     c.kind = DrawCommand::Kind::Fill;
-    c.dst = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    // Each edge is rounded to a whole pixel on its own (as a copy's are), so
+    // fills that share an edge meet there: truncating a corner and a size
+    // left a line of a pixel between them, undimmed by a tip's dim pieces.
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    c.dst = {x0, y0, x1 - x0, y1 - y0};
     c.opaque = c.color.a == 255;
-    // The software renderer fills the rect's whole-pixel truncation.
-    const SDL_Rect pixels{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), std::max(static_cast<int>(c.dst.w), 1),
-                          std::max(static_cast<int>(c.dst.h), 1)};
-    record(c, pixels);
+    record(c, {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
     return;
   }
   Vec2 corners[4] = {rect.low, {rect.high.x, rect.low.y}, rect.high, {rect.low.x, rect.high.y}};

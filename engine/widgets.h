@@ -165,6 +165,8 @@ class InputField : public Node {
   std::function<bool(char32_t)> characterFilter;
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
+  // Enter ends the edit and submits the text (after onEndEdit).
+  std::function<void(const std::string&)> onSubmit;
   size_t characterLimit = 0;  // 0 = no limit
   void typeText(const std::string& utf8);  // filtered, limited
   void backspace();

@@ -13,6 +13,7 @@
 #include "game/frame/game_events.h"
 #include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
+#include "game/frame/wallet.h"
 #include "game/screens/level_scroll.h"
 #include "game/screens/main_scene.h"
 #include "game/screens/notice_layer.h"
@@ -54,6 +55,7 @@ std::string SessionLevel::toJson() const {
   j["claims"] = claims;
   j["packs"] = packs;
   j["stickers"] = stickers;
+  j["treasure"] = treasure;
   return j.dump();
 }
 
@@ -68,6 +70,10 @@ SessionAutoplay::SessionAutoplay(int levels, bool boosters, std::ostream& out)
   });
   GameEvents::subscribe<events::MissionClaimed>(nullptr, [tally](const events::MissionClaimed&) {
     if (auto since = tally.lock()) since->claims += 1;
+  });
+  GameEvents::subscribe<events::CoinsEarned>(nullptr, [tally](const events::CoinsEarned& earned) {
+    if (auto since = tally.lock(); since && earned.source == walletSourceName(WalletSource::Treasure))
+      since->treasure += earned.coins;
   });
   GameEvents::subscribe<events::StickerPackDrawn>(nullptr, [tally](const events::StickerPackDrawn& pack) {
     if (auto since = tally.lock()) {
@@ -268,6 +274,7 @@ void SessionAutoplay::finishLevel() {
   current_->claims = sinceLastLine_->claims;
   current_->packs = sinceLastLine_->packs;
   current_->stickers = sinceLastLine_->stickers;
+  current_->treasure = sinceLastLine_->treasure;
   *sinceLastLine_ = SessionLevel{};
   current_->interstitials = AdsManager::interstitialsShown - current_->interstitialsBefore;
   out_ << current_->toJson() << std::endl;

@@ -42,6 +42,8 @@ struct SessionLevel {
   // The daily missions claimed, the sticker packs opened and the stickers
   // they brought, from the level's start to the home screen after it.
   int32_t claims = 0, packs = 0, stickers = 0;
+  // The coins the treasure event paid since the line before (its settlement).
+  int32_t treasure = 0;
   std::string toJson() const;
 };
 

@@ -11,6 +11,12 @@
 #include "game/features/album/start_paster_pack.h"
 #include "game/features/harvest/harvest_layer.h"
 #include "game/features/missions/task_page.h"
+#include "game/features/pass/buy_gold_pass.h"
+#include "game/features/pass/gold_pass.h"
+#include "game/features/pass/gold_pass_guide.h"
+#include "game/features/treasure/treasure_end.h"
+#include "game/features/treasure/treasure_layer.h"
+#include "game/features/treasure/treasure_popups.h"
 #include "game/features/spin/spin_layer.h"
 #include "game/features/videos/watch_ad.h"
 #include "game/features/videos/watch_ad2.h"
@@ -89,6 +95,19 @@ bool SessionHome::popup(engine::App& app, engine::Node& child) {
     button = child.find("root/closeBtn");
   } else if (child.getComponent<RecoveryLayer>()) {
     button = child.find("bg/closeBtn");
+  } else if (child.getComponent<TreasureEnd>()) {
+    button = child.find("bg/okbtn");  // the balloons left become coins
+  } else if (child.getComponent<CostOffTip>()) {
+    button = child.find("bg/okbtn");
+  } else if (child.getComponent<BuyGoldPass>() || child.getComponent<TreasureLow>()) {
+    button = child.find("bg/closeBtn");  // no purchase, no detour
+  } else if (child.getComponent<TreasureLayer>()) {
+    button = child.find("bg/closeBtn");
+  } else if (auto* pass = child.getComponent<GoldPass>()) {
+    if (!pass->levelingUp()) button = child.find("bg/close");
+  } else if (child.getComponent<GoldPassGuide>() || child.getComponent<TreasureHow>()) {
+    app.tap(engine::Vec2{0, 0});
+    return true;
   } else if (child.getComponent<GiftBoxSmall>()) {
     app.tap(engine::Vec2{0, 0});
     return true;

@@ -1,6 +1,10 @@
 #include "game/MyTeam/my_team_view.h"
 
 #include "engine/widgets.h"
+#include "game/MyTeam/ask_item.h"
+#include "game/MyTeam/chat_item.h"
+#include "game/MyTeam/chat_keyboard.h"
+#include "game/MyTeam/lives_time_mgr.h"
 #include "game/MyTeam/team_control.h"
 #include "game/MyTeam/team_info.h"
 #include "game/MyTeam/team_loading.h"
@@ -13,9 +17,15 @@
 #include "game/frame/event_manager.h"
 #include "game/services/debug_mgr.h"
 
+MyTeamView::MyTeamView() = default;
+MyTeamView::~MyTeamView() = default;
+
 void MyTeamView::awake() {
   engine::Node* root = node();
   TeamUi::onClick(root, "header/infoBtn", [this] { ShowInfoView(); });
+  TeamUi::onClick(root, "messageBtn", [this] { OnMessageEvent(); });
+  TeamUi::onClick(root, "requestBtn", [this] { OnRequestLivesEvent(); });
+  if (engine::Node* request = root->find("requestBtn")) m_livesTimeMgr = request->getComponent<LivesTimeMgr>();
   EventManager::Instance().AddEventListener(EventManager::CHANGE_TEAM_LOGO, {root, "MyTeamView"},
                                             [this](const EventPayload& payload) {
                                               const auto* logo = std::get_if<std::string>(&payload);
@@ -69,5 +79,3 @@ void MyTeamView::ShowInfoView() {
   playCue("button");
   if (TeamInfo* info = TeamInfo::open()) info->InitMyTeamInfo();
 }
-
-void MyTeamView::startFeedPoll() {}

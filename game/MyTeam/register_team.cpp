@@ -1,10 +1,13 @@
 #include "game/MyTeam/register_team.h"
 
+#include "game/MyTeam/ask_item.h"
+#include "game/MyTeam/chat_item.h"
 #include "game/MyTeam/check_input.h"
 #include "game/MyTeam/choose_logo.h"
 #include "game/MyTeam/kick_layer.h"
 #include "game/MyTeam/kick_out_view.h"
 #include "game/MyTeam/level_team.h"
+#include "game/MyTeam/lives_time_mgr.h"
 #include "game/MyTeam/my_team_view.h"
 #include "game/MyTeam/name_seting.h"
 #include "game/MyTeam/team_control.h"
@@ -13,6 +16,7 @@
 #include "game/MyTeam/team_info.h"
 #include "game/MyTeam/team_join_view.h"
 #include "game/MyTeam/team_list_item.h"
+#include "game/MyTeam/team_message_tip.h"
 #include "game/MyTeam/team_search_view.h"
 #include "game/MyTeam/team_top_bar.h"
 #include "game/MyTeam/user_item.h"
@@ -52,6 +56,10 @@ void registerTeam(FeatureHost& host) {
   host.component<KickLayer>("KickLayer");
   host.component<KickOutView>("KickOutView");
   host.component<MyTeamView>("MyTeamView");
+  host.component<ChatItem>("ChatItem");
+  host.component<AskItem>("AskItem");
+  host.component<LivesTimeMgr>("LivesTimeMgr");
+  host.component<TeamMessageTip>("TeamMessageTip");
   host.page({1, TeamControl::PAGE});
   host.entryCheck(HomeEntry::DailyHelps, [](HomeScreen&) {
     resetDailyHelps();

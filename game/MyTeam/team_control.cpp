@@ -1,5 +1,7 @@
 #include "game/MyTeam/team_control.h"
 
+#include <algorithm>
+
 #include "engine/app.h"
 #include "engine/component_ref.h"
 #include "engine/resources.h"
@@ -170,15 +172,25 @@ void TeamControl::ShowTip(const std::string& txt, engine::Vec2 pos) {
       .appendCallback([tip] { tip->destroy(); });
 }
 
-void TeamControl::ShowCoinBar() {
+void TeamControl::ShowCoinBar(int32_t arriving) {
   ++flyCount;
+  coinsArriving += arriving;
   TeamUi::setActive(node(), "header/title", false);
   TeamUi::setActive(node(), "header/coinBar", true);
-  TeamUi::setText(node(), "header/coinBar/Text", Utils::FormatMoney(DataManager::GetGameData().coin));
+  showCoins();
   if (engine::Node* icon = node()->find("header/coinBar/Image")) {
     const engine::Vec2 at = icon->worldPosition();
     ConstValue::coinPos = {at.x, at.y, 0};
   }
+}
+
+void TeamControl::CoinsLanded(int32_t coins) {
+  coinsArriving = std::max(0, coinsArriving - coins);
+  showCoins();
+}
+
+void TeamControl::showCoins() {
+  TeamUi::setText(node(), "header/coinBar/Text", Utils::FormatMoney(DataManager::GetGameData().coin - coinsArriving));
 }
 
 void TeamControl::ShowTitle() {

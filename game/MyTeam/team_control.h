@@ -28,6 +28,7 @@ class TeamControl : public engine::Component {
   bool m_isConnectionLost = false;
   bool m_isShowTip = false;
   int32_t flyCount = 0;
+  int32_t coinsArriving = 0;  // paid already, still flying to the counter
 
   void awake() override;
   // "When created", once the home screen has set the player's level.
@@ -47,12 +48,16 @@ class TeamControl : public engine::Component {
   void ShowJoinView();
   // A short tip on the home screen at `pos`; ignored while another shows.
   void ShowTip(const std::string& txt, engine::Vec2 pos);
-  void ShowCoinBar();
+  // Counts one more coin flight and shows the coin counter instead of the
+  // title; the flight's `arriving` coins, paid already, show as they land.
+  void ShowCoinBar(int32_t arriving = 0);
+  void CoinsLanded(int32_t coins);
   void ShowTitle();
 
  private:
   TeamTopBar* topBar() const;
   void fetchPlayer();
+  void showCoins();
   // The first fetch ever: the server learns the player's name and level.
   void firstLogin();
 };

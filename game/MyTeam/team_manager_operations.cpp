@@ -5,6 +5,7 @@
 #include "game/MyTeam/team_answer_readers.h"
 #include "game/MyTeam/team_manager.h"
 #include "game/MyTeam/user_manager.h"
+#include "game/services/debug_mgr.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ template <class T>
 std::function<void(const std::any&)> typed(TM::Done<T> action) {
   if (!action) return nullptr;
   return [action = std::move(action)](const std::any& value) { action(*std::any_cast<T>(&value)); };
+}
+
+// A feed list: the entries left out are logged here, on the main thread, and the caller gets the rest.
+template <class T>
+std::function<void(const std::any&)> feed(const char* operation, TM::Done<std::vector<T>> action) {
+  return [operation, action = std::move(action)](const std::any& value) {
+    const auto& read = *std::any_cast<FeedEntries<T>>(&value);
+    for (const std::string& why : read.skipped)
+      DebugMgr::LogError(std::string("team ") + operation + ": skipped a malformed " + why);
+    if (action) action(read.entries);
+  };
 }
 
 std::function<void(const std::any&)> untyped(TM::Action action) {
@@ -115,7 +127,8 @@ void TM::UpdateHelps(int32_t helps) {
 void TM::GetTeamChatList(engine::Node* owner, int32_t teamId, Done<std::vector<MyTeam::ChatInfo>> action,
                          FailAction failAction) {
   _Get({"GetTeamChatList", url(CHAT_LIST) + number(teamId) + "?pageNo=1&limit=30", std::nullopt,
-        {.read = TeamRead::list<MyTeam::ChatInfo>}, typed(std::move(action)), std::move(failAction), owner});
+        {.read = TeamRead::feedList<MyTeam::ChatInfo>}, feed("GetTeamChatList", std::move(action)), std::move(failAction),
+        owner});
 }
 
 void TM::SaveChatInfo(engine::Node* owner, const MyTeam::ChatInfo& info, Done<MyTeam::ChatInfo> action,
@@ -128,7 +141,8 @@ void TM::SaveChatInfo(engine::Node* owner, const MyTeam::ChatInfo& info, Done<My
 void TM::GetTeamLivesList(engine::Node* owner, int32_t teamId, Done<std::vector<MyTeam::LivesInfo>> action,
                           FailAction failAction) {
   _Get({"GetTeamLivesList", url(LIVES_LIST) + "?pageNo=1&limit=30&teamId=" + number(teamId), std::nullopt,
-        {.read = TeamRead::list<MyTeam::LivesInfo>}, typed(std::move(action)), std::move(failAction), owner});
+        {.read = TeamRead::feedList<MyTeam::LivesInfo>}, feed("GetTeamLivesList", std::move(action)), std::move(failAction),
+        owner});
 }
 
 void TM::SaveLivesInfo(engine::Node* owner, const MyTeam::LivesInfo& info, Done<MyTeam::LivesInfo> action,
@@ -181,7 +195,8 @@ void TM::GetUsersByIds(engine::Node* owner, const std::string& ids, Done<std::ve
 void TM::GetTeamOrderList(engine::Node* owner, int32_t teamId, Done<std::vector<MyTeam::OrderInfo>> action,
                           FailAction failAction) {
   _Get({"GetTeamOrderList", url(ORDER_LIST) + number(teamId) + "?pageNo=1&limit=30", std::nullopt,
-        {.read = TeamRead::list<MyTeam::OrderInfo>}, typed(std::move(action)), std::move(failAction), owner});
+        {.read = TeamRead::feedList<MyTeam::OrderInfo>}, feed("GetTeamOrderList", std::move(action)), std::move(failAction),
+        owner});
 }
 
 void TM::CreateOrderInfo(engine::Node* owner, const std::string& remark, Action action, FailAction failAction) {

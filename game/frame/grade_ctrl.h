@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/node.h"
+#include "engine/render.h"
 
 class GradeCtrl : public engine::Component {
  public:
@@ -19,6 +21,21 @@ class GradeCtrl : public engine::Component {
   static constexpr float FADE_IN = 0.5f;
 
   void start() override;
+  // Keeps the overlay fitted to the window and the window on its target.
+  void update(float dt) override;
+
+  // The lit window on what the tip is about, followed wherever it moves (a
+  // settling card, a resized window): centred on the union of the targets'
+  // rects and around all of them, at least `window` large (zero: just around
+  // them) and moved inward rather than past the screen's edge; the arrow stands
+  // at `arrowOffset` from the window's centre (grown with the window), on the
+  // side that stays on screen, pointing at it; the bubble keeps its place
+  // unless it would cover the window, then it moves above or below it.
+  void pointAt(std::vector<engine::Node*> targets, engine::Vec2 window, engine::Vec2 arrowOffset);
+  // As pointAt, without the arrow.
+  void lightUp(std::vector<engine::Node*> targets, engine::Vec2 window);
+  // The union of the nodes' rects in the overlay's own coordinates.
+  engine::LocalRect rectOf(const std::vector<engine::NodeRef>& nodes) const;
 
   // The arrow, the text and its bubble fade in from transparent.
   void show();
@@ -59,8 +76,21 @@ class GradeCtrl : public engine::Component {
   void findParts();
   // The four dim pieces around the window, or one over everything when it is hidden.
   void layOutDim();
+  // The overlay's scale: the adaptation factor.
+  void fit();
+  // Places the window, the arrow and the bubble by the followed targets.
+  void follow();
+  // The bubble at its own place, or above or below the window when it would cover it.
+  void placeBubble(const engine::LocalRect& window, const engine::LocalRect& seen);
+  // The part of the overlay's coordinates the window shows.
+  engine::LocalRect visibleRect() const;
 
   bool found_ = false;
+  std::vector<engine::NodeRef> targets_;
+  engine::Vec2 minWindow_{};
+  engine::Vec2 arrowOffset_{};
+  bool followArrow_ = false;
+  engine::Vec2 textHome_{};  // where the bubble stands when it covers nothing
   std::string templateText_;
   engine::NodeRef dimTop_, dimBottom_, dimLeft_, dimRight_;
 };

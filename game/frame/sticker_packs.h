@@ -30,6 +30,13 @@ class StickerPacks {
 
   // The packs the game has, or null when no feature provides them.
   static StickerPacks* get();
+  // Draws one pack of each level, in order, each saved before the next; a
+  // pack that cannot be drawn is logged and left out.
+  static std::vector<StickerPack> drawAll(const std::vector<int32_t>& levels);
+  // Shows packs drawn before one after the other; `onDone` runs after the
+  // last has closed (at once without packs). One that cannot open is logged
+  // and skipped: its stickers are in the album.
+  static void showAll(std::vector<StickerPack> packs, std::function<void()> onDone);
   // Draws a pack and shows it; `onClose` runs after the popup, or at once
   // when no pack could be shown. False when no pack was drawn.
   static bool grant(int32_t level, std::function<void()> onClose = nullptr);

@@ -57,6 +57,10 @@ std::string_view walletSourceName(WalletSource source) {
       return "spin";
     case WalletSource::Team:
       return "team";
+    case WalletSource::Pass:
+      return "pass";
+    case WalletSource::Treasure:
+      return "treasure";
     case WalletSource::Challenge:
       return "challenge";
     case WalletSource::Test:

@@ -30,6 +30,8 @@ enum class WalletSource {
   Harvest,      // the harvest garden's collections
   Spin,         // the spin wheel
   Team,         // a team's price and the team's gifts
+  Pass,         // the season pass's rewards
+  Treasure,     // the treasure event's exchanges and its settlement
   Challenge,    // a challenge level's fee and the challenge pages' gifts
   Test,         // the command line (--coins) and developer tools
 };

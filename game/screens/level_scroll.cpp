@@ -149,7 +149,7 @@ engine::Node* LevelScroll::creatItem(int32_t k) {
     const std::string number = std::to_string(level + 1);
     label->setText(number);
     // Four digits still fit the stone.
-    label->setFontSize(number.size() <= 2 ? 28.0f : number.size() == 3 ? 24.0f : 19.0f);
+    label->setFontSize(number.size() <= 2 ? 28.0f : number.size() == 3 ? 23.0f : 17.0f);
   }
   const LvData* data = levelData(level);
   const int32_t type = data ? data->rewardType : 0;

@@ -8,7 +8,6 @@
 #include "game/frame/cue.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/save_notice_toast.h"
-#include "game/frame/screen_adapt.h"
 #include "game/frame/utils.h"
 #include "game/frame/wallet.h"
 #include "game/screens/level_scroll.h"
@@ -81,20 +80,22 @@ void MainScene::awake() {
 }
 
 void MainScene::adapt() {
-  engine::App& app = engine::App::current();
-  resizesSeen_ = app.resizeCount();
-  node()->setSize(app.canvasSize());
-  // The canvas is always 1280 high; only its width follows the window.
-  const float factor = ScreenAdapt::factor();  // 1 unless narrower than 9:16
-  for (const char* part : {"PageView", "topBg", "bottomBg"})
-    if (engine::Node* n = node()->find(part)) n->setScale(factor);
-  for (const char* full : {"panel", "loadImage", "setMenu/blackLayer"})
-    if (engine::Node* n = node()->find(full)) n->setSize(app.canvasSize() + engine::Vec2{200, 0});
+  using Anchor = ScreenLayout::Anchor;
+  layout_.adapt(node()->find("PageView"));
+  layout_.bar(node()->find("topBg"), Anchor::Top);
+  layout_.bar(node()->find("bottomBg"), Anchor::Bottom);
+  for (const char* full : {"panel", "loadImage"}) layout_.fill(node()->find(full), {200, 0});
+  layOut();
+}
+
+void MainScene::layOut() {
+  node()->setSize(engine::App::current().canvasSize());
+  layout_.apply();
 }
 
 void MainScene::update(float) {
-  if (engine::App::current().resizeCount() == resizesSeen_) return;
-  adapt();
+  if (!layout_.resized()) return;
+  layOut();
   if (engine::Node* pager = node()->find("PageView"))
     if (auto* pages = pager->getComponent<PageView>()) pages->layout();
   if (engine::Node* page = node()->find("PageView/content/mapPage"))

@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "game/frame/home_entry.h"
 #include "game/frame/home_screen.h"
+#include "game/frame/screen_layout.h"
 
 class MainGrade;
 class LevelScroll;
@@ -107,8 +108,10 @@ class MainScene : public engine::Component, public HomeScreen {
   // A step of the entry order the screen fills itself; true when it opened a popup.
   bool runOwnStep(HomeEntry step);
   // The panels' adaptation to the canvas: the pager, the bars, the map page.
+  // The screen's parts follow the window (see ScreenLayout).
   void adapt();
-  uint64_t resizesSeen_ = 0;
+  void layOut();
+  ScreenLayout layout_;
   void bindButtons();
   std::map<std::string, engine::NodeRef> featureButtons_;
   // Whether the next level can be started: its level file and the map's data are readable.

@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* MAP_UI = "PageView/content/mapPage/mainUi";
 
-// The slots' places on the map page: two columns beside the map strip and
-// the two corners beside the start button.
+// The slots' places on the map page: two columns above the map strip (their
+// lowest labels clear of its buttons, icons and marker) and the two corners
+// beside the start button.
 engine::Vec2 slotPosition(HomeSlot slot) {
   switch (slot) {
     case HomeSlot::Left1:

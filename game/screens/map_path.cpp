@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float WAVE = 95;        // how far the path swings up and down
+constexpr float WAVE = 60;        // how far the path swings up and down, below the side columns
 constexpr float WAVE_STEP = 0.62f;  // radians per button
 constexpr const char* DECORATIONS[] = {"map/flower_a", "map/flower_b", "map/bush", "map/lantern", "map/mushroom"};
 

@@ -1,12 +1,10 @@
 #include "game/screens/notice_layer.h"
 
 #include "engine/core/prefs.h"
-#include "engine/open_url.h"
 #include "engine/widgets.h"
 #include "game/frame/cue.h"
 #include "game/screens/start_scene.h"
-#include "game/services/app_settings.h"
-#include "game/services/debug_mgr.h"
+#include "game/services/sdk_api_tool_class.h"
 
 void NoticeLayer::start() {
   BaseUI::start();
@@ -34,10 +32,5 @@ void NoticeLayer::accept() {
 
 void NoticeLayer::privacy() {
   playCue("button");
-  const std::string url = AppSettings::get(AppSettings::PRIVACY_URL);
-  if (url.empty()) {
-    DebugMgr::LogError("privacy page: no address is set (\"" + std::string(AppSettings::PRIVACY_URL) + "\")");
-    return;
-  }
-  engine::openUrl(url);
+  SDKApiToolClass::PrivacyPolicy();
 }

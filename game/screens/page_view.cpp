@@ -97,12 +97,21 @@ void PageView::layout() {
     engine::Node* child = content->child(static_cast<size_t>(i));
     child->setSize(page);
     child->setPosition(-content->size().x / 2 + page.x * (static_cast<float>(i) + 0.5f), 0);
+    fitBackground(*child);
   }
   const float travel = content->size().x - page.x;
   posList.clear();
   for (int i = 0; i < PAGES; ++i)
     posList.push_back(i == 0 ? 0.0f : i == PAGES - 1 ? 1.0f : static_cast<float>(i) * page.x / travel);
   if (currentPageIndex >= 0) pager->setNormalizedPosition(posList[static_cast<size_t>(currentPageIndex)]);
+}
+
+void PageView::fitBackground(engine::Node& page) {
+  engine::Node* bg = page.find("bg");
+  if (!bg) return;
+  const engine::Vec2 canvas = engine::App::current().canvasSize();
+  const bool wide = canvas.x / canvas.y > PORTRAIT_RATIO;
+  bg->setScale(wide ? canvas.x / 720.0f : canvas.y * 720 / (canvas.x * 1280));
 }
 
 void PageView::start() {

@@ -47,6 +47,9 @@ class PageView : public engine::Component {
   void initPager();
   // The pager's and the pages' sizes and the page positions for the canvas.
   void layout();
+  // A page's background "bg" covers the page on this canvas: it grows with a
+  // wider canvas, and on a narrower one undoes the pager's shrinking.
+  static void fitBackground(engine::Node& page);
   void start() override;
   void update(float dt) override;
   void onDestroy() override;

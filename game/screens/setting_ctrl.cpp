@@ -1,5 +1,6 @@
 #include "game/screens/setting_ctrl.h"
 
+#include "engine/app.h"
 #include "engine/core/prefs.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
@@ -7,6 +8,7 @@
 #include "game/frame/audio_manger.h"
 #include "game/frame/cue.h"
 #include "game/frame/scene_music.h"
+#include "game/frame/screen_layout.h"
 #include "game/frame/utils.h"
 #include "game/screens/how_to.h"
 #include "game/screens/statistics_layer.h"
@@ -16,6 +18,7 @@
 void SettingCtrl::findParts() {
   engine::Node* root = node();
   blackLayer = root->find("blackLayer");
+  menuBg = root->find("menuBg");
   musiceBtn = root->find("musicBtn");
   soundBtn = root->find("soundBtn");
   quitBtn = root->find("quitBtn");
@@ -64,15 +67,38 @@ void SettingCtrl::start() {
   for (const engine::NodeRef* item :
        {&musiceBtn, &soundBtn, &quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &testLayer})
     if (*item) (*item)->setActive(false);
-  followGear();
+  if (menuBg) menuBg->setActive(false);
+  authoredY_ = node()->position().y;
+  layOut();
   initState();
+}
+
+void SettingCtrl::update(float) {
+  if (engine::App::current().resizeCount() != resizesSeen_) layOut();
+}
+
+void SettingCtrl::layOut() {
+  engine::App& app = engine::App::current();
+  resizesSeen_ = app.resizeCount();
+  const float a = app.adaptationFactor();
+  engine::Node* menu = node();
+  menu->setScale(a);
+  // The column keeps to the bar its gear stands on: the bottom one on the game screen.
+  const auto anchor = isGaming ? ScreenLayout::Anchor::Bottom : ScreenLayout::Anchor::Top;
+  menu->setPosition(menu->position().x, ScreenLayout::anchoredY(authoredY_, anchor, a));
+  followGear();
+  // The catcher covers the whole canvas whatever the menu's place and scale.
+  if (blackLayer) {
+    blackLayer->setSize((app.canvasSize() + engine::Vec2{200, 200}) / a);
+    blackLayer->setPosition(menu->toLocal({0, 0}));
+  }
 }
 
 void SettingCtrl::followGear() {
   engine::Node* parent = node()->parent();
   if (!setBtn || !musiceBtn || !parent) return;
   const float gearX = parent->toLocal(setBtn->worldPosition()).x;
-  node()->setPosition(gearX - musiceBtn->position().x, node()->position().y);
+  node()->setPosition(gearX - musiceBtn->position().x * node()->scale().x, node()->position().y);
 }
 
 void SettingCtrl::initState() {
@@ -108,6 +134,7 @@ void SettingCtrl::busy() {
 
 void SettingCtrl::openMenu() {
   if (blackLayer) blackLayer->setActive(true);
+  popScale(menuBg.get(), 0);
   popScale(musiceBtn.get(), 0);
   popScale(soundBtn.get(), 0.1f);
   // Our own two pages sit between the redeem-code button and quit.
@@ -126,6 +153,7 @@ void SettingCtrl::closeMenu() {
   hideScale(soundBtn.get(), 0.05f);
   for (const engine::NodeRef* item : {&quitBtn, &codeBtn, &helpBtn, &statsBtn, &dealsBtn, &testLayer})
     hideScale(item->get(), 0);
+  hideScale(menuBg.get(), 0.1f);
   if (isGaming) engine::Scheduler::global().after(node(), BUSY, [this] { rebackTopSlib(); });
 }
 

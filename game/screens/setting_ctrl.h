@@ -7,6 +7,7 @@
 // "is_music" and "is_sound" (1 on, 0 off) shared with the sound player. Open
 // and close animations take 0.45 s; a tap on the gear meanwhile only clicks.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/node.h"
@@ -18,6 +19,7 @@ class SettingCtrl : public engine::Component {
   static constexpr int MENU_ORDER = 1;  // the game screen's menu rests just above the background
 
   engine::NodeRef blackLayer, setBtn, soundBtn, musiceBtn, quitBtn, codeBtn, helpBtn, statsBtn, dealsBtn;
+  engine::NodeRef menuBg;     // the panel behind the buttons and their labels
   engine::NodeRef testLayer;  // the testers' panel, shown with the menu in developer mode
   engine::NodeRef audioMusic;  // the scene's music, the object "Audio"
   bool isShow = false;
@@ -31,6 +33,7 @@ class SettingCtrl : public engine::Component {
   std::array<std::string, 2> dealsSprites = {"ui/btn_deals", "ui/btn_deals_off"};
 
   void start() override;
+  void update(float dt) override;
   void initState();
   void settingClick();
   void OnBlackLayerClick();
@@ -54,6 +57,8 @@ class SettingCtrl : public engine::Component {
  private:
   void findParts();
   void bindButtons();
+  // Shrinks the menu by the adaptation factor toward its bar, under its gear.
+  void layOut();
   // Keeps the menu's column under its gear on screens wider than 9:16.
   void followGear();
   void openMenu();
@@ -62,4 +67,7 @@ class SettingCtrl : public engine::Component {
   // Closes the menu as the catcher does, then opens a page over the screen.
   void closeAndOpen(const char* templateName);
   void showLook(const engine::NodeRef& button, const std::array<std::string, 2>& sprites, bool on);
+
+  float authoredY_ = 0;
+  uint64_t resizesSeen_ = 0;
 };

@@ -17,7 +17,7 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr engine::Vec2 LANDED{0, -150};
+constexpr engine::Vec2 LANDED{0, -40};  // clear of the home screen's start button below
 constexpr float DROP_DELAY = 0.4f;
 constexpr float DROP_TIME = 0.3f;
 constexpr float OPEN_AFTER = 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
-// The analytics half of the cloud services: named events with one parameter.
-// Events go to the log until an analytics service is connected.
+// The cloud services: the cloud copy of the records and the analytics service.
+// The analytics service is the event log (AnalyticsLog): events and user
+// properties are dropped until it is ready.
 #include <cstdint>
 #include <string>
 
@@ -8,7 +9,9 @@
 
 class CloudServices {
  public:
-  // Starts the cloud services; none is connected on this platform yet.
+  // Starts the cloud services. The analytics service is ready once its log
+  // opened, in the next frame (the platform's dependency check answers
+  // later): then the first-days bookkeeping runs. Else one error line.
   static void initServices();
   // Uploads the records while the player is signed in; there is no sign-in
   // on this platform yet, so nothing is uploaded.
@@ -16,5 +19,10 @@ class CloudServices {
   static inline bool& socialLogin = RunState::values.socialLogin;  // uploads are on
   // A record the cloud copy holds changed since the last upload (the wallet's changes).
   static void MarkDirty();
+  static inline bool& servicesInitialized = RunState::values.servicesInitialized;
+  // An analytics event with one parameter (its value in decimal), or none;
+  // every one is logged, and recorded once the service is ready.
   static void AnalyticsEvent(const std::string& name, const std::string& paramName, int32_t paramValue);
+  static void AnalyticsEvent(const std::string& name);
+  static void SetUserProperty(const std::string& name, const std::string& value);
 };

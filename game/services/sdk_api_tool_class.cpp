@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/open_url.h"
 #include "game/frame/base_singelton.h"
 #include "game/frame/game_events.h"
 #include "game/frame/utils.h"
 #include "game/services/ads_manager.h"
+#include "game/services/app_settings.h"
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/device_region.h"
@@ -77,6 +79,15 @@ void SDKApiToolClass::initAdSDK() {
 }
 
 void SDKApiToolClass::initFBSDK() { DebugMgr::Log("social login: started (no login service on this platform)"); }
+
+void SDKApiToolClass::PrivacyPolicy() {
+  const std::string url = AppSettings::get(AppSettings::PRIVACY_URL);
+  if (url.empty()) {
+    DebugMgr::LogError("privacy page: no address is set (\"" + std::string(AppSettings::PRIVACY_URL) + "\")");
+    return;
+  }
+  engine::openUrl(url);
+}
 
 bool SDKApiToolClass::IsOumen() {
   const std::string region = DeviceRegion::current();

@@ -1,6 +1,7 @@
 #pragma once
 // The one door between the screens and the ads: is a rewarded video ready,
-// show one and report when it paid, show an interstitial. Every screen that
+// show one and report when it paid, show an interstitial. It also starts
+// the platform services and opens the privacy page. Every screen that
 // offers a video goes through here and never talks to the slots or the
 // network (AdsManager). A watched video is published as events::VideoWatched,
 // named after the screen that asked for it.
@@ -20,6 +21,8 @@ class SDKApiToolClass {
   static void initAdSDK();
   // The social-login service's start; there is no such service on the desktop yet.
   static void initFBSDK();
+  // Opens the privacy-policy page of the "privacy_url" setting in the browser.
+  static void PrivacyPolicy();
   // True when the device's region asks for the consent notice (logs "CODE:" + region).
   static bool IsOumen();
   static bool isRewardedAds();

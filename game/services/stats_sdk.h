@@ -1,6 +1,8 @@
 #pragma once
-// The statistics service's level hooks (they build their event and send
-// nothing) and the way to the game's store page.
+// The statistics service's hooks and the way to the game's store page. No
+// statistics service is connected: each hook writes its event to the event
+// log (kind "stats"), the level hooks as "start", "success" and "fail" with
+// the level.
 #include <cstdint>
 #include <string>
 

@@ -15,9 +15,10 @@
 
 namespace RecordRanges {
 
-// Card-back designs the card table can draw: "card/pai_bg0" to "card/pai_bg3".
-// A feature that grants more designs raises this together with their art.
-inline constexpr int32_t CARD_BACK_COUNT = 4;
+// Card-back designs the card table can draw: "card/pai_bg0" to "card/pai_bg10"
+// (the season pass's gold track gives 1 to 10). A feature that grants more
+// designs raises this together with their art.
+inline constexpr int32_t CARD_BACK_COUNT = 11;
 // Scenes of the level map; TimeInfo.mapIndex 28 means every scene is done (champion mode).
 inline constexpr int32_t MAP_SCENE_COUNT = 28;
 // Challenge-mode levels; GameData.challengeLevel 71 means all of them are done.

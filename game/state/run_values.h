@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,11 +118,14 @@ struct RunValues {
   int32_t highLoseCount = 0;       // RewardAdInstance
   bool socialLogin = false;        // CloudServices: uploads are on
   bool cloudDirty = false;         // CloudServices: the records changed since the last upload
+  bool servicesInitialized = false;  // CloudServices: the analytics service is ready
+  std::vector<std::string> attributionTokensMissing;  // UserEventSdk: the token settings warned of
   std::string regionOverride;      // DeviceRegion: --region
   std::optional<std::map<std::string, std::string>> settingDefaults;  // AppSettings: "data/settings" once read
   std::optional<std::string> teamServerAddress;                       // TeamManager: --server-address
   // TeamRequestClock: what the team client times its requests by (tests step it); null: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> teamRequestClock;
+  std::set<int32_t> livesHelpsFetching;  // AskItem: the player's requests whose helps are being fetched
 
   // ----- the table
   std::string levelFile;  // GameControl: a level file to play instead of "Maps/map" + level

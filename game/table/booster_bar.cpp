@@ -190,6 +190,12 @@ void BoosterBar::showAdd5Tip() {
   gc_.gameGrade->showAdd5Tip();
 }
 
+void BoosterBar::offerFreeWild() {
+  freeWild = true;
+  showFreeBadge(wildBtn.get());
+  slideUp(wildBtn.get());
+}
+
 void BoosterBar::showWildTip() {
   freeWild = true;
   showFreeBadge(wildBtn.get());

@@ -40,6 +40,8 @@ class BoosterBar {
   // The free-use tips: the next use of that booster is free.
   void showUndoTip();
   void showAdd5Tip();
+  // The free wild of the tutorial: its badge and its button, before its tip.
+  void offerFreeWild();
   void showWildTip();
   // A booster button that its free-use tip lifted onto the board goes back to the bar.
   void putButtonBackInBar(engine::Node* button);

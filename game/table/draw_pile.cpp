@@ -4,6 +4,7 @@
 #include "game/table/draw_pile.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/scheduler.h"
@@ -21,10 +22,15 @@ constexpr int ORDER_ON_TOP = 100;
 const engine::Vec2 REWARD_START{8, 500};
 const engine::Vec2 BOARD_CENTRE{0, 0};
 
-void spin(engine::Node* n, float seconds) {
-  engine::tween::rotateBy(n, 360, seconds).ease(engine::Ease::Linear).onComplete([ref = engine::NodeRef(n)] {
+engine::Tween fullTurn(engine::Node* n, float seconds) {
+  return engine::tween::rotateBy(n, 360, seconds).ease(engine::Ease::Linear);
+}
+
+// Ends a turn exactly upright.
+std::function<void()> upright(engine::Node* n) {
+  return [ref = engine::NodeRef(n)] {
     if (ref) ref->setRotation(0);
-  });
+  };
 }
 
 }  // namespace
@@ -100,9 +106,11 @@ void DrawPile::flyIntoPile(const InsertResult& inserted, engine::Vec2 from, Inse
     auto fly = engine::tween::sequence(root);
     fly.append(engine::tween::scaleTo(root, 1.5f, 0.2f));
     fly.append(engine::tween::scaleTo(root, 1.3f, 0.2f));
+    // The full turn comes with the flight into the pile, after the pop.
     fly.append(engine::tween::moveTo(root, target, 0.8f).ease(engine::Ease::OutQuad));
     fly.join(engine::tween::scaleTo(root, 1.0f, 0.6f));
-    spin(root, style == InsertStyle::RewardWild ? 0.6f : 0.5f);
+    fly.join(fullTurn(root, style == InsertStyle::RewardWild ? 0.6f : 0.5f));
+    fly.appendCallback(upright(root));
     orderAt = 1.0f;
     landing = 1.2f;
   } else {
@@ -111,7 +119,8 @@ void DrawPile::flyIntoPile(const InsertResult& inserted, engine::Vec2 from, Inse
     fly.append(engine::tween::scaleTo(root, 1.3f, 0.2f));
     fly.append(engine::tween::jumpTo(root, target, 250, 1, 0.8f).ease(engine::Ease::OutQuad));
     fly.join(engine::tween::scaleTo(root, 1.0f, 0.8f));
-    spin(root, 0.8f);
+    fly.join(fullTurn(root, 0.8f));
+    fly.appendCallback(upright(root));
     orderAt = style == InsertStyle::BringWild ? 1.0f : 0.8f;
     landing = 1.0f;
   }
@@ -239,7 +248,7 @@ void DrawPile::Bring2Card(engine::Vec2 from) {
     fly.appendCallback([i] { playCue("card_flip_" + std::to_string(i + 1)); });
     fly.append(engine::tween::jumpTo(root, {x0, gc_.curPosY}, 250, 1, 0.8f).ease(engine::Ease::OutQuad));
     fly.join(engine::tween::scaleTo(root, 1.0f, 0.8f));
-    fly.join(engine::tween::rotateBy(root, 360, 0.8f).ease(engine::Ease::Linear));
+    fly.join(fullTurn(root, 0.8f));
     const bool last = i + 1 == added.size();
     fly.appendCallback([self = engine::ComponentRef<GameControl>(&gc_), ref = engine::NodeRef(root), last] {
       if (ref) ref->setRotation(0);

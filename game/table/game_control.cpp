@@ -1,19 +1,24 @@
 #include "game/table/game_control.h"
 
+#include <cmath>
+
 #include "engine/app.h"
 #include "engine/scheduler.h"
 #include "engine/widgets.h"
 #include "game/frame/cue.h"
+#include "game/frame/grade_ctrl.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+#include "game/table/autoplay_bot.h"
 #include "game/table/game_grade.h"
 
 namespace {
 
-constexpr float PORTRAIT_RATIO = 720.0f / 1280.0f;  // 0.5625
+// A card this close to the pile's row stands on it (a card resting there, not one in flight).
+constexpr float PILE_ROW_SLACK = 0.5f;
 
 }  // namespace
 
@@ -83,27 +88,46 @@ void GameControl::findScreenParts() {
 }
 
 void GameControl::initAdapt() {
-  const engine::Vec2 canvas = engine::App::current().canvasSize();
-  const float r = canvas.x / canvas.y;
-  const float s = canvas.x / 720.0f;  // (width x 1280) / (height x 720) on a 1280-high canvas
-  if (r > PORTRAIT_RATIO) {
-    if (mainBg_) mainBg_->setScale(s);
+  using Anchor = ScreenLayout::Anchor;
+  layout_.cover(mainBg_.get());
+  for (engine::NodeRef* part : {&gameNode, &hintArrows_.actionNode}) layout_.adapt(part->get());
+  layout_.bar(topBg_.get(), Anchor::Top);
+  layout_.bar(boosterBar_.bottomBg.get(), Anchor::Bottom);
+  layout_.adapt(node()->find("diamondBg"), Anchor::Top);
+  // The meter and the give-up button stand on the pile's row, which keeps to the bottom bar.
+  layout_.adapt(comboMeter_.comboBar.get(), Anchor::Bottom);
+  layout_.adapt(exitGame.get(), Anchor::Bottom);
+  for (const char* show : {"logo", "caidai1", "caidai2", "firework01", "firework02"})
+    layout_.adapt(node()->find(show));
+  layOut();
+}
+
+void GameControl::layOut() {
+  node()->setSize(engine::App::current().canvasSize());
+  layout_.apply();
+  // The pile's row on the board: 170 units above the bottom edge at any factor.
+  const float row = -640.0f / engine::App::current().adaptationFactor() + 170.0f;
+  if (engine::Node* board = gameNode.get(); board && row != curPosY)
+    for (const auto& child : board->children())
+      if (std::fabs(child->position().y - curPosY) < PILE_ROW_SLACK) child->setPosition(child->position().x, row);
+  curPosY = row;
+}
+
+void GameControl::update(float) {
+  if (layout_.resized()) layOut();
+  if (freeWildTipWaits_) showFreeWildTipWhenStuck();
+}
+
+void GameControl::showFreeWildTipWhenStuck() {
+  // Used before its tip came: nothing left to teach.
+  if (gameData().freeWild) {
+    freeWildTipWaits_ = false;
     return;
   }
-  for (engine::NodeRef* part : {&gameNode, &hintArrows_.actionNode})
-    if (*part) (*part)->setScale(s);
-  // The bars shrink toward the screen edge they belong to, so no gap opens there.
-  const float edge = canvas.y / 2;
-  if (topBg_) {
-    topBg_->setScale(s);
-    topBg_->setPosition(topBg_->position().x, edge - (edge - topBg_->position().y) * s);
-  }
-  if (engine::Node* bottomBg = boosterBar_.bottomBg.get()) {
-    bottomBg->setScale(s);
-    bottomBg->setPosition(bottomBg->position().x, -edge - (-edge - bottomBg->position().y) * s);
-  }
-  if (engine::Node* balloons = node()->find("diamondBg")) balloons->setScale(s);
-  curPosY = -640.0f / s + 170.0f;
+  const bool tipShown = gameGrade && gameGrade->tip() && gameGrade->tip()->node()->activeInHierarchy();
+  if (tipShown || !AutoplayBot::boardIdle(*this) || model_->firstPlayable() != NO_CARD) return;
+  freeWildTipWaits_ = false;
+  boosterBar_.showWildTip();
 }
 
 void GameControl::initData() {

@@ -13,6 +13,8 @@
 
 #include "engine/component_ref.h"
 #include "engine/node.h"
+#include "game/frame/player_stats.h"
+#include "game/frame/screen_layout.h"
 #include "game/state/run_values.h"
 #include "game/table/booster_bar.h"
 #include "game/table/card.h"
@@ -34,6 +36,8 @@ class GameControl : public engine::Component {
   GameControl();
   ~GameControl() override;
   void onDestroy() override;
+  // A resized window lays the screen out again, as a start at that size would.
+  void update(float dt) override;
 
   // Runs the start sequence on the screen built from the "GameScene" layout.
   // False when the level file could not be used (the error is in loadError,
@@ -41,7 +45,9 @@ class GameControl : public engine::Component {
   bool startGame();
 
   // ----- start sequence
+  // The screen's parts follow the window (see ScreenLayout); the pile's row keeps to the bottom bar.
   void initAdapt();
+  void layOut();
   void initData();
   void initCardState();
   void initUi();
@@ -151,6 +157,8 @@ class GameControl : public engine::Component {
 
   // ----- what the table tells the rest of the game, all in game_control_reports.cpp
   void reportLevelWon();
+  // The level's figures for the player's statistics: its longest combo and the boosters used.
+  PlayerStats::Level levelStats() const;
   void reportBooster(Booster kind);
   void reportComboMeterFilled();
   // The LevelTarget among the screen's parts becomes challengeMgr.
@@ -205,6 +213,8 @@ class GameControl : public engine::Component {
  private:
   void findScreenParts();
   void afterDeal();
+  // Level 5's free wild: its tip shows once no card can be played.
+  void showFreeWildTipWhenStuck();
   void failLoad(const std::string& error);
   // The tap's outcome on screen, by what it came to.
   void refuseTap(Card& tapped, const TapOutcome& outcome);
@@ -232,4 +242,6 @@ class GameControl : public engine::Component {
   HintArrows hintArrows_{*this};
   LevelEnd levelEnd_{*this};
   engine::NodeRef mainBg_, topBg_, levelText_;
+  ScreenLayout layout_;
+  bool freeWildTipWaits_ = false;
 };

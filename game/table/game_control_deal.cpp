@@ -145,10 +145,13 @@ void GameControl::afterDeal() {
   playCue("show5card");
   if (engine::Node* wild = boosterBar_.wildBtn.get(); wild && curLevel > 4) {
     wild->setActive(true);
-    if (curLevel > 5 || gameData().freeWild)
+    if (curLevel > 5 || gameData().freeWild) {
       BoosterBar::slideUp(wild);
-    else
-      boosterBar_.showWildTip();
+    } else {
+      // The free wild is the answer to "no more matches": its tip waits for that moment.
+      boosterBar_.offerFreeWild();
+      freeWildTipWaits_ = true;
+    }
   }
   if (panel) panel->setActive(false);
   if (ConstValue::isChallenge) return;

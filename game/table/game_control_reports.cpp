@@ -4,6 +4,8 @@
 // levels') is found among the screen's parts and asked through its
 // LevelTarget face, and the pre-level video offer through the feature host.
 // No feature is named here.
+#include <numeric>
+
 #include "game/frame/feature_host.h"
 #include "game/frame/game_events.h"
 #include "game/frame/level_target.h"
@@ -21,6 +23,13 @@ void GameControl::reportLevelStart() {
 void GameControl::reportLevelWon() {
   CloudServices::AnalyticsEvent("level_success", "level", curLevel);
   StatsSdk::FinishLevel(curLevel);
+}
+
+PlayerStats::Level GameControl::levelStats() const {
+  PlayerStats::Level level;
+  level.longestCombo = model_->counters.longestStreak;
+  level.boosters = std::accumulate(std::begin(boostersUsed), std::end(boostersUsed), 0);
+  return level;
 }
 
 void GameControl::reportCardCleared(const TableCard& card) {

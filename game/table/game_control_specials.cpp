@@ -36,7 +36,7 @@ void GameControl::onCardFlipped(Card* card) {
 }
 
 void GameControl::showAdd2CardTip(Card& card) {
-  if (gameGrade) gameGrade->add2CardTip(card.node()->position());
+  if (gameGrade) gameGrade->add2CardTip(card.node());
   card.node()->setAsLastSibling();
 }
 

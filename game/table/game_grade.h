@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/component_ref.h"
 #include "engine/core/math.h"
@@ -14,6 +15,9 @@
 class GameControl;
 class GradeCtrl;
 class Card;
+namespace engine {
+class Node;
+}
 
 class GameGrade {
  public:
@@ -45,8 +49,8 @@ class GameGrade {
   void showGrade_70();
   void showGrade_90();
   void showGrade_Combo(const std::string& text = "You won the Card Combo reward!");
-  // The +2 card at `at` (board coordinates) waits for a tap; tutorial mode goes on.
-  void add2CardTip(engine::Vec2 at);
+  // The +2 card waits for a tap; tutorial mode goes on.
+  void add2CardTip(engine::Node* card);
   void showGrade_Gem();
   void showUndoTip();
   void showAdd5Tip();
@@ -67,15 +71,20 @@ class GameGrade {
   // (null when the overlay's template is missing).
   GradeCtrl* open(bool counts = true);
   void showText(GradeCtrl& tip, const std::string& text, engine::Vec2 at);
-  void showWindow(GradeCtrl& tip, engine::Vec2 at, engine::Vec2 size, engine::Vec2 arrow, int32_t direction);
+  // The tableau card nearest a point of the board (what a tip's design points at).
+  engine::Node* cardNear(engine::Vec2 boardPoint) const;
+  // The combo meter's dots and its reward icon.
+  std::vector<engine::Node*> meterParts() const;
   // "continue": a tap hides the tip (and the overlay destroys itself).
   void continueOnTap(GradeCtrl& tip);
   void showGamePanel();
   void lift(engine::Node* node);
-  void liftFirstPlayable();
+  engine::Node* liftFirstPlayable();
+  // Lifts the first playable card and points the tip at it.
+  void liftFirstPlayable(GradeCtrl& tip, engine::Vec2 arrowOffset);
   // A booster button moves from the bottom bar onto the board, over the dim panel.
   void liftButton(engine::Node* button);
   // The level's special-card introduction: its text and window, "continue".
-  void showIntroduction(const char* text, engine::Vec2 textAt, engine::Vec2 window, engine::Vec2 arrow,
-                        int32_t direction);
+  // `window` and `arrow` are the design's places: the card nearest `window` is lit.
+  void showIntroduction(const char* text, engine::Vec2 textAt, engine::Vec2 window, engine::Vec2 arrow);
 };

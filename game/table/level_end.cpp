@@ -11,6 +11,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "game/frame/cue.h"
+#include "game/frame/player_stats.h"
 #include "game/frame/result_popups.h"
 #include "game/frame/utils.h"
 #include "game/services/debug_mgr.h"
@@ -189,9 +190,11 @@ void LevelEnd::afterLevelComplete() {
   if (gc_.panel) gc_.panel->setActive(false);
   const int32_t level = gc_.curLevel;
   if (level == 1 && !ConstValue::isChallenge) {
-    // The first level teaches the game: no results, straight on to the next one.
+    // The first level teaches the game: no results, straight on to the next
+    // one; it still counts among the levels won.
     gc_.gameData().curlevel += 1;
     DataManager::SetGameData();
+    PlayerStats::recordWin(gc_.levelStats());
     leaveLevel();
     return;
   }

@@ -3,6 +3,9 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/widgets.h"
 #include "support/headless_app.h"
 
@@ -191,6 +194,27 @@ TEST_F(InputTest, KeysFeedTheFocusedFieldAndDeveloperShortcuts) {
   EXPECT_EQ(ended, "a");
   input.textInput("zz");
   EXPECT_EQ(field->text(), "a");
+}
+
+TEST_F(InputTest, EnterSubmitsTheFieldATapElsewhereOnlyEndsTheEdit) {
+  auto* field = canvas->add<InputField>("field");
+  field->setSize({300, 60});
+  field->setPosition({0, 400});
+  std::vector<std::string> calls;
+  field->onEndEdit = [&](const std::string& t) { calls.push_back("end " + t); };
+  field->onSubmit = [&](const std::string& t) { calls.push_back("submit " + t); };
+  Input& input = app.app().input();
+
+  app.tapAt({0, 400});
+  input.textInput("hi");
+  app.tapAt({0, -400});
+  EXPECT_EQ(calls, (std::vector<std::string>{"end hi"}));
+  app.tapAt({0, 400});
+  input.keyDown(SDLK_RETURN);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end hi", "end hi", "submit hi"}));
+  EXPECT_FALSE(field->focused());
+  input.keyDown(SDLK_RETURN);
+  EXPECT_EQ(calls.size(), 3u) << "an Enter with no field focused submits nothing";
 }
 
 TEST_F(InputTest, AKeyBoundToANodeDiesWithIt) {

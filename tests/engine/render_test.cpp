@@ -179,6 +179,16 @@ TEST_F(RenderTest, APlainRectOfBlackAtPartAlphaDimsWhatLiesBelow) {
   EXPECT_NEAR(c.r, 102, 3);
 }
 
+// Two dim pieces that meet at an edge between pixels (a tip's window frame)
+// dim every row up to it: no lighter line of a pixel where they meet.
+TEST_F(RenderTest, FillsThatShareAnEdgeLeaveNoSeam) {
+  rect({}, {2000, 2000}, Color(1, 1, 1));
+  rect({0, 200.4f}, {200, 199.8f}, Color(0, 0, 0, 0.6f));  // 100.5 up to 300.3
+  rect({0, 0.5f}, {200, 200}, Color(0, 0, 0, 0.6f));       // -99.5 up to 100.5
+  Shot shot(app, shotPath());
+  for (float y = -99.0f; y < 300.0f; y += 1.0f) EXPECT_NEAR(shot.at({0, y}).r, 102, 3) << "row at " << y;
+}
+
 TEST_F(RenderTest, ANineSliceKeepsItsBorderWhenStretched) {
   // 40 x 40 PNG pixels with a 10-pixel red frame: a 5-unit border at 2x.
   assets.writeFramedPng("sprites/ui/frame.png", 40, 40, 10, Color(1, 0, 0), Color(1, 1, 1));

@@ -11,7 +11,7 @@ export XDG_DATA_HOME="$data" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 out=$("$program" --headless --level-file "$levels/ice.json" --autoplay --seed 3 2>/dev/null) || {
   echo "a valid level file failed: $out"; exit 1; }
-echo "$out" | grep -q '^{"level":40,"won":' || { echo "no summary line: $out"; exit 1; }
+echo "$out" | grep -q '^{"level":47,"won":' || { echo "no summary line: $out"; exit 1; }
 
 bad="$data/bad.json"
 echo '{"level": 3' > "$bad"

@@ -29,7 +29,7 @@ std::string makeDataDir() {
 }  // namespace
 
 HeadlessApp::HeadlessApp(HeadlessOptions options)
-    : options_(options), dataDir_(makeDataDir()) {
+    : options_(options), dataDir_(options.dataDir.empty() ? makeDataDir() : options.dataDir) {
   session_.emplace(GameSession::Options{.clockStart = options_.start});
   engine::Files::setDataDir(dataDir_);
   engine::Prefs::global().load();
@@ -57,6 +57,7 @@ HeadlessApp::~HeadlessApp() {
   app_.reset();
   // The session's end waits for the last file syncs before the folder goes.
   session_.reset();
+  if (!options_.dataDir.empty()) return;
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

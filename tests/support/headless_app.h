@@ -30,6 +30,9 @@ struct HeadlessOptions {
   bool debug = false;
   bool renderEveryFrame = false;  // frames draw too, not only screenshots
   bool registerGameScenes = true;  // the game's scenes
+  // A data folder to use and keep (a restart on the same files); empty: a
+  // fresh one, removed afterwards.
+  std::string dataDir = {};
 };
 
 class HeadlessApp {
@@ -58,6 +61,8 @@ class HeadlessApp {
     return dynamic_cast<T*>(find(path));
   }
   bool screenshot(const std::string& pngPath);
+  // The window takes this size, as when the player resizes it.
+  void resize(int width, int height) { app_->resizeWindow(width, height); }
   // Queues the scene and runs one frame so the switch happens; false when no
   // scene has that name.
   bool loadScene(const std::string& name);

@@ -3,6 +3,9 @@
 // each connection carries one request, answered with the next reply of the
 // script for its path (the first rule whose prefix the request line's path
 // starts with), or with the fallback. It records every request it read.
+// A held reply waits, on a thread of its own, until the test releases it
+// (answers out of order); a server that stopped answering closes every
+// connection it reads (a server gone mid-session).
 // Every wait is bounded, so a broken client cannot hang the test.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,7 +15,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,6 +46,8 @@ class ScriptedServer {
   ~ScriptedServer() {
     stop_ = true;
     thread_.join();
+    for (const auto& gate : gates_) gate->open();
+    for (std::thread& held : held_) held.join();
     ::close(listen_);
   }
   ScriptedServer(const ScriptedServer&) = delete;
@@ -50,8 +58,19 @@ class ScriptedServer {
   // (a whole HTTP answer, see reply()); rules are used up in the order added.
   void then(const std::string& pathPrefix, std::string whole) {
     std::lock_guard lock(mutex_);
-    script_.emplace_back(pathPrefix, std::move(whole));
+    script_.push_back({pathPrefix, std::move(whole), nullptr});
   }
+  // Like then(), but the reply goes out only once the returned function is called.
+  std::function<void()> thenHeld(const std::string& pathPrefix, std::string whole) {
+    auto gate = std::make_shared<Gate>();
+    std::lock_guard lock(mutex_);
+    gates_.push_back(gate);
+    script_.push_back({pathPrefix, std::move(whole), gate});
+    return [gate] { gate->open(); };
+  }
+  // While not answering, every request is read and recorded, then its connection closed.
+  void setAnswering(bool answering) { answering_ = answering; }
+
   std::vector<std::string> requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -91,18 +110,39 @@ class ScriptedServer {
     return got.size() >= head + 4 + body;
   }
 
-  std::string answerFor(const std::string& request) {
+  // A reply that waits for its gate to open (at most 10 s).
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open_ = false;
+    void open() {
+      std::lock_guard lock(mutex);
+      open_ = true;
+      opened.notify_all();
+    }
+    void wait() {
+      std::unique_lock lock(mutex);
+      opened.wait_for(lock, std::chrono::seconds(10), [this] { return open_; });
+    }
+  };
+  struct Rule {
+    std::string prefix;
+    std::string whole;
+    std::shared_ptr<Gate> gate;
+  };
+
+  Rule answerFor(const std::string& request) {
     const size_t start = request.find(' ') + 1;
     const std::string path = request.substr(start, request.find(' ', start) - start);
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
     for (auto it = script_.begin(); it != script_.end(); ++it) {
-      if (path.rfind(it->first, 0) != 0) continue;
-      std::string whole = std::move(it->second);
+      if (path.rfind(it->prefix, 0) != 0) continue;
+      Rule rule = std::move(*it);
       script_.erase(it);
-      return whole;
+      return rule;
     }
-    return fallback_;
+    return {"", fallback_, nullptr};
   }
 
   void serve() {
@@ -117,11 +157,23 @@ class ScriptedServer {
         if (n <= 0) break;
         got.append(buffer, static_cast<size_t>(n));
       }
-      if (complete(got)) {
-        const std::string whole = answerFor(got);
-        ::send(connection, whole.data(), whole.size(), MSG_NOSIGNAL);
+      if (!complete(got)) {
+        ::close(connection);
+        continue;
       }
-      ::close(connection);
+      Rule rule = answerFor(got);
+      if (!answering_) {
+        ::close(connection);
+      } else if (rule.gate) {
+        held_.emplace_back([connection, rule = std::move(rule)] {
+          rule.gate->wait();
+          ::send(connection, rule.whole.data(), rule.whole.size(), MSG_NOSIGNAL);
+          ::close(connection);
+        });
+      } else {
+        ::send(connection, rule.whole.data(), rule.whole.size(), MSG_NOSIGNAL);
+        ::close(connection);
+      }
     }
   }
 
@@ -129,10 +181,13 @@ class ScriptedServer {
   int listen_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> answering_{true};
   mutable std::mutex mutex_;
-  std::deque<std::pair<std::string, std::string>> script_;
+  std::deque<Rule> script_;
   std::vector<std::string> requests_;
   std::thread thread_;
+  std::vector<std::thread> held_;  // replies waiting for their gates
+  std::vector<std::shared_ptr<Gate>> gates_;
 };
 
 }  // namespace testing_support

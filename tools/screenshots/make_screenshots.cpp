@@ -1,13 +1,15 @@
 // make_screenshots DIR: the start screen, the home screen at levels 2, 25 and
 // 1250, the map's advance after a three-star win, the win streak's popup, a
 // reward popup, the star chest, the home tutorial at level 4, the settings
-// menus of the home and game screens, the statistics page, the harvest garden
+// menus of the home and game screens, the home and game screens on a wide
+// (1080 x 1280) and a narrow (360 x 780) window, the statistics page, the harvest garden
 // ripe, growing and watered, the spin wheel turning, with its reward and with
 // its video offer, a rewarded video counting down and an interstitial that can
 // be closed, the daily and the map's video offers, the pre-level gift box, the
 // testers' panel in a game with its Chinese toast, the daily missions in the
 // middle of a claim and locked, a 9-sticker pack, the album tab, an album page
-// and the recycling, drawn headless at 720 x 1280, and the level editor
+// and the recycling, the season pass without and with the gold pass and its
+// offer, the treasure exchange, its settlement and a discounted start, drawn headless at 720 x 1280, and the level editor
 // mid-edit at 1920 x 1080, into DIR. Each shot starts a fresh player in a scratch data
 // folder; scenes without their packaged map list get a sample one, so the
 // shots show reward icons before the level lists are generated.
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "engine/app.h"
+#include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -29,6 +32,8 @@
 #include "game/features/album/paster_layer.h"
 #include "game/features/challenge/challenge_level.h"
 #include "game/features/album/recovery_layer.h"
+#include "game/features/pass/gold_pass.h"
+#include "game/features/treasure/treasure_layer.h"
 #include "game/features/harvest/harvest_layer.h"
 #include "game/features/missions/task_page.h"
 #include "game/features/spin/spin_layer.h"
@@ -57,6 +62,7 @@
 #include "game/table/game_scene.h"
 #include "album_shots.h"
 #include "challenge_shots.h"
+#include "season_shots.h"
 
 namespace {
 
@@ -92,6 +98,7 @@ struct Shot {
 };
 
 bool take(const Shot& shot, const fs::path& outDir, const fs::path& scratch) {
+  engine::LocalClock::useSystemClock();
   GameSession session;
   const fs::path data = scratch / shot.file;
   fs::create_directories(data);
@@ -233,6 +240,11 @@ int main(int argc, char** argv) {
        1.0f},
       {"settings_game", GameScene::NAME, 7, rich, 0.6f,
        [](engine::App& app) { app.tap("Scene/Canvas/bottomBg/setBtn"); }, 6.0f},
+      // The same screens on a wide and a narrow window.
+      {"home_wide", MainScene::NAME, 25, rich, 2.0f, nullptr, 0, 1080, 1280},
+      {"home_narrow", MainScene::NAME, 25, rich, 2.0f, nullptr, 0, 360, 780},
+      {"game_wide", GameScene::NAME, 7, rich, 5.0f, nullptr, 0, 1080, 1280},
+      {"game_narrow", GameScene::NAME, 7, rich, 5.0f, nullptr, 0, 360, 780},
       {"statistics", MainScene::NAME, 25,
        [rich] {
          rich();
@@ -362,6 +374,44 @@ int main(int argc, char** argv) {
          album_shots::seedAlbum();
        },
        0.8f, [](engine::App&) { Utils::instantiateOnCanvas(RecoveryLayer::TEMPLATE); }, 1.0f},
+      {"pass_locked", MainScene::NAME, 45,
+       [rich] {
+         rich();
+         season_shots::midSeason(false);
+       },
+       1.0f, openOffer(GoldPass::TEMPLATE), 1.0f},
+      {"pass_bought", MainScene::NAME, 45,
+       [rich] {
+         rich();
+         season_shots::midSeason(true);
+       },
+       1.0f, openOffer(GoldPass::TEMPLATE), 1.0f},
+      {"pass_offer", MainScene::NAME, 45,
+       [rich] {
+         rich();
+         season_shots::midSeason(false);
+       },
+       1.0f, openOffer(GoldPass::BUY_TEMPLATE), 1.0f},
+      {"treasure", MainScene::NAME, 45,
+       [rich] {
+         rich();
+         season_shots::treasureStore();
+       },
+       1.0f, openOffer(TreasureLayer::TEMPLATE), 1.0f},
+      {"treasure_settlement", MainScene::NAME, 45,
+       [rich] {
+         rich();
+         season_shots::treasureStore();
+       },
+       1.0f, openOffer("Treasure/TreasureEnd"), 1.0f},
+      {"discounted_start", MainScene::NAME, 45,
+       [rich] {
+         rich();
+         DataManager::GetGameData().life = 0;
+         season_shots::treasureStore();
+         season_shots::discountedStarts();
+       },
+       1.0f},
       {"challenge_page", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 1.0f},
       {"challenge_gift", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(15, true); }, 0.9f},
       {"challenge_start", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 0.8f,

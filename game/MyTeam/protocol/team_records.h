@@ -185,6 +185,9 @@ struct ItemInfo {
   std::string userName;
   int32_t isGoldenPass = 0;
 
+  // Feed order: the earlier time first, by ordinal comparison of the time texts.
+  static bool earlier(const ItemInfo& a, const ItemInfo& b) { return a.time < b.time; }
+
   template <class Self, class F>
   static void fields(Self& s, F&& f) {
     f("id", s.id);

@@ -5,6 +5,11 @@
 #include "engine/core/prefs.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "game/features/treasure/cost_off.h"
+#include "game/features/treasure/treasure_config.h"
+#include "game/features/treasure/treasure_end.h"
+#include "game/features/treasure/treasure_layer.h"
+#include "game/features/treasure/treasure_rules.h"
 #include "game/frame/cue.h"
 #include "game/frame/home_screen.h"
 #include "game/frame/utils.h"
@@ -27,23 +32,41 @@ void setActive(engine::Node* node, bool active) {
 
 }  // namespace
 
+void TreasureHome::closeEvent(const char* settlement) {
+  setActive(button(), false);
+  ConstValue::OpenDiamondGame = false;
+  const TreasureData& treasure = *TimeManger::GetTimeInfo().treasureData;
+  if (treasure.isOver || treasure.diamondNum <= 0) return;
+  engine::Prefs::global().setInt("grade_gem", 0);
+  Utils::instantiateOnCanvas(settlement);
+}
+
 void TreasureHome::InitTreasure() {
+  if (HomeScreen* home = HomeScreen::current()) CostOff::attachTo(home->startButton());
   TimeInfo& info = TimeManger::GetTimeInfo();
   TreasureData& treasure = *info.treasureData;
   engine::Prefs& prefs = engine::Prefs::global();
-  const int days = Utils::ContnueTime(ConstValue::netDateTime, 2022, 1, 1);
-  const bool firstCheck = !prefs.hasKey("new_active");
-  if (firstCheck || days < 0 || days >= TREASURE_DAYS) {
-    if (firstCheck) prefs.setInt("new_active", 1);
-    setActive(button(), false);
-    ConstValue::OpenDiamondGame = false;
-    if (!treasure.isOver && treasure.diamondNum > 0) {
-      prefs.setInt("grade_gem", 0);
-      Utils::instantiateOnCanvas(firstCheck ? "Treasure/TreasureEnd" : "Treasure/TreasureEnd2");
-    }
+  const TreasureRules::Window window = TreasureRules::windowOn(ConstValue::netDateTime);
+  if (!prefs.hasKey("new_active")) {
+    prefs.setInt("new_active", 1);
+    closeEvent(TreasureEnd::TEMPLATE);
     return;
   }
-  if (ConstValue::curLevel < FIRST_BUTTON_LEVEL) {
+  if (!window.running) {
+    closeEvent(TreasureEnd::TEMPLATE_LATE);
+    return;
+  }
+  if (prefs.getInt(TreasureRules::ROUND_PREF, -1) != window.round) {
+    // A store of an older cycle is settled before this one starts.
+    if (!treasure.isOver && treasure.diamondNum > 0) {
+      closeEvent(TreasureEnd::TEMPLATE_LATE);
+      return;
+    }
+    if (treasure.exchangeDict) treasure.exchangeDict->clear();
+    TimeManger::SetTimeInfo();
+    prefs.setInt(TreasureRules::ROUND_PREF, window.round);
+  }
+  if (ConstValue::curLevel < FIRST_BUTTON_LEVEL || !TreasureList::load()) {
     setActive(button(), false);
     ConstValue::OpenDiamondGame = false;
     return;
@@ -53,7 +76,7 @@ void TreasureHome::InitTreasure() {
     treasure.isOver = false;
     ConstValue::OpenDiamondGame = true;
     if (auto* label = button() ? button()->find<engine::Text>("Text") : nullptr)
-      label->setText(std::to_string(TREASURE_DAYS - days) + " days");
+      label->setText(TreasureRules::daysText(window.day));
   } else {
     if (engine::Node* b = button()) engine::tween::killTweensOf(b);
     ConstValue::OpenDiamondGame = false;
@@ -66,7 +89,7 @@ void TreasureHome::OnDiamondClick() {
     Utils::showTxt("Reach level 41 to Unlock!");
     return;
   }
-  Utils::instantiateOnCanvas("Treasure/Treasure");
+  Utils::instantiateOnCanvas(TreasureLayer::TEMPLATE);
 }
 
 void TreasureHome::FlyDiamonds(HomeScreen& home) {

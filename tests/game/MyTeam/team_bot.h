@@ -1,7 +1,8 @@
 #pragma once
 // Another player on the same team server, speaking the protocol directly
-// (its own login identity and token): makes teams, joins, leaves and looks,
-// so a test can put teammates around the player on the real screens.
+// (its own login identity and token): makes teams, joins, leaves, looks,
+// chats, asks for lives and helps, so a test can put teammates around the
+// player on the real screens.
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,28 @@ class TeamBot {
   MyTeam::Json team(int32_t teamId) {
     auto answer = call("GET", "/app/team/info/" + std::to_string(teamId));
     return answer ? (*answer)["data"] : MyTeam::Json();
+  }
+
+  // The team's feed: a chat message, a lives request (its id, 0 when refused), a help (the answer's code).
+  int32_t say(int32_t teamId, const std::string& text) {
+    MyTeam::ChatInfo chat;
+    chat.teamId = teamId;
+    chat.descn = text;
+    return code(call("POST", "/app/chat/save", MyTeam::toText(chat)));
+  }
+  int32_t askLives(int32_t teamId) {
+    MyTeam::LivesInfo lives;
+    lives.teamId = teamId;
+    auto answer = call("POST", "/app/lives/save", MyTeam::toText(lives));
+    return code(answer) == 0 ? (*answer)["data"]["id"].get<int32_t>() : 0;
+  }
+  int32_t help(int32_t livesId) { return code(call("POST", "/app/lives/" + std::to_string(livesId) + "/help")); }
+  // The "list" of the team's chat or lives requests ("chat", "lives").
+  MyTeam::Json feed(const std::string& kind, int32_t teamId) {
+    const std::string id = std::to_string(teamId);
+    auto answer = kind == "chat" ? call("GET", "/app/chat/list/team/" + id + "?pageNo=1&limit=30")
+                                 : call("GET", "/app/lives/list?pageNo=1&limit=30&teamId=" + id);
+    return answer ? (*answer)["data"]["list"] : MyTeam::Json();
   }
 
  private:

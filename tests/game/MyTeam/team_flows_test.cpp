@@ -127,6 +127,8 @@ TEST_F(TeamFlowsTest, JoiningAnotherTeamLeavesTheOldOneFirst) {
   ASSERT_TRUE(settle());
   app.advanceFrames(2);
   ASSERT_TRUE(settle());
+  // The popup closes with its animation once the answer came, however late that was.
+  app.advance(0.5f);
   EXPECT_EQ(me().teamId, roses);
   EXPECT_EQ(me().isLeader, 0);
   EXPECT_FALSE(me().joinTeamTime.empty());

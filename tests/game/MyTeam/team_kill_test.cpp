@@ -1,6 +1,7 @@
 // Nothing the team server did for the player is lost when the game is
 // killed: a team made while the player had already gone on to a level keeps
-// its leader and its price in the saves (read back with --dump-save), and a
+// its leader and its price in the saves (read back with --dump-save), a help
+// killed while its coin flies keeps its coins and the day's count, and a
 // game killed right after its first login signs in as the same server
 // player next time.
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ class TeamKill : public ::testing::Test {
 };
 
 TEST_F(TeamKill, ATeamMadeWhileALevelStartedKeepsItsLeaderAndItsPrice) {
-  ChildProcess game(PG_TEAM_KILL_CHILD, {url()}, ChildProcess::Output::StdoutOnly);
+  ChildProcess game(PG_TEAM_KILL_CHILD, {url(), "create"}, ChildProcess::Output::StdoutOnly);
   ASSERT_TRUE(game.started());
   auto data = lineWith(game, "data ");
   ASSERT_TRUE(data);
@@ -60,6 +61,24 @@ TEST_F(TeamKill, ATeamMadeWhileALevelStartedKeepsItsLeaderAndItsPrice) {
   EXPECT_GT((*identity)["userInfo"]["teamId"].get<int>(), 0);
   EXPECT_EQ((*identity)["userInfo"]["isLeader"], 1);
   EXPECT_EQ((*identity)["teamName"], "Moss Bank");
+}
+
+TEST_F(TeamKill, AHelpKilledWhileItsCoinFliesKeepsItsCoinsAndItsDay) {
+  ChildProcess game(PG_TEAM_KILL_CHILD, {url(), "help"}, ChildProcess::Output::StdoutOnly);
+  ASSERT_TRUE(game.started());
+  auto data = lineWith(game, "data ");
+  ASSERT_TRUE(data);
+  const std::string dir = data->substr(5);
+  ASSERT_TRUE(lineWith(game, "helped")) << "the help was never answered";
+  EXPECT_EQ(game.killNow(), -SIGKILL);
+
+  auto player = dumpedSave(dir + "/game_data.fun");
+  auto identity = dumpedSave(dir + "/UserConfig.save");
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(player && identity);
+  EXPECT_EQ((*player)["coin"], 150) << "the 50 coins are in before they land";
+  EXPECT_EQ((*player)["todayHelps"], 1);
+  EXPECT_EQ((*identity)["helpList"]["_size"], 1) << "the request is marked as helped";
 }
 
 TEST_F(TeamKill, AGameKilledAfterItsFirstLoginIsTheSamePlayerNextTime) {

@@ -20,6 +20,14 @@
 
 namespace team_test {
 
+// A stub's answer: success with `data` (JSON text), or with a page holding `list`.
+inline std::string ok(const std::string& data) {
+  return testing_support::reply("200 OK", R"({"msg":"success","code":0,"data":)" + data + "}");
+}
+inline std::string paged(const std::string& list) {
+  return ok(R"({"totalCount":0,"pageSize":50,"totalPage":1,"currPage":1,"list":)" + list + "}");
+}
+
 class TeamPageFixture : public home_test::HomeFixture {
  protected:
   testing_support::ScratchDir scratch;
@@ -80,6 +88,11 @@ class TeamPageFixture : public home_test::HomeFixture {
   // The home screen at `level` (its map list written, not the run's first
   // visit, so no welcome popups), the team tab tapped.
   void openTeamPage(int level) {
+    tapTeamTab(level);
+    app.advance(0.4f);
+  }
+  // The same, stopping in the frame of the tap.
+  void tapTeamTab(int level) {
     ConstValue::firstEnterMain = false;
     player().curlevel = level;
     const int scene = MapScenes::indexForLevel(level);
@@ -87,7 +100,6 @@ class TeamPageFixture : public home_test::HomeFixture {
     writeMapList(scene);
     openHome();
     ASSERT_TRUE(app.tap("Scene/Canvas/bottomBg/tab1"));
-    app.advance(0.4f);
   }
   static constexpr const char* PAGE = "Scene/Canvas/PageView/content/teamPage";
   engine::Node* page(const std::string& path = "") {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using team_test::ok;
+using team_test::paged;
 using team_test::TeamPageFixture;
 using testing_support::reply;
 
@@ -21,8 +23,6 @@ constexpr const char* SEARCH = "/social_app/app/team/list";
 constexpr const char* TEAM = "/social_app/app/team/info/";
 constexpr const char* MEMBERS = "/social_app/app/user/teams/list";
 
-std::string ok(const std::string& data) { return reply("200 OK", R"({"msg":"success","code":0,"data":)" + data + "}"); }
-std::string paged(const std::string& list) { return ok(R"({"totalCount":0,"pageSize":50,"totalPage":1,"currPage":1,"list":)" + list + "}"); }
 std::string teamJson(int id, const std::string& name, int capacity, const std::string& type = "Open", int required = 0,
                      const std::string& image = "teamlogo_pattern_bee01") {
   return R"({"id":)" + std::to_string(id) + R"(,"teamName":")" + name + R"(","capacity":)" + std::to_string(capacity) +

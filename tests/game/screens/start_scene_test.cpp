@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/http.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/widgets.h"
 #include "game/screens/notice_layer.h"
@@ -52,6 +53,30 @@ TEST_F(StartSceneTest, AFirstStartInAListedRegionWaitsForTheNotice) {
   EXPECT_EQ(notice(), nullptr);
   app.advance(2.5f);
   EXPECT_EQ(app.app().scenes().currentName(), "GameScene") << "level 1 goes into the game by itself";
+}
+
+TEST_F(StartSceneTest, TheNoticesPrivacyButtonOpensThePageOfTheSetting) {
+  const struct {
+    const char* address;
+    const char* logged;
+  } cases[] = {
+      {"", "no address is set (\"privacy_url\")"},
+      {"https://garden.example/privacy", "https://garden.example/privacy"},
+      {"file:///etc/passwd", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    engine::Prefs::global().setString(AppSettings::PRIVACY_URL, c.address);
+    if (!notice()) {
+      open("GB", 1);
+      app.advance(0.6f);
+    }
+    const std::string before = engine::log::lastLine();
+    EXPECT_TRUE(app.tap("Scene/Canvas/NoticeLayer/bg/privacyBtn"));
+    EXPECT_NE(engine::log::lastLine().find(c.logged), std::string::npos) << engine::log::lastLine();
+    EXPECT_NE(engine::log::lastLine(), before);
+    EXPECT_NE(notice(), nullptr) << "the notice stays until accepted";
+  }
 }
 
 TEST_F(StartSceneTest, NoNoticeOutsideTheRegionsPastLevelOneOrAfterConsent) {

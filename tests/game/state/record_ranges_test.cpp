@@ -71,8 +71,8 @@ TEST(RecordRanges, GameDataValuesComeBackIntoRange) {
       {"challengeLevel", 0, 1, [](G& g) -> int32_t& { return g.challengeLevel; }},
       {"challengeLevel", 71, 71, [](G& g) -> int32_t& { return g.challengeLevel; }},
       {"challengeLevel", 500, 71, [](G& g) -> int32_t& { return g.challengeLevel; }},
-      {"cardBgId", 3, 3, [](G& g) -> int32_t& { return g.cardBgId; }},
-      {"cardBgId", 4, 0, [](G& g) -> int32_t& { return g.cardBgId; }},
+      {"cardBgId", 10, 10, [](G& g) -> int32_t& { return g.cardBgId; }},
+      {"cardBgId", 11, 0, [](G& g) -> int32_t& { return g.cardBgId; }},
       {"cardBgId", -1, 0, [](G& g) -> int32_t& { return g.cardBgId; }},
   };
   expectRepairs(changedGameData(), cases);

@@ -2,6 +2,9 @@
 // the pile, and what an empty pile becomes when they land.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "game/table/rules/card_kinds.h"
 #include "game/table/table_fixture.h"
 
@@ -46,6 +49,36 @@ TEST(GameControlPileInserts, ACardIntoAnEmptyPileIsTheClickableTopCardWhenItLand
     ASSERT_TRUE(t.untilIdle());
     ASSERT_TRUE(t.tap(top));  // and it draws like any top card
     EXPECT_EQ(gc.curCard(), top);
+  }
+}
+
+// A reward's card pops up upright and makes its full turn while it flies
+// into the pile (0.5 s for a card, 0.6 s for a wild, from the end of the
+// 0.4 s pop); a card a streak brings turns while it jumps (0.8 s, after 0.2 s).
+TEST(GameControlPileInserts, InsertedCardsTurnDuringTheirFlightNotTheirPop) {
+  struct Case {
+    const char* name;
+    std::function<void(GameControl&)> insert;
+    float pop;
+    float turn;
+  };
+  const Case cases[] = {
+      {"card", [](GameControl& gc) { gc.drawPile().add1Card(); }, 0.4f, 0.5f},
+      {"wild", [](GameControl& gc) { gc.drawPile().addWildCard(); }, 0.4f, 0.6f},
+      {"brought", [](GameControl& gc) { gc.drawPile().Bring1Card({0, 0}); }, 0.2f, 0.8f},
+  };
+  for (const Case& c : cases) {
+    TableFixture t;
+    GameControl& gc = t.start(emptyPile(), 6);
+    ASSERT_TRUE(t.untilIdle()) << c.name;
+    c.insert(gc);
+    engine::Node* card = gc.drawCards().back()->node();
+    t.app.advance(c.pop - FRAME);
+    EXPECT_FLOAT_EQ(card->rotation(), 0) << c.name << ": upright while it pops";
+    t.app.advance(c.turn / 2 + FRAME);
+    EXPECT_NEAR(std::fabs(card->rotation()), 180, 15) << c.name << ": half turned halfway through the turn";
+    t.app.advance(c.turn / 2 + 0.3f);
+    EXPECT_FLOAT_EQ(std::fmod(card->rotation(), 360.0f), 0) << c.name << ": upright once in the pile";
   }
 }
 

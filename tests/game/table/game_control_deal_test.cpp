@@ -114,10 +114,9 @@ TEST(GameControlDealTimeline, TheWildButtonComesInAfterTheDealFromLevelFive) {
   struct Case {
     int level;
     bool shown;
-    bool slides;
-    bool freeTip;
+    bool free;
   };
-  for (const Case c : {Case{4, false, false, false}, Case{5, true, false, true}, Case{6, true, true, false}}) {
+  for (const Case c : {Case{4, false, false}, Case{5, true, true}, Case{6, true, false}}) {
     TableFixture t;
     GameControl& gc = t.start(dealLevel(), c.level);
     const engine::Vec2 place = gc.boosterBar().wildBtn->position();
@@ -125,14 +124,17 @@ TEST(GameControlDealTimeline, TheWildButtonComesInAfterTheDealFromLevelFive) {
     const double afterDeal = 4 * 0.05 + 3 * 0.05 + 0.4 + 0.2 + 0.4;
     t.advanceTo(afterDeal + FRAME);
     EXPECT_EQ(gc.boosterBar().wildBtn->active(), c.shown) << c.level;
-    EXPECT_EQ(gc.boosterBar().freeWild, c.freeTip) << c.level;
-    if (c.slides) {
+    EXPECT_EQ(gc.boosterBar().freeWild, c.free) << c.level;
+    const bool lifted = gc.boosterBar().wildBtn->parent() == gc.gameNode.get();
+    if (c.shown && !lifted) {
       EXPECT_LT(std::abs(gc.boosterBar().wildBtn->position().y), std::abs(place.y)) << c.level;  // on its way up from 0
     }
     t.advanceTo(afterDeal + 0.2 + 2 * FRAME);
-    // The free-wild tip lifts the button onto the board, over the dim panel, where it stood.
+    // Level 5's free-wild tip, once no card plays, lifts the button onto the
+    // board, over the dim panel, where it stood.
+    const bool stuck = gc.model().firstPlayable() == NO_CARD;
     EXPECT_EQ(gc.boosterBar().wildBtn->worldPosition(), onScreen) << c.level;
-    EXPECT_EQ(gc.boosterBar().wildBtn->parent() == gc.gameNode.get(), c.freeTip) << c.level;
+    EXPECT_EQ(gc.boosterBar().wildBtn->parent() == gc.gameNode.get(), c.free && stuck) << c.level;
   }
 }
 

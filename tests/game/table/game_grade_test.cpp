@@ -29,6 +29,12 @@ std::string textOf(const GradeCtrl* tip) {
   return shown;
 }
 
+// The window stands on its card, as the screen shows it.
+void expectNear(engine::Vec2 at, engine::Vec2 expected, const char* what) {
+  EXPECT_NEAR(at.x, expected.x, 0.01f) << what;
+  EXPECT_NEAR(at.y, expected.y, 0.01f) << what;
+}
+
 // Two open cards over the pile's 5: a 6 and an 8.
 MapData twoOpen() { return level({card(0, 6, C, -56, -111), card(1, 8, S, 41, -111)}, 3, {fixedDraw(2, D, 5)}); }
 
@@ -89,44 +95,43 @@ struct TipCase {
   std::string text;  // empty: the template's own
   engine::Vec2 textAt;
   bool window;
-  engine::Vec2 windowAt, windowSize;
   bool arrow;
-  engine::Vec2 arrowAt;
-  float arrowTurn, arrowMirror;
   bool waitsForContinue;
   bool raisesStep;
 };
 
+// Where each window stands is the screen's (see tip_targets_test.cpp); here
+// the texts, what shows and what each tip waits for.
 TEST(GameGrade, EachTipShowsItsTextWindowAndArrow) {
   const TipCase cases[] = {
-      {"2-1", [](GameGrade& g) { g.showGrade_2_1(); }, "Fill your Combo Meter and earn coins!", {0, 120}, true,
-       {-78, 580}, {339, 225}, true, {-130, 423}, 180, 1, true, true},
-      {"2-2", [](GameGrade& g) { g.showGrade_2_2(); }, "You won a Gold Combo reward!", {0, 120}, true, {-78, 580},
-       {339, 225}, false, {}, 0, 1, true, true},
+      {"2-1", [](GameGrade& g) { g.showGrade_2_1(); }, "Fill your Combo Meter and earn coins!", {0, 120}, true, true,
+       true, true},
+      {"2-2", [](GameGrade& g) { g.showGrade_2_2(); }, "You won a Gold Combo reward!", {0, 120}, true, false, true,
+       true},
       {"10", [](GameGrade& g) { g.showGrade_10(); },
-       "This card represents \"A\" and \"K\" at the same time. Try to collect them!", {0, 304}, true, {-190, -129},
-       {289, 298}, true, {-47, -24}, 0, 1, false, true},
+       "This card represents \"A\" and \"K\" at the same time. Try to collect them!", {0, 304}, true, true, false,
+       true},
       {"30", [](GameGrade& g) { g.showGrade_30(); }, "Find the hidden hammer card to break the ice card!", {0, 427},
-       true, {-89, 161}, {289, 298}, true, {36, 260}, 0, 1, true, true},
+       true, true, true, true},
       {"50", [](GameGrade& g) { g.showGrade_50(); }, "A wild card on the board can be played with any card.",
-       {0, -72}, true, {-13, 289}, {289, 298}, true, {-94, 123}, 180, 1, true, true},
+       {0, -72}, true, true, true, true},
       {"70", [](GameGrade& g) { g.showGrade_70(); }, "Play the Color Card with a card of the same color.", {0, -184},
-       true, {-190, 165}, {289, 298}, true, {-218, -19}, 180, 1, true, true},
+       true, true, true, true},
       {"90", [](GameGrade& g) { g.showGrade_90(); }, "Play the Colored Wildcard with any card of the same color.",
-       {0, -287}, true, {-245, 70}, {289, 298}, true, {-142, -106}, 180, -1, true, true},
-      {"combo", [](GameGrade& g) { g.showGrade_Combo(); }, "You won the Card Combo reward!", {0, 120}, true,
-       {-78, 580}, {339, 225}, false, {}, 0, 1, true, true},
-      {"+2", [](GameGrade& g) { g.add2CardTip({40, 60}); }, "Reveal the +2 Card to get additional cards!", {0, 314},
-       true, {40, 60}, {237, 281}, true, {140, 210}, 0, 1, false, true},
+       {0, -287}, true, true, true, true},
+      {"combo", [](GameGrade& g) { g.showGrade_Combo(); }, "You won the Card Combo reward!", {0, 120}, true, false,
+       true, true},
+      {"+2", [](GameGrade& g) { g.add2CardTip(g.gameControl->gameCards()[1]->node()); },
+       "Reveal the +2 Card to get additional cards!", {0, 314}, true, true, false, true},
       {"balloon", [](GameGrade& g) { g.showGrade_Gem(); },
        "Yay! You played a Balloons card! Your Balloons are collected in the basket.Get them all to get treasure!",
-       {0, -287}, false, {}, {}, false, {}, 0, 1, true, true},
-      {"undo", [](GameGrade& g) { g.showUndoTip(); }, "You missed a card. Undo your move.", {0, -144}, true,
-       {158, -491}, {289, 298}, true, {241, -355}, 0, 1, false, false},
+       {0, -287}, false, false, true, true},
+      {"undo", [](GameGrade& g) { g.showUndoTip(); }, "You missed a card. Undo your move.", {0, -144}, true, true,
+       false, false},
       {"+5", [](GameGrade& g) { g.showAdd5Tip(); }, "You are out of cards. Draw five more cards.", {0, -144}, true,
-       {-154.5f, -469}, {309, 318}, true, {-22, -314}, 0, 1, false, false},
-      {"wild", [](GameGrade& g) { g.showWildTip(); }, "No more matches. Draw a Wild Card.", {0, -119}, true,
-       {244, -493}, {309, 318}, true, {144, -319}, 0, -1, false, false},
+       true, false, false},
+      {"wild", [](GameGrade& g) { g.showWildTip(); }, "No more matches. Draw a Wild Card.", {0, -119}, true, true,
+       false, false},
   };
   for (const TipCase& c : cases) {
     TableFixture t;
@@ -136,18 +141,12 @@ TEST(GameGrade, EachTipShowsItsTextWindowAndArrow) {
     GradeCtrl* tip = grade.tip();
     ASSERT_TRUE(tip) << c.name;
     EXPECT_EQ(textOf(tip), c.text) << c.name;
-    EXPECT_EQ(tip->textBg->position(), c.textAt) << c.name;
     EXPECT_EQ(tip->maskObject->active(), c.window) << c.name;
-    if (c.window) {
-      EXPECT_EQ(tip->maskObject->position(), c.windowAt) << c.name;
-      EXPECT_EQ(tip->maskObject->size(), c.windowSize) << c.name;
+    // The text keeps its place unless it would cover the window.
+    if (!c.window) {
+      EXPECT_EQ(tip->textBg->position(), c.textAt) << c.name;
     }
     EXPECT_EQ(tip->jiantou->active(), c.arrow) << c.name;
-    if (c.arrow) {
-      EXPECT_EQ(tip->jiantou->position(), c.arrowAt) << c.name;
-      EXPECT_EQ(tip->jiantou->rotation(), c.arrowTurn) << c.name;
-      EXPECT_EQ(tip->jiantou->scale().x, c.arrowMirror) << c.name;
-    }
     EXPECT_EQ(tip->canClick(), c.waitsForContinue) << c.name;
     EXPECT_EQ(grade.gradeStep, c.raisesStep ? 1 : 0) << c.name;
   }
@@ -188,7 +187,7 @@ TEST(GameGrade, LevelOneGuidesTheFirstPlaysAndRefusesADrawWhileACardPlays) {
   GradeCtrl* tip = gc.gameGrade->tip();
   ASSERT_TRUE(tip);
   EXPECT_TRUE(gc.GuideSwitch);
-  EXPECT_EQ(tip->maskObject->position(), engine::Vec2(-56, -111));
+  expectNear(tip->maskObject->position(), {-56, -111}, "tip 1-1");
   EXPECT_GT(gc.gameCards()[0]->node()->siblingIndex(), gc.gamePanel->siblingIndex()) << "the 6 is lifted";
 
   const size_t pile = gc.drawCards().size();
@@ -203,7 +202,7 @@ TEST(GameGrade, LevelOneGuidesTheFirstPlaysAndRefusesADrawWhileACardPlays) {
   EXPECT_FALSE(tip->node()->active());
   t.app.advance(0.1f);
   EXPECT_TRUE(tip->node()->active());
-  EXPECT_EQ(tip->maskObject->position(), engine::Vec2(41, -111)) << "tip 1-2";
+  expectNear(tip->maskObject->position(), {41, -111}, "tip 1-2");
 
   ASSERT_TRUE(t.untilIdle());
   ASSERT_TRUE(t.tap(gc.gameCards()[1]));
@@ -212,7 +211,7 @@ TEST(GameGrade, LevelOneGuidesTheFirstPlaysAndRefusesADrawWhileACardPlays) {
   t.app.advance(0.7f);
   ASSERT_TRUE(tip->node()->active());
   EXPECT_EQ(textOf(tip), "No matches left. Draw a new card!");
-  EXPECT_EQ(tip->maskObject->position(), gc.drawCards().back()->node()->position());
+  expectNear(tip->maskObject->position(), gc.drawCards().back()->node()->position(), "tip 1-3");
 }
 
 // Level 2: tip 2-1 after the second card, 2-2 at the fourth; "continue"

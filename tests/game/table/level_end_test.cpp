@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/widgets.h"
+#include "game/frame/player_stats.h"
 #include "game/frame/utils.h"
 #include "game/state/storage_util.h"
 #include "game/state/time_manger.h"
@@ -148,6 +149,9 @@ TEST(GameControlLevelEnd, WinningLevelOneAdvancesAndLeavesWithoutAPopup) {
   EXPECT_EQ(DataManager::GetGameData().curlevel, 2);
   EXPECT_EQ(DataManager::GetGameData().coin, 0);
   EXPECT_EQ(StorageUtil::LoadData().curlevel, 2);
+  const PlayerStats stats = PlayerStats::read();
+  EXPECT_EQ(stats.won, 1) << "level 1 counts among the levels won";
+  EXPECT_EQ(stats.streak, 1);
 }
 
 // The give-up confirmation's button, once it has popped in.

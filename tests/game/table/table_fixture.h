@@ -95,7 +95,8 @@ inline nlohmann::json savedGameData(const std::string& dir = engine::Files::data
 
 class TableFixture {
  public:
-  explicit TableFixture(uint64_t seed = 1) : app(HeadlessOptions{.seed = seed}) {
+  explicit TableFixture(uint64_t seed = 1) : TableFixture(HeadlessOptions{.seed = seed}) {}
+  explicit TableFixture(HeadlessOptions options) : app(options) {
     if (!app.app().scenes().has(GameScene::NAME)) app.app().scenes().registerScene(GameScene::definition());
     // The table alone: its pre-level video offer is turned down at once,
     // drawing the roll the offer's gift box draws as it opens.
