@@ -7,6 +7,9 @@ namespace {
 constexpr size_t MAX_OPEN = 24;
 // How many plays past the steps still to meet a run may take (a miss restarts the streak).
 constexpr int32_t SLACK = 2;
+// Drawing for a better current card is worth it while the pile holds this
+// many cards per tableau card left.
+constexpr double DRAWS_PER_CARD_LEFT = 1.0;
 
 struct Open {
   CardId id;
@@ -50,6 +53,12 @@ class RunSearch {
   const std::vector<TargetData>& target_;
 };
 
+int tableauLeft(const TableModel& model) {
+  int left = 0;
+  for (CardId id : model.slots()) left += id != NO_CARD ? 1 : 0;
+  return left;
+}
+
 }  // namespace
 
 PlayerMove chooseTargetMove(const TableModel& model, const std::vector<TargetData>& target, int32_t met,
@@ -77,6 +86,22 @@ PlayerMove chooseTargetMove(const TableModel& model, const std::vector<TargetDat
     if (reach.better(bestReach)) {
       bestReach = reach;
       best = {PlayerMove::Kind::Play, open[i].id};
+    }
+  }
+  const auto steps = static_cast<int32_t>(target.size());
+  if (met == 0 && bestReach.met < steps) {
+    // A whole run lies open but does not follow the current card: a drawn card may start it.
+    if (model.canDraw() && static_cast<double>(model.pile().size()) > DRAWS_PER_CARD_LEFT * tableauLeft(model)) {
+      for (size_t i = 0; i < open.size(); ++i)
+        if (search.from(i, 1u << i, advance(target, 0, open[i].card), depth - 1).met == steps)
+          return {PlayerMove::Kind::Draw, model.pile().back()};
+    }
+    if (target[0].point != 0) {
+      std::set<CardId> kept = avoid ? *avoid : std::set<CardId>{};
+      for (const Open& o : open)
+        if (CheckTarget(target[0], o.card)) kept.insert(o.id);
+      const PlayerMove other = chooseVisibleMove(model, &kept);
+      if (other.kind == PlayerMove::Kind::Play) return other;
     }
   }
   // Nothing in sight takes the streak further: the board comes first.
