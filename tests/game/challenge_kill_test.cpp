@@ -28,7 +28,7 @@ void savePlayerOnTrack(const ScratchDir& data) {
 }
 
 std::vector<std::string> track(const ScratchDir& data, int attempts) {
-  return {"--headless", "--autoplay", "--challenge", std::to_string(attempts), "--seed", "7",
+  return {"--headless", "--autoplay", "--challenge", std::to_string(attempts), "--seed", "1",
           "--frames",   "1000000",    "--data-dir",  data.path()};
 }
 
@@ -54,7 +54,7 @@ TEST(ChallengeKill, AfterPlayTheFeeIsGoneAndTheLevelUnchanged) {
 TEST(ChallengeKill, AGiftCutShortIsFinishedWithoutPayingTwice) {
   ScratchDir data;
   savePlayerOnTrack(data);
-  // Seed 7 wins the first seven levels; the 7th's gift ends with a sticker pack.
+  // Seed 1 wins the first seven levels; the 7th's gift ends with a sticker pack.
   killWhenLogged(track(data, 7), "pasterReward: credited");
   const nlohmann::json killed = dumpedSave(data, "game_data.fun");
   ASSERT_TRUE(killed.is_object());

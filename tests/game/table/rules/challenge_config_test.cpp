@@ -51,7 +51,8 @@ TEST(ChallengeConfig, EachFaultIsNamedByItsField) {
        "data[3].target[0].point: a suit target takes no rank"},
       {"an empty target", [](Json& j) { j["data"][1]["target"] = Json::array(); }, "data[1].target: holds 0 entries"},
       {"a wrong label", [](Json& j) { j["data"][5]["level"] = "2-6"; }, "data[5].level:"},
-      {"words that say another target", [](Json& j) { j["data"][0]["txt"] = "3 red cards"; }, "data[0].txt:"},
+      {"words that say another target",
+       [](Json& j) { j["data"][0]["txt"] = j["data"][0]["txt"].get<std::string>() + ", then a red card"; }, "data[0].txt:"},
       {"an unknown member", [](Json& j) { j["extra"] = 1; }, "extra: not a member the game reads"},
   };
   const Json good = Json::parse(asset(challengeConfigName(0)));
