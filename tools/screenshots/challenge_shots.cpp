@@ -1,6 +1,7 @@
 #include "challenge_shots.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/core/prefs.h"
@@ -14,8 +15,21 @@
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/table/rules/card_kinds.h"
+#include "game/table/rules/challenge_target.h"
 
 namespace challenge_shots {
+
+namespace {
+
+// An ordinary card that meets `step`, at `rank` unless the step names one.
+MatchCard cardMeeting(const TargetData& step, int32_t rank) {
+  int32_t suit = CardColor::Spade;
+  if (step.color == ColorType::Red) suit = CardColor::Heart;
+  if (step.color >= ColorType::Diamond && step.color <= ColorType::Spade) suit = static_cast<int32_t>(step.color);
+  return {CardSpecial::Normal, suit, step.point ? step.point : rank};
+}
+
+}  // namespace
 
 void onTrack(int challengeLevel, bool justWon) {
   GameData& player = DataManager::GetGameData();
@@ -52,10 +66,11 @@ void atTable() {
 void halfTicked(engine::App&) {
   engine::Node* strip = Utils::canvas() ? Utils::canvas()->find("challengeStrip") : nullptr;
   auto* tracker = strip ? strip->getComponent<ChallengeMgr>() : nullptr;
-  if (!tracker) return;
-  // Level 1-3 asks for red, black, red.
-  tracker->OnChallenge({CardSpecial::Normal, CardColor::Heart, 6});
-  tracker->OnChallenge({CardSpecial::Normal, CardColor::Spade, 7});
+  if (!tracker || !ConstValue::challengeData || ConstValue::challengeData->target.size() < 2) return;
+  // The level's first two steps, played as a 6 and a 7 where they name no rank.
+  const std::vector<TargetData>& target = ConstValue::challengeData->target;
+  tracker->OnChallenge(cardMeeting(target[0], 6));
+  tracker->OnChallenge(cardMeeting(target[1], 7));
 }
 
 void result(engine::App&, bool won) {
