@@ -5,18 +5,16 @@
 
 namespace {
 
-// How many families of the level's group are tried.
+// How many builds, each from the next family of the level's group.
 constexpr int LAYOUT_CHOICES = 12;
 
-// The streak a layout is judged by: as long as the track's longest
-// targets, in colours, so every page's layout is judged alike.
-const std::vector<TargetData>& referenceStreak() {
+}  // namespace
+
+const std::vector<TargetData>& layoutStreak() {
   static const std::vector<TargetData> streak = {
       {ColorType::Red, 0}, {ColorType::Red, 0}, {ColorType::Black, 0}, {ColorType::Black, 0}, {ColorType::Red, 0}};
   return streak;
 }
-
-}  // namespace
 
 BuiltLevel buildChallengeLevel(LevelOrder order, DealSolver& solver, const BuildEffort& effort) {
   BuiltLevel best;
@@ -26,7 +24,7 @@ BuiltLevel buildChallengeLevel(LevelOrder order, DealSolver& solver, const Build
     BuiltLevel built = buildLevel(order, solver, effort);
     if (built.map.gameCardList.empty()) continue;
     const bool sound = built.faults.empty();
-    const TargetRating r = rateChallenge(built.map, order.rulesLevel, referenceStreak(),
+    const TargetRating r = rateChallenge(built.map, order.rulesLevel, layoutStreak(),
                                          {.deals = effort.deals, .seed = mixSeed(order.seed, 77), .threads = 1});
     // A layout without faults always beats one with them.
     const int wins = r.challenge.wins + (sound ? effort.deals + 1 : 0);
