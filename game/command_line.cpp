@@ -86,6 +86,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
       {"--dump-save", [](const std::string& v, CommandLine& o) { o.dumpSave = v; return !v.empty(); }},
       {"--server-address", [](const std::string& v, CommandLine& o) { o.serverAddress = v; return !v.empty(); }},
       {"--session", [](const std::string& v, CommandLine& o) { return (o.session = positive(v)).has_value(); }},
+      {"--challenge", [](const std::string& v, CommandLine& o) { return (o.challenge = positive(v)).has_value(); }},
       {"--region", parseRegion},
       {"--clock", parseClock},
       {"--ad-fill", parseFill},
@@ -161,6 +162,8 @@ std::string commandLineUsage() {
          "                     (default: the preference server_address)\n"
          "  --session N        with --autoplay: play through the real screens until N\n"
          "                     levels are won\n"
+         "  --challenge N      with --autoplay: play N attempts on the challenge track\n"
+         "                     through its screens (the bot aims at each target)\n"
          "  --region CC        the device region (two letters; default from the locale)\n"
          "  --clock DATE       start the session clock at DATE (2026-03-02 or\n"
          "                     2026-03-02T10:00:00, local time); it runs with game time\n"

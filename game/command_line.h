@@ -4,7 +4,7 @@
 //            [--headless] [--scene NAME] [--level N] [--level-file PATH]
 //            [--balloons] [--autoplay] [--boosters] [--coins N]
 //            [--screenshot FILE] [--frames N] [--debug] [--dump-save FILE]
-//            [--server-address URL] [--session N] [--region CC]
+//            [--server-address URL] [--session N] [--challenge N] [--region CC]
 //            [--clock DATE] [--ad-fill F] [--renderer auto|software|gpu]
 //            [--editor-save OUT] [--help]
 #include <cstdint>
@@ -37,6 +37,7 @@ struct CommandLine {
   std::optional<std::string> serverAddress;  // the team server for this run (else the preference)
   bool help = false;
   std::optional<int> session;         // win N levels through the real screens
+  std::optional<int> challenge;       // N attempts on the challenge track through its screens
   std::optional<std::string> region;  // the device region, two letters
   // The local date-time the session clock starts at (it then runs with game time).
   std::optional<engine::DateTime> clock;

@@ -23,6 +23,8 @@ struct LaunchOptions {
   std::optional<int> frames;
   // With autoplay: levels the whole-loop session plays from the start screen.
   std::optional<int> session;
+  // With autoplay: attempts on the challenge track, through its real screens.
+  std::optional<int> challenge;
   // A screenshot is asked for (--screenshot): the autoplay bot stops on the result popup.
   bool screenshot = false;
 };

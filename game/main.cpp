@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
   launchOptions.coins = options.coins;
   launchOptions.frames = options.frames;
   launchOptions.session = options.session;
+  launchOptions.challenge = options.challenge;
   if (options.region) DeviceRegion::setOverride(*options.region);
   launchOptions.screenshot = options.screenshot.has_value();
   if (auto error = launch(app, launchOptions)) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "game/feature_registry.h"
+#include "game/features/challenge/challenge_level.h"
 #include "game/frame/feature_host.h"
 #include "game/frame/frame_components.h"
 #include "game/screens/demo_scene.h"
@@ -17,6 +18,9 @@ void registerGameScenes(engine::SceneManager& scenes) {
   scenes.registerScene(MainScene::definition());
   scenes.registerScene(GameScene::definition());
   scenes.registerScene(EditorScene::definition());
+  scenes.registerScene(ChallengeLevel::definition());
+  scenes.registerScene(GameScene::definition(
+      ChallengeLevel::GAME_SCENE, {.background = ChallengeLevel::TABLE_BACKGROUND, .overlay = ChallengeLevel::STRIP}));
 }
 
 void registerGameComponents(engine::Resources& resources) {

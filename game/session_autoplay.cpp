@@ -6,6 +6,8 @@
 
 #include "engine/app.h"
 #include "engine/widgets.h"
+#include "game/features/challenge/challenge_layer.h"
+#include "game/features/challenge/challenge_level.h"
 #include "game/features/offers/offer_pack.h"
 #include "game/features/videos/game_ad3_card.h"
 #include "game/frame/base_ui.h"
@@ -103,6 +105,8 @@ bool SessionAutoplay::step(engine::App& app) {
     onHome(app);
   else if (scene == GameScene::NAME)
     onGame(app);
+  else if (scene == ChallengeLevel::NAME)
+    leaveChallenge(app);
   return !finished_;
 }
 
@@ -113,6 +117,15 @@ bool SessionAutoplay::idle(engine::App& app) const {
   for (const char* blocker : {"loadImage", "panel"})
     if (engine::Node* n = canvas->find(blocker); n && n->activeInHierarchy()) return false;
   return !app.input().pressed();
+}
+
+void SessionAutoplay::leaveChallenge(engine::App& app) {
+  // Level 21's tutorial leads to the challenge track; the session goes back to the map.
+  engine::Node* canvas = Utils::canvas();
+  auto* track = canvas ? canvas->getComponent<ChallengeLevel>() : nullptr;
+  ChallengeLayer* page = track ? track->layer() : nullptr;
+  if (!page || page->busy() || !idle(app)) return;
+  if (SessionHome::tapWhenReady(app, page->closeBtn.get())) settleUntil_ = app.gameTime() + SETTLE;
 }
 
 void SessionAutoplay::onStart(engine::App& app) {

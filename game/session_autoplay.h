@@ -67,6 +67,7 @@ class SessionAutoplay {
   void onStart(engine::App& app);
   void onHome(engine::App& app);
   void onGame(engine::App& app);
+  void leaveChallenge(engine::App& app);
   void finishLevel();
   void stop(const std::string& reason);
   // Closes the first popup open on the home screen; true when there was one.

@@ -24,10 +24,12 @@ class SessionHome {
   static bool startInvited();
   // Taps the button once it has popped in; false while it has not (or is hidden).
   static bool tapWhenReady(engine::App& app, engine::Node* button);
+  // Answers `child` when it is a popup the player knows (a reward, a sticker
+  // pack, a preview, ...); true when it is one (tapped, or still on its way in).
+  static bool popup(engine::App& app, engine::Node& child);
 
  private:
   static bool tutorial(engine::App& app, engine::Node& canvas);
-  static bool popup(engine::App& app, engine::Node& child);
   static bool wheel(engine::App& app, engine::Node& child);
   static bool harvest(engine::App& app, engine::Node& canvas);
 };

@@ -30,6 +30,15 @@ struct CardMatched {
 };
 // A draw from the pile ended the run of matches.
 struct StreakBroken {};
+// A tap on a chained card threw the current card at the chain; with
+// `fellBack` the card before it is current again, so the undo history lost
+// the thrown card's entry.
+struct ChainBroken {
+  bool fellBack = false;
+};
+// The undo history was cut to its current card (a +2, coin or hammer card
+// left the table): nothing before it can be undone.
+struct UndoHistoryCut {};
 // A booster took effect (paid, owned or free).
 struct BoosterUsed {
   BoosterKind booster = BoosterKind::Undo;
@@ -46,6 +55,10 @@ struct LevelWon {
   int32_t stars = 0;
   bool threeStars = false;
   int32_t coins = 0;
+};
+// The win popup is about to save a won challenge level (1-70).
+struct ChallengeLevelWon {
+  int32_t level = 0;
 };
 // The lose popup paid the coins the level won.
 struct LevelLost {
@@ -111,8 +124,9 @@ struct CloudCopyAdopted {
 
 }  // namespace events
 
-using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::BoosterUsed,
-                               events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::LevelLost,
+using GameEvent = std::variant<events::CardCleared, events::CardMatched, events::StreakBroken, events::ChainBroken,
+                               events::UndoHistoryCut, events::BoosterUsed,
+                               events::ComboMeterFilled, events::LevelStarted, events::LevelWon, events::ChallengeLevelWon, events::LevelLost,
                                events::LevelGivenUp, events::CoinsEarned, events::MapShown, events::VideoWatched,
                                events::PageShown, events::FlowerEarned, events::HarvestCollected, events::WheelSpun,
                                events::InterstitialLoaded, events::MissionClaimed, events::AlbumChanged,

@@ -30,6 +30,7 @@ class ChallengeResultPopup {
  public:
   static constexpr const char* COMPLETE_TEMPLATE = "challenge/TargetComplete";
   static constexpr const char* LOSE_TEMPLATE = "challenge/TargetLose";
+  static constexpr const char* OK_BUTTON = "bg/okBtn";  // confirms, under the popup's root
   virtual ~ChallengeResultPopup() = default;
   // `action` runs when the player confirms.
   virtual void SetComplete(bool targetReached, bool boardCleared, std::function<void()> action) = 0;

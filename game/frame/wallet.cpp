@@ -65,6 +65,8 @@ std::string_view walletSourceName(WalletSource source) {
       return "purchase";
     case WalletSource::Code:
       return "code";
+    case WalletSource::Challenge:
+      return "challenge";
     case WalletSource::Test:
       break;
   }

@@ -34,6 +34,7 @@ enum class WalletSource {
   Treasure,     // the treasure event's exchanges and its settlement
   Purchase,     // a store purchase's delivery
   Code,         // a redeem code
+  Challenge,    // a challenge level's fee and the challenge pages' gifts
   Test,         // the command line (--coins) and developer tools
 };
 // The source's name in log lines ("level_win").

@@ -18,10 +18,10 @@
 #include "game/services/cloud_services.h"
 #include "game/services/debug_mgr.h"
 #include "game/services/sdk_api_tool_class.h"
-#include "game/state/challenge_data.h"
 #include "game/state/const_value.h"
 #include "game/state/data_manager.h"
 #include "game/state/time_manger.h"
+#include "game/table/rules/challenge_config.h"
 #include "game/table/rules/game_config.h"
 
 namespace {
@@ -72,6 +72,7 @@ void WinLayer::setWinData(int32_t stars, int32_t matches) {
   const int32_t played = ConstValue::isChallenge ? data.challengeLevel : data.curlevel;
   int32_t clearBonus = 0;
   if (ConstValue::isChallenge) {
+    GameEvents::publish(events::ChallengeLevelWon{data.challengeLevel});
     data.challengeLevel += 1;
     clearBonus = ConstValue::challengeData ? ConstValue::challengeData->cost : 0;
   } else {

@@ -25,7 +25,7 @@ class ConstValue {
   static inline int32_t& MaxMapIndex = RunState::values.MaxMapIndex;
   static inline bool& isChamption = RunState::values.isChamption;
   static inline bool& isChallenge = RunState::values.isChallenge;
-  static inline ChallengeData*& challengeData = RunState::values.challengeData;
+  static inline std::shared_ptr<const ChallengeData>& challengeData = RunState::values.challengeData;
   static inline int32_t& windCost = RunState::values.windCost;
   static inline int32_t& undoCost = RunState::values.undoCost;
   static inline int32_t& add5Cost = RunState::values.add5Cost;

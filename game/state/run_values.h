@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -64,7 +65,9 @@ struct RunValues {
   int32_t MaxMapIndex = 27;
   bool isChamption = false;
   bool isChallenge = false;
-  ChallengeData* challengeData = nullptr;
+  // The challenge level being played: a copy kept for the run, so the win
+  // popup reads it after the challenge screens that chose it are gone.
+  std::shared_ptr<const ChallengeData> challengeData;
   int32_t windCost = 0;
   int32_t undoCost = 0;
   int32_t add5Cost = 0;

@@ -16,6 +16,9 @@
 #include "game/table/card.h"
 #include "game/table/game_control.h"
 #include "game/table/game_grade.h"
+#include "game/frame/level_target.h"
+#include "game/table/rules/challenge_config.h"
+#include "game/table/rules/target_player.h"
 #include "game/table/rules/visible_player.h"
 #include "game/table/tap_point.h"
 
@@ -121,7 +124,13 @@ std::string AutoplaySummary::toJson() const {
 }
 
 BotMove AutoplayBot::chooseMove(const TableModel& model, const std::set<CardId>* avoid) {
-  const PlayerMove move = chooseVisibleMove(model, avoid);
+  // On a challenge level the bot plays for the streak target until it is met.
+  const GameControl* gc = ConstValue::gameControl;
+  const LevelTarget* target = gc ? gc->challengeMgr : nullptr;
+  const ChallengeData* level = ConstValue::challengeData.get();
+  const bool aiming = ConstValue::isChallenge && level && target && !target->targetComplete();
+  const PlayerMove move = aiming ? chooseTargetMove(model, level->target, target->targetProgress(), avoid)
+                                 : chooseVisibleMove(model, avoid);
   switch (move.kind) {
     case PlayerMove::Kind::Play:
       return {BotMove::Kind::Play, move.card};
@@ -330,6 +339,12 @@ bool AutoplayBot::endingStep(engine::App& app, GameControl& gc, double now) {
     tapWhenReady(app, findAny(confirm, GIVE_UP_BUTTONS), now);
     return false;
   }
+  // A challenge level's result comes first: the bot confirms it.
+  for (const char* result : {ChallengeResultPopup::COMPLETE_TEMPLATE, ChallengeResultPopup::LOSE_TEMPLATE})
+    if (const engine::Node* shown = popupOn(screen, result)) {
+      tapWhenReady(app, shown->find(ChallengeResultPopup::OK_BUTTON), now);
+      return false;
+    }
   const engine::Node* win = popupOn(screen, WinResultPopup::TEMPLATE);
   const engine::Node* popup = win ? win : popupOn(screen, LoseResultPopup::TEMPLATE);
   if (!popup) return false;

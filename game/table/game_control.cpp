@@ -80,6 +80,7 @@ void GameControl::findScreenParts() {
   comboMeter_.bind();
   hintArrows_.bind();
   levelEnd_.bind();
+  findLevelTarget();
   if (auto* quit = exitGame.as<engine::Button>()) quit->addClickListener([self = engine::ComponentRef<GameControl>(this)] {
       playCue("button");
       if (GameControl* gc = self.get()) gc->ExitGame();

@@ -161,6 +161,8 @@ class GameControl : public engine::Component {
   PlayerStats::Level levelStats() const;
   void reportBooster(Booster kind);
   void reportComboMeterFilled();
+  // The LevelTarget among the screen's parts becomes challengeMgr.
+  void findLevelTarget();
   bool challengeTargetComplete() const;
   void reportChallengeLevel(const char* outcome);
 
@@ -227,6 +229,8 @@ class GameControl : public engine::Component {
   void reportCardCleared(const TableCard& card);
   void reportMatch();
   void reportStreakBroken();
+  void reportChainBroken(const ChainResult& broken);
+  void reportUndoHistoryCut();
   void openPreLevelOffer();
 
   EngineRuleRandom ruleRandom_{engine::Random::rules()};

@@ -65,4 +65,5 @@ void GameControl::breakChain(Card& chained, const ChainResult& broken) {
     if (Card* back = view(broken.current)) back->node()->setActive(true);
   }
   if (thrown) throwAtChain(*this, *thrown, chained, broken.keptThrown);
+  reportChainBroken(broken);
 }

@@ -158,7 +158,9 @@ void GameControl::addUndoList(Card* card) {
 }
 
 void GameControl::clearUndoListByAdd2Card() {
-  if (model_->clearUndoListByAdd2Card() && boosterBar_.undoBtn) boosterBar_.undoBtn->setActive(false);
+  if (!model_->clearUndoListByAdd2Card()) return;
+  if (boosterBar_.undoBtn) boosterBar_.undoBtn->setActive(false);
+  reportUndoHistoryCut();
 }
 
 void GameControl::drawFlipCard(const DrawResult& drawn) {

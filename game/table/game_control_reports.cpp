@@ -1,8 +1,9 @@
 // GameControl: what the card table tells the rest of the game. Analytics and
 // the statistics service hear of the level's start and win; every feature
 // hears of the moves through GameEvents; a level's own target (the challenge
-// levels') is asked through the LevelTarget on the screen, and the pre-level
-// video offer through the feature host. No feature is named here.
+// levels') is found among the screen's parts and asked through its
+// LevelTarget face, and the pre-level video offer through the feature host.
+// No feature is named here.
 #include <numeric>
 
 #include "game/frame/feature_host.h"
@@ -42,11 +43,22 @@ void GameControl::reportMatch() {
 
 void GameControl::reportStreakBroken() { GameEvents::publish(events::StreakBroken{}); }
 
+void GameControl::reportChainBroken(const ChainResult& broken) {
+  GameEvents::publish(events::ChainBroken{!broken.drawn && !broken.keptThrown});
+}
+
+void GameControl::reportUndoHistoryCut() { GameEvents::publish(events::UndoHistoryCut{}); }
+
 void GameControl::reportBooster(Booster kind) {
   GameEvents::publish(events::BoosterUsed{static_cast<events::BoosterKind>(boosterIndex(kind))});
 }
 
 void GameControl::reportComboMeterFilled() { GameEvents::publish(events::ComboMeterFilled{}); }
+
+void GameControl::findLevelTarget() {
+  for (const auto& part : node()->children())
+    if (auto* target = part->getComponent<LevelTarget>()) challengeMgr = target;
+}
 
 bool GameControl::challengeTargetComplete() const { return challengeMgr && challengeMgr->targetComplete(); }
 

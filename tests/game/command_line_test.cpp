@@ -29,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                           "--screenshot", "out.png", "--frames", "120", "--debug", "--dump-save",
                                           "game_data.fun", "--server-address", "http://127.0.0.1:8131/social_app",
                                           "--help", "--level-file", "levels/ice.json", "--balloons", "--session",
-                                          "30", "--region", "gb", "--ad-fill", "0.25", "--renderer", "software",
+                                          "30", "--challenge", "4", "--region", "gb", "--ad-fill", "0.25", "--renderer", "software",
                                           "--editor-save", "out.json"});
   ASSERT_TRUE(r.options) << r.error;
   const CommandLine& o = *r.options;
@@ -53,6 +53,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.levelFile, "levels/ice.json");
   EXPECT_TRUE(o.balloons);
   EXPECT_EQ(o.session, 30);
+  EXPECT_EQ(o.challenge, 4);
   EXPECT_EQ(o.region, "GB");
   EXPECT_EQ(o.adFill, 0.25f);
   EXPECT_EQ(o.renderer, engine::RendererMode::Software);
@@ -85,6 +86,7 @@ TEST(CommandLine, RefusesBadArguments) {
       {{"--level-file", ""}, "--level-file"},
       {{"--editor-save", ""}, "--editor-save"},
       {{"--session", "0"}, "--session"},
+      {{"--challenge", "0"}, "--challenge"},
       {{"--region", "GBR"}, "--region"},
       {{"--region", "G1"}, "--region"},
       {{"--coins", "-5"}, "--coins"},
@@ -149,7 +151,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   std::string usage = commandLineUsage();
   for (const char* option : {"--data-dir", "--assets", "--window", "--seed", "--headless", "--scene", "--level",
                              "--autoplay", "--boosters", "--coins", "--screenshot", "--frames", "--debug",
-                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--region",
+                             "--dump-save", "--help", "--level-file", "--balloons", "--session", "--challenge", "--region",
                              "--clock", "--ad-fill", "--renderer", "--editor-save"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -117,6 +117,20 @@ TEST(TableLaunch, ASessionNeedsTheBotAndOpensTheStartScreen) {
   EXPECT_EQ(t.app.app().scenes().queuedName(), "StartScene") << "the default scene";
 }
 
+TEST(TableLaunch, AChallengeRunNeedsTheBotAndOpensTheTrack) {
+  TableFixture t;
+  LaunchOptions options;
+  options.challenge = 3;
+  EXPECT_EQ(launch(t.app.app(), options), "--challenge needs --autoplay");
+  options.autoplay = true;
+  options.session = 2;
+  EXPECT_NE(launch(t.app.app(), options), std::nullopt) << "one run at a time";
+  options.session.reset();
+  options.frames = 1;  // the run goes on frame by frame
+  EXPECT_EQ(launch(t.app.app(), options), std::nullopt);
+  EXPECT_EQ(t.app.app().scenes().queuedName(), "ChallengeLevel");
+}
+
 // The coins are the test run's own: spent in memory, the save file untouched.
 TEST(TableLaunch, ATestRunsCoinsPayTheBotsBoostersInMemoryOnly) {
   TableFixture t;

@@ -1,4 +1,6 @@
-// levelgen check DIR [--hand DIR] [--threads T]: validates built content.
+// levelgen check DIR [--hand DIR] [--threads T] [--configs DIR [--target-deals N]]:
+// validates built content, and with --configs the challenge track's
+// configurations and every challenge level's rate with its target.
 // levelgen check --file FILE [--level N]: one level file under the rules of a
 // hand-made level (played as map level N, by default its own level field).
 #include <iostream>
@@ -10,6 +12,9 @@
 #include "tools/levelgen/level_check.h"
 
 namespace {
+
+// The challenge levels' ratings against their bar, with --configs.
+constexpr int TARGET_DEALS = 2000;
 
 int checkOneFile(CliArgs& cli, const std::string& path) {
   if (!cli.positional().empty()) {
@@ -37,7 +42,7 @@ int checkOneFile(CliArgs& cli, const std::string& path) {
 }  // namespace
 
 int runCheck(const std::vector<std::string>& args) {
-  CliArgs cli(args, {"hand", "summary", "threads", "levels", "challenges", "file", "level"});
+  CliArgs cli(args, {"hand", "summary", "threads", "levels", "challenges", "file", "level", "configs", "target-deals"});
   if (const auto file = cli.text("file"); file && cli.ok()) return checkOneFile(cli, *file);
   CheckOptions o;
   o.handDir = cli.text("hand").value_or("");
@@ -46,6 +51,8 @@ int runCheck(const std::vector<std::string>& args) {
   o.threads = static_cast<int>(cli.number("threads", cores, 1, 256));
   o.lastLevel = static_cast<int32_t>(cli.number("levels", 2400, 1, 2400));
   o.lastChallenge = static_cast<int32_t>(cli.number("challenges", 70, 0, 70));
+  o.configDir = cli.text("configs").value_or("");
+  o.targetDeals = static_cast<int>(cli.number("target-deals", TARGET_DEALS, 0, 1000000));
   if (!cli.ok() || cli.positional().size() != 1) {
     std::cerr << "levelgen check: " << (cli.ok() ? "give the content folder" : cli.error()) << "\n";
     return EXIT_BAD_INPUT;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <thread>
 
-#include "tools/levelgen/challenge_levels.h"
+#include "game/table/rules/challenge_config.h"
+#include "tools/levelgen/challenge_rating.h"
 #include "tools/levelgen/generation.h"
 #include "tools/levelgen/level_builder.h"
 #include "tools/levelgen/level_check.h"
@@ -22,6 +24,13 @@ namespace {
 bool knownReward(int32_t r) {
   return (r >= MapReward::None && r <= MapReward::Flower) || r == MapReward::SceneChest ||
          (r >= MapReward::DailyVideo && r <= MapReward::LastSingleVideo);
+}
+
+// "27.5 %".
+std::string percent(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f %%", 100 * share);
+  return text;
 }
 
 }  // namespace
@@ -140,6 +149,10 @@ CheckReport checkContent(const CheckOptions& o) {
   for (int t = 0; t < std::max(1, o.threads); ++t) pool.emplace_back(work);
   for (std::thread& t : pool) t.join();
   for (const std::string& f : mapListFaults(o.dir + "/data", report.malformed)) report.faults.push_back(f);
+  if (!o.configDir.empty()) {
+    for (const std::string& f : challengeTrackFaults(o)) report.faults.push_back(f);
+    report.filesChecked += 2 * CHALLENGE_PAGES;
+  }
   if (!o.summary.empty()) {
     for (const std::string& f : ratingFaults(o.summary, hand, report.malformed)) report.faults.push_back(f);
     ++report.filesChecked;
@@ -148,4 +161,24 @@ CheckReport checkContent(const CheckOptions& o) {
   std::sort(report.malformed.begin(), report.malformed.end());
   std::sort(report.faults.begin(), report.faults.end());
   return report;
+}
+
+std::vector<std::string> challengeTrackFaults(const CheckOptions& o) {
+  std::vector<std::string> faults;
+  const auto configs = readChallengeConfigs(o.configDir, faults);
+  if (!configs || o.targetDeals <= 0) return faults;
+  for (int32_t c = 1; c <= o.lastChallenge; ++c) {
+    const std::string path = o.dir + "/challenge_maps/map" + std::to_string(c) + ".json";
+    const auto map = readMapDataFile(path);
+    if (!map) continue;  // the layout check above names it
+    const ChallengeData& level = configs->pages[static_cast<size_t>((c - 1) / CHALLENGE_PAGE_SIZE)]
+                                     .data[static_cast<size_t>((c - 1) % CHALLENGE_PAGE_SIZE)];
+    const TargetRating r =
+        rateChallenge(*map.value, challengeRulesLevel(c), level.target, {.deals = o.targetDeals, .threads = o.threads});
+    if (r.challenge.low < CHALLENGE_RATE_BAR)
+      faults.push_back(path + ": challenge " + level.level + " (" + level.txt + ") is won " + percent(r.challenge.rate) +
+                       " of " + std::to_string(r.deals) + " deals with its target, 95 % from " +
+                       percent(r.challenge.low) + ": under the bar of " + percent(CHALLENGE_RATE_BAR));
+  }
+  return faults;
 }

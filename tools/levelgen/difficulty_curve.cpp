@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "tools/levelgen/challenge_levels.h"
+#include "game/table/rules/challenge_config.h"
 #include "tools/levelgen/map_lists.h"
 
 namespace {
@@ -19,6 +19,8 @@ constexpr double HARD_DROP = 0.17;
 constexpr double EASING_LIFT = 0.07;
 constexpr double HARDEST = 0.22;
 constexpr double EASIEST = 0.93;
+constexpr double CHALLENGE_LIFT = 0.05;
+constexpr double CHALLENGE_PAGE_LIFT = 0.03;
 
 DifficultyBand bandAround(double target, bool hard, bool easing) {
   DifficultyBand b;
@@ -54,9 +56,10 @@ DifficultyBand mapLevelBand(int32_t level) {
 }
 
 DifficultyBand challengeBand(int32_t challenge) {
-  // The board itself is a little easier than the map levels of the page's
-  // unlock level: clearing it is only half of the task.
+  // The board itself is easier than the map levels of the page's unlock
+  // level, the more so the longer the page's targets: clearing it is only
+  // half of the task.
   const int32_t page = (challenge - 1) / 10;
   const int32_t level = challengePageLevel(page) + (challenge - 1) % 10 * 8;
-  return bandAround(std::min(EASIEST, baseWinRate(level) + 0.05), false, false);
+  return bandAround(std::min(EASIEST, baseWinRate(level) + CHALLENGE_LIFT + CHALLENGE_PAGE_LIFT * page), false, false);
 }

@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/levelgen/challenge_levels.h"
+#include "game/table/rules/challenge_config.h"
+#include "tools/levelgen/challenge_layout.h"
 #include "tools/levelgen/level_file.h"
 #include "tools/levelgen/level_manifest.h"
 #include "tools/levelgen/map_lists.h"
@@ -114,7 +115,7 @@ GenerationResult generateContent(const GenerateOptions& o) {
         order.rulesLevel = job.challenge ? challengeRulesLevel(job.number) : job.number;
         order.band = job.challenge ? challengeBand(job.number) : mapLevelBand(job.number);
         order.seed = levelSeed(o.seed, job.number, job.challenge);
-        const BuiltLevel built = buildLevel(order, solver, o.effort);
+        const BuiltLevel built = job.challenge ? buildChallengeLevel(order, solver, o.effort) : buildLevel(order, solver, o.effort);
         result.levels[i] = summaryOf(job, built, order.band);
         if (!built.map.gameCardList.empty()) writeTextFile(levelPath(o, job), levelFileText(built.map), &errors[i]);
       }

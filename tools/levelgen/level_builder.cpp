@@ -18,6 +18,9 @@ constexpr int32_t SMALLEST_PILE = 8;
 constexpr int32_t LARGEST_PILE = 40;
 // A level that needs more than this to reach its band gets an easier picture first.
 constexpr int32_t COMFORTABLE_PILE = 32;
+// A challenge level gets its easier board from the picture rather than from a
+// long pile: an open picture is also one with long runs for its streak.
+constexpr int32_t COMFORTABLE_CHALLENGE_PILE = 20;
 constexpr int TUNING_ROUNDS = 8;
 
 // The families by look: filled shapes, circle pictures, built structures.
@@ -153,7 +156,7 @@ BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEf
   Chance chance(order.seed);
   int cards = targetCards(order.challenge ? order.rulesLevel + 40 : order.number, order.band, chance);
   int depth = targetDepth(order.rulesLevel, chance);
-  int extra = 0, family = 0;
+  int extra = 0, family = order.firstFamily;
   std::vector<CardData> layout;
   SpecialPlan plan;
   int32_t pile = SMALLEST_PILE;
@@ -174,7 +177,8 @@ BuiltLevel buildLevel(const LevelOrder& order, DealSolver& solver, const BuildEf
         pileCurve(levelOf(order, layout, plan, LARGEST_PILE), order.rulesLevel, rateSeed, effort.curveDeals(), 1);
     pile = bestPile(curve, order.band.target);
     out.depth = depth;
-    if (curve.winRate(COMFORTABLE_PILE) < order.band.low && round < TUNING_ROUNDS - 1) {
+    const int32_t comfortable = order.challenge ? COMFORTABLE_CHALLENGE_PILE : COMFORTABLE_PILE;
+    if (curve.winRate(comfortable) < order.band.low && round < TUNING_ROUNDS - 1) {
       // Too hard even with the largest pile: fewer special cards, then another picture, then fewer cards.
       if (!plan.tableau.empty() && extra > -6)
         extra -= 2;

@@ -19,6 +19,7 @@ struct LevelOrder {
   bool challenge = false;
   DifficultyBand band;
   uint64_t seed = 1;
+  int firstFamily = 0;  // the attempt of its group's families drawn first
 };
 
 struct BuiltLevel {

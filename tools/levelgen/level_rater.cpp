@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -24,7 +23,8 @@ struct Totals {
 
 uint64_t dealSeed(uint64_t seed, int deal) { return seed + static_cast<uint64_t>(deal); }
 
-DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal) {
+DealOutcome playDealWith(const MapData& map, int32_t level, uint64_t seed, int deal, bool preLevelStep,
+                         const DealPlayer& player) {
   engine::Random stream(dealSeed(seed, deal));
   EngineRuleRandom random(stream);
   TableModel model(random, level);
@@ -32,19 +32,22 @@ DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal)
   model.deal(map, false);
   // The table's own timeline turns the cards and runs every reaction, as the
   // screen does, and the pre-level step rolls as the screen's does (a player
-  // without a win streak gets no tools), so the deal is the very game the
-  // bot plays with that seed.
+  // without a win streak gets no tools; a challenge level has no such step),
+  // so the deal is the very game the bot plays with that seed.
   TableTimeline timeline(model);
-  timeline.openingFlip([level, &random] { choosePreLevelStep(level, random); });
+  timeline.openingFlip([level, preLevelStep, &random] {
+    if (preLevelStep) choosePreLevelStep(level, random);
+  });
   timeline.settle();
   while (!model.boardCleared()) {
-    const PlayerMove move = chooseVisibleMove(model);
+    const PlayerMove move = player.choose(model);
     if (move.kind == PlayerMove::Kind::None) break;
     if (move.kind == PlayerMove::Kind::Play)
       timeline.tap(move.card);
     else
       timeline.draw();
     timeline.settle();
+    if (player.moved) player.moved(model, move);
   }
   // The level's own pile cards taken however they went: draws, the opening
   // card and the cards a broken chain brings in. Cards the meter's rewards and
@@ -56,29 +59,24 @@ DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal)
   return {model.boardCleared(), model.cardsLeft(), static_cast<int>(pile.size()), map.drawCardSize - ownLeft};
 }
 
-namespace {
-
-// Runs `job(thread, deal)` for every deal, split over the threads by deal number.
-template <class Job>
-void overDeals(int deals, int threads, Job job) {
-  threads = std::max(1, std::min(threads, deals));
-  if (threads == 1) {
-    for (int deal = 0; deal < deals; ++deal) job(0, deal);
-    return;
-  }
-  std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t)
-    pool.emplace_back([&job, t, threads, deals] {
-      for (int deal = t; deal < deals; deal += threads) job(t, deal);
-    });
-  for (std::thread& th : pool) th.join();
+DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal) {
+  return playDealWith(map, level, seed, deal, true, {[](const TableModel& model) { return chooseVisibleMove(model); }, nullptr});
 }
 
-}  // namespace
+void wilsonInterval(int wins, int deals, double& low, double& high) {
+  low = high = 0;
+  if (deals <= 0) return;
+  const double n = deals, p = wins / n, z = 1.96;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  low = std::max(0.0, centre - half);
+  high = std::min(1.0, centre + half);
+}
+
 
 Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options) {
   std::vector<Totals> totals(static_cast<size_t>(std::max(1, options.threads)));
-  overDeals(options.deals, options.threads, [&](int t, int deal) {
+  forEachDeal(options.deals, options.threads, [&](int t, int deal) {
     Totals& sum = totals[static_cast<size_t>(t)];
     const DealOutcome o = playDeal(map, level, options.seed, deal);
     sum.wins += o.won ? 1 : 0;
@@ -95,12 +93,9 @@ Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options
   r.deals = options.deals;
   r.wins = all.wins;
   if (r.deals == 0) return r;
-  const double n = r.deals, p = all.wins / n, z = 1.96;
-  r.winRate = p;
-  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-  r.low = std::max(0.0, centre - half);
-  r.high = std::min(1.0, centre + half);
+  const double n = r.deals;
+  r.winRate = all.wins / n;
+  wilsonInterval(all.wins, r.deals, r.low, r.high);
   r.meanCardsLeft = static_cast<double>(all.cardsLeft) / n;
   r.meanDrawsLeft = static_cast<double>(all.drawsLeft) / n;
   return r;
@@ -109,7 +104,7 @@ Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options
 PileCurve pileCurve(const MapData& map, int32_t level, uint64_t seed, int deals, int threads) {
   PileCurve curve;
   curve.needed.assign(static_cast<size_t>(deals), 0);
-  overDeals(deals, threads, [&](int, int deal) {
+  forEachDeal(deals, threads, [&](int, int deal) {
     const DealOutcome o = playDeal(map, level, seed, deal);
     curve.needed[static_cast<size_t>(deal)] = o.won ? o.cardsDrawn : map.drawCardSize + 1;
   });

@@ -5,10 +5,15 @@
 // meter) and no boosters. The deals are spread over threads, but each deal's
 // stream depends only on the seed and its number, so a rating is the same
 // whatever the thread count.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "game/table/rules/map_data.h"
+#include "game/table/rules/table_model.h"
+#include "game/table/rules/visible_player.h"
 
 struct DealOutcome {
   bool won = false;
@@ -32,8 +37,36 @@ struct RatingOptions {
   int threads = 1;
 };
 
-// One deal of the level, number `deal` of the seed's series.
+// Who plays a deal: the move on the table, and (if set) what it hears after each of its moves.
+struct DealPlayer {
+  std::function<PlayerMove(const TableModel&)> choose;
+  std::function<void(const TableModel&, const PlayerMove&)> moved;
+};
+
+// One deal of the level, number `deal` of the seed's series, played by the
+// visible-card player after the map's pre-level step.
 DealOutcome playDeal(const MapData& map, int32_t level, uint64_t seed, int deal);
+// The same deal played by `player`; a challenge level has no pre-level step.
+DealOutcome playDealWith(const MapData& map, int32_t level, uint64_t seed, int deal, bool preLevelStep,
+                         const DealPlayer& player);
+// The 95 % interval (Wilson) of a rate of `wins` in `deals`.
+void wilsonInterval(int wins, int deals, double& low, double& high);
+
+// Runs `job(thread, deal)` for every deal, split over the threads by deal number.
+template <class Job>
+void forEachDeal(int deals, int threads, Job job) {
+  threads = std::max(1, std::min(threads, deals));
+  if (threads == 1) {
+    for (int deal = 0; deal < deals; ++deal) job(0, deal);
+    return;
+  }
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&job, t, threads, deals] {
+      for (int deal = t; deal < deals; deal += threads) job(t, deal);
+    });
+  for (std::thread& th : pool) th.join();
+}
 Rating rateLevel(const MapData& map, int32_t level, const RatingOptions& options);
 // The stream seed of one deal of a series: deal d of seed S is the game
 // `patience --level N --seed S+d --autoplay` plays.

@@ -30,6 +30,7 @@
 #include "engine/core/random.h"
 #include "engine/resources.h"
 #include "game/features/album/paster_layer.h"
+#include "game/features/challenge/challenge_level.h"
 #include "game/features/album/recovery_layer.h"
 #include "game/features/pass/gold_pass.h"
 #include "game/features/treasure/treasure_layer.h"
@@ -60,6 +61,7 @@
 #include "game/table/editor/editor_scene.h"
 #include "game/table/game_scene.h"
 #include "album_shots.h"
+#include "challenge_shots.h"
 #include "season_shots.h"
 #include "game/features/shop/shop_layer.h"
 #include "game/services/store.h"
@@ -427,6 +429,15 @@ int main(int argc, char** argv) {
       {"pack_welcome", MainScene::NAME, 25, rich, 1.0f, openOffer("package/welcomepack"), 1.0f},
       {"pack_freeplay", MainScene::NAME, 25, rich, 1.0f, openOffer("package/freeplay"), 1.0f},
       {"pack_removead2", MainScene::NAME, 25, rich, 1.0f, openOffer("package/removead2"), 1.0f},
+      {"challenge_page", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 1.0f},
+      {"challenge_gift", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(15, true); }, 0.9f},
+      {"challenge_start", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 0.8f,
+       challenge_shots::openStart, 1.0f},
+      {"challenge_strip", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 1.5f, challenge_shots::halfTicked, 2.5f},
+      {"challenge_complete", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 0.8f,
+       [](engine::App& app) { challenge_shots::result(app, true); }, 2.5f},
+      {"challenge_lose", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 0.8f,
+       [](engine::App& app) { challenge_shots::result(app, false); }, 2.5f},
   };
   bool ok = true;
   for (const Shot& shot : shots) ok = take(shot, outDir, scratch) && ok;

@@ -224,10 +224,11 @@ TEST(GameControlLevelEnd, ARunningStreakAsksWithItsOwnConfirmation) {
 }
 
 TEST(GameControlLevelEnd, AChallengeWithoutItsResultPopupStillEnds) {
-  // Until the challenge popups exist, their action runs at once: a target
-  // not reached goes to the lose popup.
+  // A result popup that cannot show (a template without its controller)
+  // runs its action at once: a target not reached goes to the lose popup.
   TableFixture t;
   ConstValue::isChallenge = true;
+  t.levels.write("templates/challenge/TargetLose.json", R"({"name": "TargetLose"})");
   t.levels.write("challenge_maps/map1.json", mapDataToJson(oneMatch(0)).dump());
   GameControl& gc = t.start(oneMatch(0), 30);
   ASSERT_TRUE(t.untilIdle());
