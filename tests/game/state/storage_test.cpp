@@ -293,6 +293,9 @@ TEST_F(Storage, APipeADeviceOrAnOversizedFileIsSetAsideWithoutBlocking) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The previous case's fresh record is synced first: removing it under a
+    // pending sync would fail the sync and log its retry after this case's reason.
+    engine::FileSync::waitUntilIdle();
     fs::remove_all(dir());
     fs::create_directories(dir());
     DataManager::forget();
