@@ -433,7 +433,7 @@ int main(int argc, char** argv) {
       {"challenge_gift", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(15, true); }, 0.9f},
       {"challenge_start", ChallengeLevel::NAME, 61, [] { challenge_shots::onTrack(14, false); }, 0.8f,
        challenge_shots::openStart, 1.0f},
-      {"challenge_strip", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 1.5f, challenge_shots::halfTicked, 2.5f},
+      {"challenge_strip", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 4.0f, challenge_shots::halfTicked, 1.0f},
       {"challenge_complete", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 0.8f,
        [](engine::App& app) { challenge_shots::result(app, true); }, 2.5f},
       {"challenge_lose", ChallengeLevel::GAME_SCENE, 61, challenge_shots::atTable, 0.8f,
