@@ -8,10 +8,10 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 #include "team_page_fixture.h"
+#include "support/review_shot.h"
 
 namespace {
 
@@ -20,13 +20,8 @@ using team_test::TeamPageFixture;
 class TeamScreenshots : public TeamPageFixture {
  protected:
   TeamScreenshots() : TeamPageFixture() {}
-  std::string folder() const {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    return dir && *dir ? dir : scratch.path();
-  }
   void shoot(const std::string& name) {
-    app.advance(1);
-    EXPECT_TRUE(app.screenshot(folder() + "/" + name + ".png")) << name;
+    EXPECT_TRUE(testing_support::takeReviewShot(app, scratch.path(), name)) << name;
   }
   void tapPage(const std::string& path) { ASSERT_TRUE(app.tap(std::string(PAGE) + "/" + path)) << path; }
 };
@@ -147,7 +142,7 @@ TEST_F(TeamScreenshots, TheTeamFeed) {
   tapPage("Myteam/feedBg/feed/content/lives" + std::to_string(maxAsks) + "/helpBtn");
   ASSERT_TRUE(runUntil([&] { return player().coin == coins + 50; }));
   app.advance(0.6f);
-  EXPECT_TRUE(app.screenshot(folder() + "/team_feed_help.png"));
+  EXPECT_TRUE(app.screenshot(testing_support::reviewShotFolder(scratch.path()) + "/team_feed_help.png"));
 
   for (const auto& entry : lily.feed("lives", roses))
     if (entry["userName"] == "Rosalind") lily.help(entry["id"].get<int32_t>());

@@ -4,7 +4,6 @@
 // state; signed out nothing is sent.
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "cloud_save_fixture.h"
@@ -15,6 +14,7 @@
 #include "game/services/sign_in_popup.h"
 #include "support/loopback_server.h"
 #include "support/scripted_server.h"
+#include "support/review_shot.h"
 
 namespace {
 
@@ -215,13 +215,8 @@ using namespace cloud_test;
 // reached the way a player reaches them: the button, the popup, "Create account".
 class CloudScreens : public CloudSaveFixture {
  protected:
-  std::string folder() const {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    return dir && *dir ? dir : scratch.path();
-  }
   void shoot(const std::string& name) {
-    app->advance(1);
-    EXPECT_TRUE(app->screenshot(folder() + "/" + name + ".png")) << name;
+    EXPECT_TRUE(testing_support::takeReviewShot(*app, scratch.path(), name)) << name;
   }
 };
 

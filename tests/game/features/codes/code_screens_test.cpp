@@ -1,10 +1,10 @@
 // Pictures of the redeem-code popup for the README, opened from the home
 // screen's settings menu: a code typed, and the reward it paid. PG_SCREENSHOT_DIR=docs writes them
 // into docs/.
-#include <cstdlib>
 
 #include "code_fixture.h"
 #include "game/state/const_value.h"
+#include "support/review_shot.h"
 
 namespace {
 
@@ -12,13 +12,8 @@ using namespace codes_test;
 
 class CodeScreens : public CodeFixture {
  protected:
-  std::string folder() const {
-    const char* dir = std::getenv("PG_SCREENSHOT_DIR");
-    return dir && *dir ? dir : scratch.path();
-  }
   void shoot(const std::string& name) {
-    app->advance(1);
-    EXPECT_TRUE(app->screenshot(folder() + "/" + name + ".png")) << name;
+    EXPECT_TRUE(testing_support::takeReviewShot(*app, scratch.path(), name)) << name;
   }
 };
 
