@@ -4,6 +4,7 @@
 // keeps serving.
 #include <gtest/gtest.h>
 
+#include "support/cloud_user.h"
 #include "support/snapshot.h"
 #include "support/test_server.h"
 
@@ -12,12 +13,6 @@ namespace {
 using namespace server_test;
 using MyTeam::Json;
 
-struct CloudUser {
-  std::string id;
-  std::string token;
-  std::string node() const { return "users/" + id; }
-};
-
 class TeamCloudTree : public ::testing::Test {
  protected:
   TestDatabase database;
@@ -25,11 +20,7 @@ class TeamCloudTree : public ::testing::Test {
   CloudUser rose = signUp("Rose");
   CloudUser lily = signUp("Lily");
 
-  CloudUser signUp(const std::string& name) {
-    Answer answer = server.post("/cloud/auth/register", Json{{"name", name}, {"password", "garden path"}}.dump());
-    EXPECT_EQ(answer.code(), 0) << answer.body;
-    return {answer.data()["id"].get<std::string>(), answer.data()["token"].get<std::string>()};
-  }
+  CloudUser signUp(const std::string& name) { return signUpCloudUser(server, name); }
   Answer read(const CloudUser& user, const std::string& path) { return server.get("/cloud/db?path=" + path, user.token); }
   Answer write(const CloudUser& user, const std::string& path, const Json& value,
                std::optional<int64_t> rev = std::nullopt) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "server/redeem_codes.h"
+#include "support/cloud_user.h"
 #include "support/http_client.h"
 #include "support/server_process.h"
 #include "support/snapshot.h"
@@ -22,11 +23,6 @@ using namespace server_test;
 using MyTeam::Json;
 using testing_support::runServerProgram;
 using testing_support::ServerProcess;
-
-struct CloudUser {
-  std::string id;
-  std::string token;
-};
 
 Json redeemBody(const std::string& code, const std::string& claim) {
   return Json{{"code", code}, {"claim", claim}};
@@ -53,11 +49,7 @@ class TeamCodes : public ::testing::Test {
   CloudUser rose = signUp("Rose");
   CloudUser lily = signUp("Lily");
 
-  CloudUser signUp(const std::string& name) {
-    Answer answer = server.post("/cloud/auth/register", Json{{"name", name}, {"password", "garden path"}}.dump());
-    EXPECT_EQ(answer.code(), 0) << answer.body;
-    return {answer.data()["id"].get<std::string>(), answer.data()["token"].get<std::string>()};
-  }
+  CloudUser signUp(const std::string& name) { return signUpCloudUser(server, name); }
   void add(const std::string& ids, int64_t times, std::vector<CodeReward> reward = {{1, 100}}) {
     ASSERT_TRUE(server.database().write([&](db::Connection& c) { return addCode(c, {ids, times, reward}, 0); }));
   }

@@ -3,9 +3,6 @@
 // request, then sends a canned reply, or with no reply holds the connection
 // open and says nothing (time-outs). A held server sends its reply only once
 // released. Every wait is bounded, so a broken client cannot hang the test.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,19 +14,14 @@
 #include <string>
 #include <thread>
 
+#include "support/loopback_socket.h"
+
 namespace testing_support {
 
 class LoopbackServer {
  public:
   explicit LoopbackServer(std::optional<std::string> reply, bool held = false) : released_(!held) {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(listen_, 1) == 0 &&
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-      port_ = ntohs(address.sin_port);
+    listen_ = loopback::listenOnLoopback(1, port_);
     thread_ = std::thread([this, reply = std::move(reply)] { serve(reply); });
   }
   ~LoopbackServer() {
@@ -53,35 +45,13 @@ class LoopbackServer {
   }
 
  private:
-  bool waitReadable(int fd) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!stop_ && std::chrono::steady_clock::now() < deadline) {
-      pollfd entry{fd, POLLIN, 0};
-      if (::poll(&entry, 1, 20) > 0) return true;
-    }
-    return false;
-  }
-
-  static bool complete(const std::string& got) {
-    size_t head = got.find("\r\n\r\n");
-    if (head == std::string::npos) return false;
-    size_t body = 0;
-    size_t at = got.find("Content-Length: ");
-    if (at != std::string::npos && at < head) body = std::stoul(got.substr(at + 16));
-    return got.size() >= head + 4 + body;
-  }
+  bool waitReadable(int fd) const { return loopback::readableWithin(fd, stop_, 5); }
 
   void serve(const std::optional<std::string>& reply) {
     if (port_ == 0 || !waitReadable(listen_)) return;
     int connection = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) return;
-    std::string got;
-    char buffer[4096];
-    while (!complete(got) && waitReadable(connection)) {
-      ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      got.append(buffer, static_cast<size_t>(n));
-    }
+    const std::string got = loopback::readRequest(connection, stop_, 5);
     {
       std::unique_lock lock(mutex_);
       request_ = got;
@@ -94,6 +64,7 @@ class LoopbackServer {
       answered_ = true;
     }
     // Until the client closes (or gives up on a silent server).
+    char buffer[4096];
     while (waitReadable(connection) && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
     }
     ::close(connection);

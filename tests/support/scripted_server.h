@@ -7,9 +7,6 @@
 // (answers out of order); a server that stopped answering closes every
 // connection it reads (a server gone mid-session).
 // Every wait is bounded, so a broken client cannot hang the test.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +23,7 @@
 #include <vector>
 
 #include "support/loopback_server.h"
+#include "support/loopback_socket.h"
 
 namespace testing_support {
 
@@ -33,14 +31,7 @@ class ScriptedServer {
  public:
   explicit ScriptedServer(std::string fallback = reply("200 OK", R"({"msg":"success","code":0,"data":null})"))
       : fallback_(std::move(fallback)) {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(listen_, 16) == 0 &&
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-      port_ = ntohs(address.sin_port);
+    listen_ = loopback::listenOnLoopback(16, port_);
     thread_ = std::thread([this] { serve(); });
   }
   ~ScriptedServer() {
@@ -92,24 +83,6 @@ class ScriptedServer {
   }
 
  private:
-  static bool readable(int fd, const std::atomic<bool>& stop, int seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!stop && std::chrono::steady_clock::now() < deadline) {
-      pollfd entry{fd, POLLIN, 0};
-      if (::poll(&entry, 1, 20) > 0) return true;
-    }
-    return false;
-  }
-
-  static bool complete(const std::string& got) {
-    size_t head = got.find("\r\n\r\n");
-    if (head == std::string::npos) return false;
-    size_t body = 0;
-    size_t at = got.find("Content-Length: ");
-    if (at != std::string::npos && at < head) body = std::stoul(got.substr(at + 16));
-    return got.size() >= head + 4 + body;
-  }
-
   // A reply that waits for its gate to open (at most 10 s).
   struct Gate {
     std::mutex mutex;
@@ -147,17 +120,11 @@ class ScriptedServer {
 
   void serve() {
     while (!stop_) {
-      if (port_ == 0 || !readable(listen_, stop_, 1)) continue;
+      if (port_ == 0 || !loopback::readableWithin(listen_, stop_, 1)) continue;
       int connection = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
       if (connection < 0) continue;
-      std::string got;
-      char buffer[4096];
-      while (!complete(got) && readable(connection, stop_, 5)) {
-        ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        got.append(buffer, static_cast<size_t>(n));
-      }
-      if (!complete(got)) {
+      const std::string got = loopback::readRequest(connection, stop_, 5);
+      if (!loopback::requestComplete(got)) {
         ::close(connection);
         continue;
       }
